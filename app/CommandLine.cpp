@@ -1,0 +1,84 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+bool ParsePositive(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && out > 0;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    return x != std::string::npos && ParsePositive(text.substr(0, x), width) &&
+           ParsePositive(text.substr(x + 1), height);
+}
+}  // namespace
+
+std::string CommandLine::Usage() {
+    return "usage: meadowpop [options]\n"
+           "  --level N             open level N directly (development)\n"
+           "  --data-dir DIR        where player data is kept (default $XDG_DATA_HOME/meadowpop)\n"
+           "  --promo-server URL    base address of the promotion server (default none)\n"
+           "  --editor-dir DIR      folder of level files for the editor scene\n"
+           "  --size WxH            window size (default 540x960)\n"
+           "  --fullscreen          start full screen\n"
+           "  --dev                 development aids (key D resets all player data)\n"
+           "  --headless            run without a window, frames at a fixed 1/60 s\n"
+           "  --scene NAME          first scene (01Main, 02Level, 03Game, 04Farm, 05Editor)\n"
+           "  --frames K            stop after K frames\n"
+           "  --screenshot FILE     with --headless: write the last frame to a PNG\n"
+           "  --help                this text\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto number = [&](std::optional<int>& out) {
+            std::string text;
+            int parsed = 0;
+            if (!value(text)) return false;
+            if (!ParsePositive(text, parsed)) {
+                error = arg + " needs a positive whole number, not '" + text + "'";
+                return false;
+            }
+            out = parsed;
+            return true;
+        };
+        bool ok = true;
+        if (arg == "--help" || arg == "-h") line.help = true;
+        else if (arg == "--headless") line.headless = true;
+        else if (arg == "--dev") line.dev = true;
+        else if (arg == "--fullscreen") line.fullscreen = true;
+        else if (arg == "--level") ok = number(line.level);
+        else if (arg == "--frames") ok = number(line.frames);
+        else if (arg == "--scene") ok = value(line.scene);
+        else if (arg == "--screenshot") ok = value(line.screenshot);
+        else if (arg == "--data-dir") ok = value(line.dataDir);
+        else if (arg == "--promo-server") ok = value(line.promoServer);
+        else if (arg == "--editor-dir") ok = value(line.editorDir);
+        else if (arg == "--size") {
+            std::string text;
+            ok = value(text);
+            if (ok && !ParseSize(text, line.width, line.height)) {
+                error = "--size needs WIDTHxHEIGHT, not '" + text + "'";
+                ok = false;
+            }
+        } else {
+            error = "unknown option '" + arg + "' (see --help)";
+            ok = false;
+        }
+        if (!ok) return std::nullopt;
+    }
+    return line;
+}

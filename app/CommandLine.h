@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the player or a tool asked for on the command line.
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    bool dev = false;
+    bool fullscreen = false;
+    std::optional<int> level;
+    std::optional<int> frames;
+    std::string scene;
+    std::string screenshot;
+    std::string dataDir;
+    std::string promoServer;
+    std::string editorDir;
+    int width = 540;
+    int height = 960;
+
+    // Nothing when the arguments are bad; `error` then says why in one line.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};

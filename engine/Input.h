@@ -1,0 +1,27 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+enum class KeyCode { Escape, D, F11, Backquote, Return, Count };
+
+// The touch (or mouse) and key state of the current frame. Backends and tests feed it before the
+// frame runs; positions are in screen pixels with y growing downwards.
+class Input {
+public:
+    static bool GetMouseButtonDown(int button = 0);
+    static bool GetMouseButton(int button = 0);
+    static bool GetMouseButtonUp(int button = 0);
+    static glm::vec2 MousePosition();
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKey(KeyCode key);
+
+    // Called by the backend once per frame before the events of that frame.
+    static void BeginFrame();
+    static void SetTouch(bool down, glm::vec2 screenPosition);
+    static void MoveTouch(glm::vec2 screenPosition);
+    static void SetKey(KeyCode key, bool down);
+    static void Reset();
+};
+
+}  // namespace engine

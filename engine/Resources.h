@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+
+// Object templates by resource path ("Prefab/Item/ItemNormal") and text resources under the content
+// folder ("Map/Level007" is content/Map/Level007.xml).
+class Resources {
+public:
+    // Fills a freshly made, still inactive root; Instantiate activates it afterwards so that the
+    // components wake up with their fields already set.
+    using Factory = std::function<void(GameObject& root)>;
+
+    static void RegisterTemplate(const std::string& path, Factory factory);
+    static bool HasTemplate(const std::string& path);
+    // Builds the template under `parent` (or as a scene root); nullptr and a log line when unknown.
+    static GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr);
+
+    static void SetContentDir(std::string dir);
+    static void SetAssetDir(std::string dir);
+    static const std::string& ContentDir();
+    static const std::string& AssetDir();
+    // The text of a content resource, tried with ".xml" then ".txt"; nothing (and a log line) when absent.
+    static std::optional<std::string> LoadText(const std::string& path);
+    static std::optional<std::string> ReadFile(const std::string& filePath);
+};
+
+// Registers a template from a static initialiser in the file that defines its component.
+struct TemplateRegistration {
+    TemplateRegistration(const std::string& path, Resources::Factory factory) {
+        Resources::RegisterTemplate(path, std::move(factory));
+    }
+};
+
+}  // namespace engine

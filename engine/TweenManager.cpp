@@ -1,0 +1,8 @@
+#include "engine/TweenManager.h"
+
+namespace engine {
+
+void TweenManager::Advance(float) {}
+void TweenManager::Reset() {}
+
+}  // namespace engine
