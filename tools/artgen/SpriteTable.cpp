@@ -1,0 +1,17 @@
+#include "SpriteTable.h"
+
+namespace art {
+
+SpriteTable AllSprites() {
+  SpriteTable table;
+  AddPieceSprites(table);
+  AddBombSprites(table);
+  AddCellSprites(table);
+  AddGoalSprites(table);
+  AddEffectSprites(table);
+  AddUiSprites(table);
+  AddBackgroundSprites(table);
+  return table;
+}
+
+}  // namespace art

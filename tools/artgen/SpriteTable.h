@@ -1,0 +1,34 @@
+// The table of every sprite the game can load: name, pixel size and the function that draws it.
+// Each family file adds its rows; adding a sprite is one draw function and one row.
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace art {
+
+struct SpriteDef {
+  std::string name;
+  int width;
+  int height;
+  // Draws onto a transparent surface of width x height pixels.
+  std::function<void(cairo_t*, double width, double height)> draw;
+};
+
+using SpriteTable = std::vector<SpriteDef>;
+
+void AddPieceSprites(SpriteTable& table);
+void AddBombSprites(SpriteTable& table);
+void AddCellSprites(SpriteTable& table);
+void AddGoalSprites(SpriteTable& table);
+void AddEffectSprites(SpriteTable& table);
+void AddUiSprites(SpriteTable& table);
+void AddBackgroundSprites(SpriteTable& table);
+
+// Every sprite, in a stable order.
+SpriteTable AllSprites();
+
+}  // namespace art
