@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// What the frame loop needs from the platform: events in, the frame length, the picture out.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Feeds this frame's touches and keys into Input; false once the player has closed the window.
+    virtual bool PollEvents() = 0;
+    virtual float DeltaTime() = 0;
+    // Draws the world (the headless backend draws only when a screenshot is wanted).
+    virtual void Present() = 0;
+    // Writes the last drawn frame to a PNG file; false (and a log line) on failure.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+};
+
+std::unique_ptr<Backend> CreateHeadlessBackend(int width, int height);
+
+}  // namespace engine
