@@ -312,6 +312,74 @@ void Sparkle(cairo_t* cr, double cx, double cy, double size, Color c) {
   cairo_new_path(cr);
 }
 
+void PaintShader(cairo_t* cr, int width, int height, int samples,
+                 const std::function<Color(double x, double y)>& shade) {
+  cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  const int stride = cairo_image_surface_get_stride(img);
+  unsigned char* data = cairo_image_surface_get_data(img);
+  const double inv = 1.0 / (samples * samples);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < width; ++x) {
+      double r = 0, g = 0, b = 0, a = 0;
+      for (int sy = 0; sy < samples; ++sy)
+        for (int sx = 0; sx < samples; ++sx) {
+          const Color c = shade(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples);
+          r += c.r * c.a;
+          g += c.g * c.a;
+          b += c.b * c.a;
+          a += c.a;
+        }
+      auto byte = [&](double v) {
+        return static_cast<std::uint32_t>(std::clamp(std::lround(v * inv * 255), 0L, 255L));
+      };
+      row[x] = (byte(a) << 24) | (byte(r) << 16) | (byte(g) << 8) | byte(b);
+    }
+  }
+  cairo_surface_mark_dirty(img);
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, img, 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(img);
+}
+
+void DrawSoapBubble(cairo_t* cr, double cx, double cy, double r) {
+  cairo_new_path(cr);
+  PathCircle(cr, cx, cy, r);
+  FillRadial(cr, cx, cy, r * 0.2, cx, cy, r,
+             {{0, Hex(0xDFF7FF, 0.10)}, {0.7, Hex(0xBFEFFF, 0.22)}, {0.92, Hex(0x9FDcFF, 0.5)},
+              {1, Hex(0xE8F8FF, 0.85)}});
+  cairo_new_path(cr);
+  // Iridescent rim: pink to the lower right, cyan to the upper left.
+  PathCircle(cr, cx, cy, r * 0.96);
+  cairo_pattern_t* rim = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
+  cairo_pattern_add_color_stop_rgba(rim, 0, 0.55, 0.95, 1, 0.7);
+  cairo_pattern_add_color_stop_rgba(rim, 0.5, 1, 1, 1, 0.2);
+  cairo_pattern_add_color_stop_rgba(rim, 1, 1, 0.6, 0.9, 0.75);
+  cairo_set_source(cr, rim);
+  cairo_set_line_width(cr, r * 0.07);
+  cairo_stroke(cr);
+  cairo_pattern_destroy(rim);
+  // Window highlights.
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r * 0.78, kPi * 1.08, kPi * 1.42);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+  cairo_set_line_width(cr, r * 0.12);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  PathCircle(cr, cx - r * 0.2, cy - r * 0.72, r * 0.07);
+  FillSolid(cr, {1, 1, 1, 0.9});
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r * 0.8, kPi * 0.15, kPi * 0.35);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+  cairo_set_line_width(cr, r * 0.07);
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+}
+
+
 void WithLayer(cairo_t* cr, double alpha, const std::function<void()>& draw) {
   cairo_push_group(cr);
   draw();

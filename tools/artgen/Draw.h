@@ -61,6 +61,14 @@ void Gloss(cairo_t* cr, const PathFn& clip, double x, double y, double w, double
 // Sparkle: a thin four-point star with a soft glow.
 void Sparkle(cairo_t* cr, double cx, double cy, double size, Color c);
 
+// A translucent soap bubble with an iridescent rim and window highlights.
+void DrawSoapBubble(cairo_t* cr, double cx, double cy, double r);
+
+// Paints a per-pixel shader (straight, not premultiplied colour at a point) over the surface,
+// averaging samples x samples points per pixel for smooth edges.
+void PaintShader(cairo_t* cr, int width, int height, int samples,
+                 const std::function<Color(double x, double y)>& shade);
+
 // Paints `draw` into a private layer and composites it at `alpha`.
 void WithLayer(cairo_t* cr, double alpha, const std::function<void()>& draw);
 
