@@ -14,7 +14,6 @@ public:
     ManualClock& operator=(const ManualClock&) = delete;
 
     void Set(LocalTime time) { now_ = time; }
-    LocalTime Now() const { return now_; }
 
     // Moves the clock by any number of seconds, negative ones too (a device clock set back),
     // carrying through minutes, hours, days and years of 365 or 366 days.

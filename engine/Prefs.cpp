@@ -37,7 +37,6 @@ public:
     }
     StatementUse(const StatementUse&) = delete;
     StatementUse& operator=(const StatementUse&) = delete;
-    sqlite3_stmt* operator->() const { return statement_; }
     operator sqlite3_stmt*() const { return statement_; }
 
 private:
