@@ -22,7 +22,7 @@ constexpr double kBand = 20;    // frame band thickness, outside the cell
 constexpr double kEnd = 40;     // length of a band end piece along its side
 constexpr double kOverlap = 3;  // how far pieces reach under their neighbours
 
-const Color kTile = Hex(0x2C3A86, 0.62);
+const Color kTile = Hex(0x33408E, 0.8);
 
 // Colour of the frame band at distance d outside the board edge.
 Color BandAt(double d) {

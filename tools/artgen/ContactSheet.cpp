@@ -9,8 +9,17 @@ namespace art {
 bool WriteContactSheet(const std::filesystem::path& out, const std::filesystem::path& spriteDir,
                        const SpriteTable& sprites, const std::string& prefix) {
   std::vector<const SpriteDef*> chosen;
-  for (const SpriteDef& def : sprites)
-    if (def.name.starts_with(prefix)) chosen.push_back(&def);
+  for (const SpriteDef& def : sprites) {
+    // `prefix` may list several prefixes separated by commas.
+    for (std::size_t from = 0; from <= prefix.size();) {
+      const std::size_t comma = std::min(prefix.find(',', from), prefix.size());
+      if (def.name.starts_with(prefix.substr(from, comma - from))) {
+        chosen.push_back(&def);
+        break;
+      }
+      from = comma + 1;
+    }
+  }
   if (chosen.empty()) {
     std::fprintf(stderr, "artgen: no sprite starts with \"%s\"\n", prefix.c_str());
     return false;

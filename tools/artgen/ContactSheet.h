@@ -1,4 +1,5 @@
-// A review aid: every written sprite (or those whose name starts with a prefix) on one labelled sheet.
+// A review aid: the written sprites whose names start with one of the comma-separated prefixes
+// (all of them for an empty prefix) on one labelled sheet.
 #pragma once
 
 #include "SpriteTable.h"

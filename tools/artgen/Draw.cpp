@@ -380,6 +380,13 @@ void DrawSoapBubble(cairo_t* cr, double cx, double cy, double r) {
 }
 
 
+double Dice::Uniform(double from, double to) {
+  state_ ^= state_ << 13;
+  state_ ^= state_ >> 17;
+  state_ ^= state_ << 5;
+  return from + (to - from) * (state_ / 4294967295.0);
+}
+
 void WithLayer(cairo_t* cr, double alpha, const std::function<void()>& draw) {
   cairo_push_group(cr);
   draw();

@@ -69,6 +69,16 @@ void DrawSoapBubble(cairo_t* cr, double cx, double cy, double r);
 void PaintShader(cairo_t* cr, int width, int height, int samples,
                  const std::function<Color(double x, double y)>& shade);
 
+// Deterministic random numbers for scattering details (same picture on every run).
+class Dice {
+ public:
+  explicit Dice(std::uint32_t seed) : state_(seed * 2654435761u + 1013904223u) {}
+  double Uniform(double from, double to);
+
+ private:
+  std::uint32_t state_;
+};
+
 // Paints `draw` into a private layer and composites it at `alpha`.
 void WithLayer(cairo_t* cr, double alpha, const std::function<void()>& draw);
 

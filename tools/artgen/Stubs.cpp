@@ -1,5 +1,0 @@
-#include "SpriteTable.h"
-namespace art {
-void AddUiSprites(SpriteTable&) {}
-void AddBackgroundSprites(SpriteTable&) {}
-}

@@ -1,0 +1,414 @@
+// Interface pieces at their reference on-screen size: panel card and ribbon, buttons, icons.
+// None carries text: labels are drawn with fonts at run time.
+#include "PieceLook.h"
+#include "SpriteTable.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace art {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+const Color kInk = Hex(0x3B2E5A);  // the dark outline shared by the interface
+
+void DrawPanelBody(cairo_t* cr, double w, double h) {
+  const double m = 14, r = 52;
+  auto outer = [=](cairo_t* c) { PathRoundRect(c, m, m, w - 2 * m, h - 2 * m - 6, r); };
+  SoftShadow(cr, int(w), int(h), outer, 0, 6, 10, {0.1, 0.05, 0.25, 0.4});
+  cairo_new_path(cr);
+  outer(cr);
+  FillLinear(cr, 0, m, 0, h - m, {{0, Hex(0x7CC8FF)}, {0.5, Hex(0x4FA6F0)}, {1, Hex(0x3486DA)}});
+  Outline(cr, Hex(0x24549E), 4);
+  cairo_new_path(cr);
+  Gloss(cr, outer, m + 30, m + 2, w - 2 * m - 60, 40, 0.6);
+  // The cream card inside the blue frame.
+  const double in = m + 18;
+  auto card = [=](cairo_t* c) { PathRoundRect(c, in, in, w - 2 * in, h - 2 * in - 6, r - 16); };
+  cairo_new_path(cr);
+  card(cr);
+  FillLinear(cr, 0, in, 0, h - in, {{0, Hex(0xFFFCF4)}, {1, Hex(0xFCEBD2)}});
+  Outline(cr, Hex(0x2E68B4), 3);
+  cairo_new_path(cr);
+  // A faint inner shadow along the card's top edge gives it depth.
+  cairo_save(cr);
+  card(cr);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, in, in, w - 2 * in, 22);
+  FillLinear(cr, 0, in, 0, in + 22, {{0, Hex(0xB89A74, 0.35)}, {1, Hex(0xB89A74, 0)}});
+  cairo_new_path(cr);
+  cairo_restore(cr);
+}
+
+void DrawRibbon(cairo_t* cr, double w, double h) {
+  const Color red = Hex(0xF2506E), dark = Hex(0xB52E4E);
+  const double tail = w * 0.14, top = h * 0.12, band = h * 0.6;
+  // Folded tails behind the band.
+  for (int side = 0; side < 2; ++side) {
+    cairo_save(cr);
+    if (side) {
+      cairo_translate(cr, w, 0);
+      cairo_scale(cr, -1, 1);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, tail * 1.1, top + band * 0.35);
+    cairo_line_to(cr, 6, top + band * 0.35);
+    cairo_line_to(cr, tail * 0.45, top + band * 0.35 + band * 0.5);
+    cairo_line_to(cr, 6, top + band * 1.35);
+    cairo_line_to(cr, tail * 1.1, top + band * 1.35);
+    cairo_close_path(cr);
+    FillLinear(cr, 0, top, 0, top + band * 1.35, {{0, Darken(red, 0.05)}, {1, dark}});
+    Outline(cr, kInk, 3);
+    cairo_new_path(cr);
+    cairo_move_to(cr, tail * 1.1, top + band);
+    cairo_line_to(cr, tail * 1.1, top + band * 1.35);
+    cairo_line_to(cr, tail * 0.6 + tail * 0.5, top + band * 1.35);
+    cairo_line_to(cr, tail * 1.6, top + band);
+    cairo_close_path(cr);
+    FillSolid(cr, Darken(dark, 0.3));
+    cairo_new_path(cr);
+    cairo_restore(cr);
+  }
+  auto front = [=](cairo_t* c) {
+    cairo_new_sub_path(c);
+    cairo_move_to(c, tail * 0.9, top);
+    cairo_curve_to(c, w * 0.35, top + band * 0.18, w * 0.65, top + band * 0.18, w - tail * 0.9, top);
+    cairo_line_to(c, w - tail * 0.9, top + band);
+    cairo_curve_to(c, w * 0.65, top + band * 1.18, w * 0.35, top + band * 1.18, tail * 0.9, top + band);
+    cairo_close_path(c);
+  };
+  SoftShadow(cr, int(w), int(h), front, 0, 4, 6, {0.2, 0, 0.1, 0.35});
+  cairo_new_path(cr);
+  front(cr);
+  FillLinear(cr, 0, top, 0, top + band * 1.2, {{0, Lighten(red, 0.3)}, {0.5, red}, {1, Darken(red, 0.12)}});
+  Outline(cr, kInk, 3.5);
+  cairo_new_path(cr);
+  // Stitching along both edges.
+  cairo_save(cr);
+  const double dash[] = {8, 7};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_move_to(cr, tail * 0.9 + 10, top + 9);
+  cairo_curve_to(cr, w * 0.35, top + band * 0.18 + 9, w * 0.65, top + band * 0.18 + 9, w - tail * 0.9 - 10, top + 9);
+  cairo_move_to(cr, tail * 0.9 + 10, top + band - 9);
+  cairo_curve_to(cr, w * 0.35, top + band * 1.18 - 9, w * 0.65, top + band * 1.18 - 9, w - tail * 0.9 - 10, top + band - 9);
+  SetColor(cr, {1, 1, 1, 0.55});
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// A chunky pill button: gradient face over a darker lip, gloss on top.
+void DrawButton(cairo_t* cr, double w, double h, Color c) {
+  const double m = 6, lip = 9, r = (h - 2 * m) / 2;
+  auto body = [=](cairo_t* p) { PathRoundRect(p, m, m, w - 2 * m, h - 2 * m, r); };
+  auto face = [=](cairo_t* p) { PathRoundRect(p, m, m, w - 2 * m, h - 2 * m - lip, r); };
+  SoftShadow(cr, int(w), int(h), body, 0, 4, 6, {0.1, 0.05, 0.2, 0.35});
+  cairo_new_path(cr);
+  body(cr);
+  FillSolid(cr, Darken(c, 0.3));
+  cairo_new_path(cr);
+  face(cr);
+  FillLinear(cr, 0, m, 0, h - m - lip, {{0, Lighten(c, 0.35)}, {0.5, c}, {1, Darken(c, 0.06)}});
+  cairo_new_path(cr);
+  Gloss(cr, face, m + r * 0.5, m + 3, w - 2 * m - r, (h - 2 * m - lip) * 0.5, 0.85);
+  cairo_new_path(cr);
+  body(cr);
+  Outline(cr, Darken(c, 0.55), 3.5);
+  cairo_new_path(cr);
+}
+
+// A round icon button: coloured disc with gloss; `glyph` draws the white symbol centred at (0,0)
+// in a 100-unit frame.
+void DrawRoundButton(cairo_t* cr, double w, Color c, const std::function<void()>& glyph) {
+  const double cx = w / 2, cy = w / 2 - 2, r = w / 2 - 6;
+  auto disc = [=](cairo_t* p) { PathCircle(p, cx, cy, r); };
+  SoftShadow(cr, int(w), int(w), disc, 0, 3, 5, {0.1, 0.05, 0.2, 0.35});
+  cairo_new_path(cr);
+  PathCircle(cr, cx, cy + 4, r);
+  FillSolid(cr, Darken(c, 0.35));
+  cairo_new_path(cr);
+  disc(cr);
+  FillLinear(cr, 0, cy - r, 0, cy + r, {{0, Lighten(c, 0.35)}, {0.6, c}, {1, Darken(c, 0.1)}});
+  cairo_new_path(cr);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, r / 50, r / 50);
+  glyph();
+  cairo_restore(cr);
+  Gloss(cr, disc, cx - r * 0.7, cy - r + 2, r * 1.4, r * 0.8, 0.7);
+  cairo_new_path(cr);
+  PathCircle(cr, cx, cy + 2, r + 2);
+  Outline(cr, Darken(c, 0.55), 3.5);
+  cairo_new_path(cr);
+}
+
+// Fills the current path white with a soft darker edge, the look of every glyph on a button.
+void WhiteGlyph(cairo_t* cr, Color button) {
+  Outline(cr, Darken(button, 0.45), 9);
+  FillLinear(cr, 0, -40, 0, 40, {{0, Hex(0xFFFFFF)}, {1, Hex(0xE8EEF8)}});
+  cairo_new_path(cr);
+}
+
+void PathSpeaker(cairo_t* cr) {
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, -34, -12);
+  cairo_line_to(cr, -18, -12);
+  cairo_line_to(cr, 2, -30);
+  cairo_line_to(cr, 2, 30);
+  cairo_line_to(cr, -18, 12);
+  cairo_line_to(cr, -34, 12);
+  cairo_close_path(cr);
+}
+
+void PathNote(cairo_t* cr) {
+  // Two beamed eighth notes, centred on the button.
+  PathEllipse(cr, -19, 20, 12, 9);
+  PathEllipse(cr, 15, 13, 12, 9);
+  cairo_new_sub_path(cr);
+  cairo_rectangle(cr, -13, -24, 7, 44);
+  cairo_new_sub_path(cr);
+  cairo_rectangle(cr, 21, -31, 7, 44);
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, -13, -24);
+  cairo_line_to(cr, 28, -31);
+  cairo_line_to(cr, 28, -20);
+  cairo_line_to(cr, -13, -13);
+  cairo_close_path(cr);
+}
+
+void Waves(cairo_t* cr, Color button) {
+  for (int i = 0; i < 2; ++i) {
+    cairo_new_path(cr);
+    cairo_arc(cr, 4, 0, 16 + i * 14, -0.8, 0.8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    SetColor(cr, Darken(button, 0.45));
+    cairo_set_line_width(cr, 13);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, Hex(0xFFFFFF));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+  }
+}
+
+void OffSlash(cairo_t* cr) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, -30, -30);
+  cairo_line_to(cr, 30, 30);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  SetColor(cr, Hex(0xFFFFFF));
+  cairo_set_line_width(cr, 18);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, Hex(0xF0384B));
+  cairo_set_line_width(cr, 10);
+  cairo_stroke(cr);
+}
+
+void DrawStar(cairo_t* cr, double w, bool filled) {
+  const double c = w / 2;
+  auto star = [=](cairo_t* p) { PathStar(p, c, c + w * 0.03, w * 0.46, w * 0.23, 5, 0, 0.22); };
+  if (filled) {
+    SoftShadow(cr, int(w), int(w), star, 0, 3, 5, {0.3, 0.15, 0, 0.35});
+    cairo_new_path(cr);
+    star(cr);
+    FillLinear(cr, 0, 0, 0, w, {{0, Hex(0xFFF27A)}, {0.45, Hex(0xFFC928)}, {1, Hex(0xF08A10)}});
+    Outline(cr, Hex(0xA8540A), w * 0.035);
+    cairo_new_path(cr);
+    PathStar(cr, c, c + w * 0.05, w * 0.28, w * 0.14, 5, 0, 0.22);
+    FillSolid(cr, Hex(0xFFE55A, 0.9));
+    cairo_new_path(cr);
+    Gloss(cr, star, c - w * 0.25, w * 0.1, w * 0.5, w * 0.35, 0.8);
+    Sparkle(cr, c - w * 0.18, c - w * 0.14, w * 0.08, {1, 1, 1, 1});
+  } else {
+    star(cr);
+    FillLinear(cr, 0, 0, 0, w, {{0, Hex(0x6E6A9A)}, {1, Hex(0x9C98C4)}});
+    Outline(cr, Hex(0x4A4678), w * 0.035);
+    cairo_new_path(cr);
+    // Inner shadow: the slot looks pressed in.
+    cairo_save(cr);
+    star(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    PathStar(cr, c, c + w * 0.08, w * 0.46, w * 0.23, 5, 0, 0.22);
+    cairo_rectangle(cr, w, 0, -w, w);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    FillSolid(cr, Hex(0x2E2A58, 0.35));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+  }
+}
+
+void DrawCoin(cairo_t* cr, double w, bool gold) {
+  const double c = w / 2, r = w / 2 - 5;
+  const Color light = gold ? Hex(0xFFF0A0) : Hex(0xFFFFFF);
+  const Color mid = gold ? Hex(0xFFC21E) : Hex(0xC9D2E0);
+  const Color dark = gold ? Hex(0xC97A06) : Hex(0x7C889E);
+  auto disc = [=](cairo_t* p) { PathCircle(p, c, c, r); };
+  SoftShadow(cr, int(w), int(w), disc, 0, 2, 4, {0.2, 0.1, 0, 0.35});
+  cairo_new_path(cr);
+  PathCircle(cr, c, c + 3, r);
+  FillSolid(cr, dark);
+  cairo_new_path(cr);
+  disc(cr);
+  FillLinear(cr, 0, c - r, 0, c + r, {{0, light}, {0.5, mid}, {1, Darken(mid, 0.1)}});
+  cairo_new_path(cr);
+  PathCircle(cr, c, c, r * 0.74);
+  Outline(cr, WithAlpha(dark, 0.7), w * 0.04);
+  cairo_new_path(cr);
+  // Emboss: a star on gold, a leaf on the sliver coin.
+  if (gold) PathStar(cr, c, c + 1, r * 0.5, r * 0.24, 5, 0, 0.2);
+  else PathLeaf(cr, c, c, r * 1.0, kPi / 4);
+  FillSolid(cr, Lighten(mid, 0.45));
+  Outline(cr, dark, w * 0.035);
+  cairo_new_path(cr);
+  Gloss(cr, disc, c - r * 0.7, c - r, r * 1.4, r * 0.9, 0.7);
+  cairo_new_path(cr);
+  PathCircle(cr, c, c + 1.5, r + 1.5);
+  Outline(cr, Darken(dark, 0.3), w * 0.04);
+  cairo_new_path(cr);
+}
+
+void DrawLife(cairo_t* cr, double w) {
+  const double c = w / 2;
+  auto heart = [=](cairo_t* p) { PathHeart(p, c, c + w * 0.02, w * 0.9); };
+  SoftShadow(cr, int(w), int(w), heart, 0, 3, 4, {0.3, 0, 0.1, 0.35});
+  cairo_new_path(cr);
+  heart(cr);
+  FillLinear(cr, 0, 0, 0, w, {{0, Hex(0xFF8A9A)}, {0.5, Hex(0xF0384B)}, {1, Hex(0xC41E3A)}});
+  Outline(cr, Hex(0x7E1028), w * 0.04);
+  cairo_new_path(cr);
+  Gloss(cr, heart, c - w * 0.38, w * 0.1, w * 0.42, w * 0.32, 0.9);
+  cairo_new_path(cr);
+  PathEllipse(cr, c - w * 0.22, c - w * 0.18, w * 0.07, w * 0.045);
+  FillSolid(cr, {1, 1, 1, 0.9});
+  cairo_new_path(cr);
+}
+
+void DrawCheck(cairo_t* cr, double w) {
+  const double c = w / 2;
+  auto tick = [=](cairo_t* p) { PathCheck(p, c, c, w * 0.78, w * 0.2); };
+  SoftShadow(cr, int(w), int(w), tick, 0, 3, 4, {0, 0.2, 0, 0.35});
+  cairo_new_path(cr);
+  tick(cr);
+  Outline(cr, Hex(0xFFFFFF), w * 0.12);
+  Outline(cr, Hex(0x1F7A2A), w * 0.05);
+  FillLinear(cr, 0, 0, 0, w, {{0, Hex(0x9BF07A)}, {1, Hex(0x2FB040)}});
+  cairo_new_path(cr);
+}
+
+// A title plaque for the logo text: a puffy cloud-like card with stars at its corners.
+void DrawTitleLogo(cairo_t* cr, double w, double h) {
+  auto cloud = [=](cairo_t* p) {
+    PathRoundRect(p, w * 0.06, h * 0.22, w * 0.88, h * 0.6, h * 0.3);
+    for (int i = 0; i < 5; ++i) PathCircle(p, w * (0.2 + 0.15 * i), h * (i % 2 ? 0.26 : 0.3), h * 0.2);
+    for (int i = 0; i < 4; ++i) PathCircle(p, w * (0.27 + 0.15 * i), h * 0.76, h * 0.14);
+  };
+  SoftShadow(cr, int(w), int(h), cloud, 0, 8, 12, {0.1, 0.1, 0.35, 0.35});
+  cairo_new_path(cr);
+  cloud(cr);
+  Outline(cr, Hex(0x3478C8), 14);
+  FillLinear(cr, 0, 0, 0, h, {{0, Hex(0xFFFFFF)}, {0.7, Hex(0xEAF6FF)}, {1, Hex(0xC8E4FA)}});
+  cairo_new_path(cr);
+  PathStar(cr, w * 0.08, h * 0.2, h * 0.13, h * 0.06, 5, -0.2, 0.2);
+  FillSolid(cr, Hex(0xFFCC2A));
+  Outline(cr, Hex(0xB8720A), 4);
+  cairo_new_path(cr);
+  PathStar(cr, w * 0.93, h * 0.72, h * 0.1, h * 0.045, 5, 0.25, 0.2);
+  FillSolid(cr, Hex(0xFF7AB8));
+  Outline(cr, Hex(0xA8306E), 4);
+  cairo_new_path(cr);
+  Sparkle(cr, w * 0.88, h * 0.14, h * 0.08, {1, 1, 1, 1});
+  Sparkle(cr, w * 0.14, h * 0.86, h * 0.06, {1, 1, 1, 1});
+}
+
+}  // namespace
+
+void AddUiSprites(SpriteTable& table) {
+  const Color blue = Hex(0x3FA2F0), green = Hex(0x5CCB3A), orange = Hex(0xFF9A1E),
+              red = Hex(0xF04858), purple = Hex(0x8E62E0);
+  table.push_back({"PanelBody", 620, 760, DrawPanelBody});
+  table.push_back({"PanelRibbon", 560, 130, DrawRibbon});
+  table.push_back({"ButtonGreen", 300, 110, [=](cairo_t* cr, double w, double h) { DrawButton(cr, w, h, green); }});
+  table.push_back({"ButtonOrange", 300, 110, [=](cairo_t* cr, double w, double h) { DrawButton(cr, w, h, orange); }});
+  table.push_back({"ButtonBlue", 300, 110, [=](cairo_t* cr, double w, double h) { DrawButton(cr, w, h, blue); }});
+  table.push_back({"ButtonClose", 88, 88, [=](cairo_t* cr, double w, double) {
+                     DrawRoundButton(cr, w, red, [&] {
+                       cairo_new_path(cr);
+                       cairo_rotate(cr, kPi / 4);
+                       PathRoundRect(cr, -32, -9, 64, 18, 9);
+                       PathRoundRect(cr, -9, -32, 18, 64, 9);
+                       WhiteGlyph(cr, red);
+                     });
+                   }});
+  table.push_back({"Check", 96, 96, [](cairo_t* cr, double w, double) { DrawCheck(cr, w); }});
+  table.push_back({"Star", 128, 128, [](cairo_t* cr, double w, double) { DrawStar(cr, w, true); }});
+  table.push_back({"StarEmpty", 128, 128, [](cairo_t* cr, double w, double) { DrawStar(cr, w, false); }});
+  table.push_back({"IconGold", 80, 80, [](cairo_t* cr, double w, double) { DrawCoin(cr, w, true); }});
+  table.push_back({"IconSliver", 80, 80, [](cairo_t* cr, double w, double) { DrawCoin(cr, w, false); }});
+  table.push_back({"IconLife", 80, 80, [](cairo_t* cr, double w, double) { DrawLife(cr, w); }});
+  table.push_back({"IconSetting", 96, 96, [=](cairo_t* cr, double w, double) {
+                     DrawRoundButton(cr, w, purple, [&] {
+                       cairo_new_path(cr);
+                       PathGear(cr, 0, 0, 36, 27, 8);
+                       PathCircle(cr, 0, 0, 11);
+                       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+                       WhiteGlyph(cr, purple);
+                       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+                     });
+                   }});
+  for (const bool on : {true, false}) {
+    table.push_back({on ? "IconSoundOn" : "IconSoundOff", 96, 96, [=](cairo_t* cr, double w, double) {
+                       DrawRoundButton(cr, w, blue, [&] {
+                         cairo_new_path(cr);
+                         cairo_translate(cr, -6, 0);
+                         PathSpeaker(cr);
+                         WhiteGlyph(cr, blue);
+                         if (on) Waves(cr, blue);
+                         cairo_translate(cr, 6, 0);
+                         if (!on) OffSlash(cr);
+                       });
+                     }});
+    table.push_back({on ? "IconMusicOn" : "IconMusicOff", 96, 96, [=](cairo_t* cr, double w, double) {
+                       DrawRoundButton(cr, w, green, [&] {
+                         cairo_new_path(cr);
+                         PathNote(cr);
+                         WhiteGlyph(cr, green);
+                         if (!on) OffSlash(cr);
+                       });
+                     }});
+  }
+  table.push_back({"IconLanguage", 96, 96, [=](cairo_t* cr, double w, double) {
+                     DrawRoundButton(cr, w, orange, [&] {
+                       cairo_new_path(cr);
+                       PathCircle(cr, 0, 0, 34);
+                       WhiteGlyph(cr, orange);
+                       // Meridians and parallels of the globe.
+                       const Color line = Darken(orange, 0.2);
+                       PathEllipse(cr, 0, 0, 14, 34);
+                       Outline(cr, line, 4.5);
+                       cairo_new_path(cr);
+                       cairo_move_to(cr, 0, -34);
+                       cairo_line_to(cr, 0, 34);
+                       cairo_move_to(cr, -34, 0);
+                       cairo_line_to(cr, 34, 0);
+                       cairo_move_to(cr, -29, -17);
+                       cairo_line_to(cr, 29, -17);
+                       cairo_move_to(cr, -29, 17);
+                       cairo_line_to(cr, 29, 17);
+                       Outline(cr, line, 4.5);
+                       cairo_new_path(cr);
+                     });
+                   }});
+  table.push_back({"TitleLogo", 640, 320, DrawTitleLogo});
+  table.push_back({"Pixel", 8, 8, [](cairo_t* cr, double w, double h) {
+                     cairo_rectangle(cr, 0, 0, w, h);
+                     FillSolid(cr, {1, 1, 1, 1});
+                   }});
+  table.push_back({"LoadSceneMask", 16, 16, [](cairo_t* cr, double w, double h) {
+                     cairo_rectangle(cr, 0, 0, w, h);
+                     FillSolid(cr, {0, 0, 0, 1});
+                   }});
+}
+
+}  // namespace art
