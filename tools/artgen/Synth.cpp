@@ -57,10 +57,11 @@ std::vector<float> RenderPluck(const Note& n) {
   const auto period = std::max<std::size_t>(2, static_cast<std::size_t>(kRate / n.freq));
   std::vector<double> ring(period);
   Random rnd(static_cast<std::uint32_t>(n.freq * 100));
-  double prev = 0;
-  for (double& v : ring) {  // a soft (low-passed) excitation gives a mellow, guitar-like pluck
-    prev = prev * 0.5 + rnd.Next() * 0.5;
-    v = prev;
+  double first = 0, second = 0;
+  for (double& v : ring) {  // a soft (twice low-passed) excitation gives a mellow pluck
+    first = first * 0.6 + rnd.Next() * 0.4;
+    second = second * 0.6 + first * 0.4;
+    v = second * 2.5;
   }
   const double damping = n.decay > 0 ? std::exp(-1.0 / (n.decay * n.freq)) : 0.998;
   for (std::size_t i = 0; i < count; ++i) {

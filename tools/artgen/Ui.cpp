@@ -23,8 +23,8 @@ void DrawPanelBody(cairo_t* cr, double w, double h) {
   cairo_new_path(cr);
   Gloss(cr, outer, m + 30, m + 2, w - 2 * m - 60, 40, 0.6);
   // The cream card inside the blue frame.
-  const double in = m + 18;
-  auto card = [=](cairo_t* c) { PathRoundRect(c, in, in, w - 2 * in, h - 2 * in - 6, r - 16); };
+  const double in = m + 24;
+  auto card = [=](cairo_t* c) { PathRoundRect(c, in, in, w - 2 * in, h - 2 * in - 6, r - 20); };
   cairo_new_path(cr);
   card(cr);
   FillLinear(cr, 0, in, 0, h - in, {{0, Hex(0xFFFCF4)}, {1, Hex(0xFCEBD2)}});
@@ -303,6 +303,8 @@ void DrawTitleLogo(cairo_t* cr, double w, double h) {
     PathRoundRect(p, w * 0.06, h * 0.22, w * 0.88, h * 0.6, h * 0.3);
     for (int i = 0; i < 5; ++i) PathCircle(p, w * (0.2 + 0.15 * i), h * (i % 2 ? 0.26 : 0.3), h * 0.2);
     for (int i = 0; i < 4; ++i) PathCircle(p, w * (0.27 + 0.15 * i), h * 0.76, h * 0.14);
+    PathCircle(p, w * 0.84, h * 0.42, h * 0.24);
+    PathCircle(p, w * 0.16, h * 0.42, h * 0.24);
   };
   SoftShadow(cr, int(w), int(h), cloud, 0, 8, 12, {0.1, 0.1, 0.35, 0.35});
   cairo_new_path(cr);
