@@ -79,7 +79,7 @@ void Tuft(cairo_t* cr, double x, double y, double s, Color c) {
 const Color kFlowerColors[] = {Hex(0xFFFFFF), Hex(0xFFE45A), Hex(0xFF8CC8), Hex(0xFFB0D8),
                                Hex(0xB89CFF)};
 
-void Meadow(cairo_t* cr, double w, double h, std::uint32_t seed, double from, double to,
+void Meadow(cairo_t* cr, double w, std::uint32_t seed, double from, double to,
             int flowers) {
   Dice dice(seed);
   for (int i = 0; i < flowers; ++i) {
@@ -94,7 +94,6 @@ void Meadow(cairo_t* cr, double w, double h, std::uint32_t seed, double from, do
       Daisy(cr, x, y, r, c, Hex(0xFFB420));
     }
   }
-  (void)h;
 }
 
 void DrawGame(cairo_t* cr, double w, double h) {
@@ -109,7 +108,7 @@ void DrawGame(cairo_t* cr, double w, double h) {
   Hills(cr, w, 860, 50, 0.4, h, Hex(0xA6E08E), Hex(0x86CC72));
   Hills(cr, w, 960, 60, 2.1, h, Hex(0x86D468), Hex(0x62B84E));
   Hills(cr, w, 1080, 40, 4.0, h, Hex(0x6CC450), Hex(0x4AA03A));
-  Meadow(cr, w, h, 7, 1040, 1270, 60);
+  Meadow(cr, w, 7, 1040, 1270, 60);
 }
 
 void DrawMain(cairo_t* cr, double w, double h) {
@@ -140,7 +139,7 @@ void DrawMain(cairo_t* cr, double w, double h) {
   Hills(cr, w, 940, 55, 1.2, h, Hex(0xA6E08E), Hex(0x86CC72));
   Hills(cr, w, 1040, 50, 3.3, h, Hex(0x86D468), Hex(0x5CB44A));
   Hills(cr, w, 1150, 35, 5.1, h, Hex(0x6CC450), Hex(0x48A038));
-  Meadow(cr, w, h, 11, 1000, 1275, 80);
+  Meadow(cr, w, 11, 1000, 1275, 80);
 }
 
 // Tiles vertically: every detail is drawn again one picture height above and below.
