@@ -324,6 +324,72 @@ void DrawTitleLogo(cairo_t* cr, double w, double h) {
   Sparkle(cr, w * 0.14, h * 0.86, h * 0.06, {1, 1, 1, 1});
 }
 
+// A horizontal bar track, or its fill: a rounded capsule that can be stretched lengthwise.
+void DrawBar(cairo_t* cr, double w, double h, bool fill) {
+  const double m = 3, r = (h - 2 * m) / 2;
+  auto capsule = [=](cairo_t* p) { PathRoundRect(p, m, m, w - 2 * m, h - 2 * m, r); };
+  cairo_new_path(cr);
+  capsule(cr);
+  if (fill) {
+    FillLinear(cr, 0, m, 0, h - m, {{0, Hex(0xFFF07A)}, {0.5, Hex(0xFFC21E)}, {1, Hex(0xF08A10)}});
+    cairo_new_path(cr);
+    Gloss(cr, capsule, m + r * 0.5, m + 1, w - 2 * m - r, (h - 2 * m) * 0.45, 0.8);
+    cairo_new_path(cr);
+    capsule(cr);
+    Outline(cr, Hex(0xA8540A), 2.5);
+  } else {
+    FillLinear(cr, 0, m, 0, h - m, {{0, Hex(0x2E2A58)}, {1, Hex(0x5A568C)}});
+    Outline(cr, Hex(0xFFFFFF, 0.9), 3);
+  }
+  cairo_new_path(cr);
+}
+
+// A level button on the map: a round token; the number is drawn on it at run time.
+void DrawLevelNode(cairo_t* cr, double w, bool locked) {
+  const Color c = locked ? Hex(0x9AA0B8) : Hex(0xFF6C9A);
+  DrawRoundButton(cr, w, c, [&] {
+    if (!locked) return;
+    // Padlock.
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, -8, 16, std::numbers::pi, 2 * std::numbers::pi);
+    SetColor(cr, Darken(c, 0.45));
+    cairo_set_line_width(cr, 14);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, Hex(0xFFFFFF));
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+    PathRoundRect(cr, -26, -8, 52, 40, 9);
+    WhiteGlyph(cr, c);
+    PathCircle(cr, 0, 10, 6);
+    FillSolid(cr, Darken(c, 0.4));
+    cairo_new_path(cr);
+  });
+}
+
+// The player's marker on the map: a map pin with a heart.
+void DrawMapAvatar(cairo_t* cr, double w, double h) {
+  const double cx = w / 2, r = w * 0.36;
+  auto pin = [=](cairo_t* p) {
+    cairo_new_sub_path(p);
+    cairo_arc(p, cx, r + 6, r, std::numbers::pi * 0.8, std::numbers::pi * 2.2);
+    cairo_line_to(p, cx, h - 6);
+    cairo_close_path(p);
+  };
+  SoftShadow(cr, int(w), int(h), pin, 0, 3, 5, {0.1, 0.05, 0.2, 0.4});
+  cairo_new_path(cr);
+  pin(cr);
+  FillLinear(cr, 0, 6, 0, h, {{0, Hex(0x8FD0FF)}, {0.6, Hex(0x3F94EC)}, {1, Hex(0x2A6CC8)}});
+  Outline(cr, Hex(0x1E4A8E), 3.5);
+  cairo_new_path(cr);
+  PathCircle(cr, cx, r + 6, r * 0.62);
+  FillSolid(cr, Hex(0xFFFFFF));
+  cairo_new_path(cr);
+  PathHeart(cr, cx, r + 7, r * 0.72);
+  FillLinear(cr, 0, r - 10, 0, r + 24, {{0, Hex(0xFF8A9A)}, {1, Hex(0xE02848)}});
+  cairo_new_path(cr);
+  Gloss(cr, pin, cx - r * 0.7, 8, r * 1.4, r * 0.8, 0.6);
+}
+
 }  // namespace
 
 void AddUiSprites(SpriteTable& table) {
@@ -403,6 +469,11 @@ void AddUiSprites(SpriteTable& table) {
                      });
                    }});
   table.push_back({"TitleLogo", 640, 320, DrawTitleLogo});
+  table.push_back({"BarBack", 400, 40, [](cairo_t* cr, double w, double h) { DrawBar(cr, w, h, false); }});
+  table.push_back({"BarFill", 400, 40, [](cairo_t* cr, double w, double h) { DrawBar(cr, w, h, true); }});
+  table.push_back({"LevelNode", 110, 110, [](cairo_t* cr, double w, double) { DrawLevelNode(cr, w, false); }});
+  table.push_back({"LevelNodeLocked", 110, 110, [](cairo_t* cr, double w, double) { DrawLevelNode(cr, w, true); }});
+  table.push_back({"MapAvatar", 96, 120, DrawMapAvatar});
   table.push_back({"Pixel", 8, 8, [](cairo_t* cr, double w, double h) {
                      cairo_rectangle(cr, 0, 0, w, h);
                      FillSolid(cr, {1, 1, 1, 1});
