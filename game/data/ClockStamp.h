@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+// An instant of local time as the game stores it: day of the year, hour, minute and second under
+// four keys sharing a prefix ("Life" gives "LifeDay", "LifeHour", "LifeMinute", "LifeSecond").
+// It holds no year, so a difference taken across the turn of the year or a clock set back comes out
+// negative; callers decide what that means for their clock.
+struct ClockStamp {
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    static ClockStamp Now();
+    static ClockStamp Read(const std::string& prefix);
+    void Write(const std::string& prefix) const;
+
+    // A future instant; the field may grow past its usual range, which the difference handles.
+    ClockStamp AddSeconds(int seconds) const;
+    ClockStamp AddMinutes(int minutes) const;
+
+    // to − from, in seconds.
+    static int SecondsBetween(const ClockStamp& from, const ClockStamp& to);
+
+    bool operator==(const ClockStamp&) const = default;
+};

@@ -1,0 +1,60 @@
+#include "game/data/DataDaily.h"
+
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/Prefs.h"
+
+using engine::Prefs;
+
+namespace {
+// Reward vector entries 2 to 8 are the counts of tools 1 to 7.
+constexpr RewardVector toolReward(int tool, int count) {
+    RewardVector reward{};
+    reward[tool + 1] = count;
+    return reward;
+}
+
+void stampToday() {
+    const engine::LocalTime today = engine::Clock::Now();
+    Prefs::SetInt("DailyTimeYear", today.year);
+    Prefs::SetInt("DailyTimeDay", today.dayOfYear);
+}
+}  // namespace
+
+const std::array<RewardVector, DataDaily::cycleDays> DataDaily::bonus{
+    RewardVector{},   toolReward(1, 1), toolReward(2, 1), toolReward(3, 1), toolReward(4, 1),
+    toolReward(5, 1), toolReward(6, 1), toolReward(7, 1), toolReward(7, 2),
+};
+
+int DataDaily::GetDailyDay() {
+    const engine::LocalTime today = engine::Clock::Now();
+    const int daysSinceCheck = today.dayOfYear - Prefs::GetInt("DailyTimeDay");
+    const int day = Prefs::GetInt("DailyDay");
+    const bool missedDay = daysSinceCheck >= 2;
+    const bool cycleDone = daysSinceCheck == 1 && day == cycleDays;
+    if (today.year > Prefs::GetInt("DailyTimeYear") || missedDay || cycleDone)
+        StartNewCycle();
+    else if (daysSinceCheck == 1)
+        Prefs::SetInt("DailyDay", day + 1);
+    stampToday();
+    return Prefs::GetInt("DailyDay");
+}
+
+void DataDaily::SetDailyDay(int day) {
+    Prefs::SetInt("DailyDay", day);
+    stampToday();
+}
+
+bool DataDaily::GetBonusCollected(int dayIndex) const {
+    return Prefs::GetInt("DailyDayBonus" + std::to_string(dayIndex)) == 1;
+}
+
+void DataDaily::SetBonusCollected(int dayIndex, bool isCollected) {
+    Prefs::SetInt("DailyDayBonus" + std::to_string(dayIndex), isCollected ? 1 : 0);
+}
+
+void DataDaily::StartNewCycle() {
+    for (int day = 1; day <= cycleDays; ++day) SetBonusCollected(day, false);
+    Prefs::SetInt("DailyDay", 1);
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <array>
+
+#include "game/frame/RewardVector.h"
+
+// The daily bonus: a cycle of nine consecutive days, each with its reward and collected flag.
+class DataDaily {
+public:
+    static constexpr int cycleDays = 9;
+    // Row d − 1 is the reward of day d.
+    static const std::array<RewardVector, cycleDays> bonus;
+
+    // Moves the cycle on to today (the next day advances it, a missed day or a new year starts it
+    // again) and answers the day.
+    int GetDailyDay();
+    void SetDailyDay(int day);
+    bool GetBonusCollected(int dayIndex) const;
+    void SetBonusCollected(int dayIndex, bool isCollected);
+
+private:
+    void StartNewCycle();
+};

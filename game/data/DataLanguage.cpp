@@ -1,0 +1,17 @@
+#include "game/data/DataLanguage.h"
+
+#include <string>
+
+#include "engine/Prefs.h"
+#include "game/frame/EnumNames.h"
+
+using engine::Prefs;
+
+LanguageType DataLanguage::GetLanguage() const {
+    return EnumFromName<LanguageType>(Prefs::GetString("Language")).value_or(LanguageType::English);
+}
+
+void DataLanguage::SetLanguage(LanguageType languageType) {
+    Prefs::SetString("Language", std::string(EnumName(languageType)));
+    OnLanguageChange.Invoke();
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/Event.h"
+#include "game/frame/LanguageType.h"
+
+// The chosen interface language, stored by member name.
+class DataLanguage {
+public:
+    engine::Event<> OnLanguageChange;
+
+    // English until the player chooses, and for any stored text that names no language.
+    LanguageType GetLanguage() const;
+    void SetLanguage(LanguageType languageType);
+};

@@ -1,0 +1,47 @@
+#include "game/data/ManagerData.h"
+
+#include "engine/Input.h"
+#include "engine/Prefs.h"
+#include "game/frame/ManagerScene.h"
+
+using engine::Prefs;
+
+void ManagerData::OnInitialized() {
+    ManagerScene::Instance()->OnLoadSceneEnd.Subscribe(this, [this] { ClearChangeEvents(); });
+    DataInitialized();
+}
+
+void ManagerData::DataInitialized() {
+    if (Prefs::GetInt("DataInitialized") != 0) return;
+    dataGold.ChangeGoldValue(0);
+    dataLife.ChangeLifeValue(5);
+    dataLife.SetUlimitedTimer(0);
+    dataLife.GetLifeTimerPassedTime();
+    dataLife.SetLifeTimerLeftTime(DataLife::lifeRecoverInterval);
+    dataLevel.SetLevelUnlock(1, true);
+    dataDaily.SetDailyDay(1);
+    dataBonus.ChangeLevelBonusLevelCount(1);
+    dataMagicWindGift.InitMagicWandGiftTime();
+    // Marked last: a start killed half-way runs the set-up again instead of leaving a store with no
+    // lives and no open level for good.
+    Prefs::SetInt("DataInitialized", 1);
+}
+
+void ManagerData::SetDevelopmentKeys(bool enabled) { developmentKeys = enabled; }
+
+void ManagerData::Update() {
+    if (!developmentKeys || !engine::Input::GetKeyDown(engine::KeyCode::D)) return;
+    Prefs::DeleteAll();
+    DataInitialized();
+}
+
+void ManagerData::ClearChangeEvents() {
+    dataGold.OnChangeGold.Clear();
+    dataGold.OnChangePiggyBankGold.Clear();
+    dataGold.OnChangeGiftType.Clear();
+    dataLife.OnChangeLife.Clear();
+    dataTool.OnChangeTool.Clear();
+    dataLanguage.OnLanguageChange.Clear();
+    dataBonus.OnStarBonusStarCountChange.Clear();
+    dataBonus.OnLevelBonusLevelCountChange.Clear();
+}
