@@ -1,0 +1,298 @@
+#include "game/board/LevelDocument.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <pugixml.hpp>
+
+#include "game/frame/EnumNames.h"
+
+namespace {
+
+constexpr std::string_view whitespace = " \t\r\n\v\f";
+constexpr std::size_t shownLengthMax = 24;
+constexpr int colourMin = 1;
+constexpr int colourMax = 6;
+
+std::string_view Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(whitespace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(whitespace) - first + 1);
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const std::size_t at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) return parts;
+        text.remove_prefix(at + 1);
+    }
+}
+
+// A piece of the document inside a one-line message: control characters would break the line and a
+// long text would bury the fault.
+std::string Shown(std::string_view text) {
+    std::string shown = "'";
+    for (const char c : text.substr(0, shownLengthMax)) shown += std::iscntrl(static_cast<unsigned char>(c)) ? ' ' : c;
+    if (text.size() > shownLengthMax) shown += "...";
+    return shown + "'";
+}
+
+// Where in an element something stands; spelled out only when it is wrong, so that a good document
+// costs no message text.
+struct Place {
+    int index = -1;  // entry or cell, -1 for the element as a whole
+    int columns = 0;  // set for map cells, which are also named by row and column
+    std::string_view half;  // "slot" or "piece" of a map cell
+    std::string_view part;  // the number's name
+
+    static Place Entry(int index) { return {index, 0, {}, {}}; }
+    static Place Cell(int index, int columns, std::string_view half = {}) { return {index, columns, half, {}}; }
+
+    Place Named(std::string_view name) const {
+        Place named = *this;
+        named.part = name;
+        return named;
+    }
+
+    std::string Describe() const {
+        std::string text;
+        if (index >= 0 && columns > 0) {
+            text = "cell " + std::to_string(index) + " (row " + std::to_string(index / columns) + ", column " +
+                   std::to_string(index % columns) + ")";
+        } else if (index >= 0) {
+            text = "entry " + std::to_string(index);
+        }
+        std::string name(half);
+        if (!part.empty()) name += (name.empty() ? "" : " ") + std::string(part);
+        if (!name.empty()) text += (text.empty() ? "" : ", ") + name;
+        return text.empty() ? text : text + ": ";
+    }
+};
+
+// The whole text of an element, as its inner text: every text and CDATA section below it in order.
+class InnerText : public pugi::xml_tree_walker {
+public:
+    std::string text;
+
+    bool for_each(pugi::xml_node& node) override {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
+        return true;
+    }
+};
+
+// One child element of LevelData, read as text; every fault names the element.
+class ElementText {
+public:
+    ElementText(pugi::xml_node levelData, const char* elementName) : name(elementName) {
+        pugi::xml_node node = levelData.child(elementName);
+        present = static_cast<bool>(node);
+        InnerText inner;
+        if (present) node.traverse(inner);
+        text = std::move(inner.text);
+    }
+
+    bool Present() const { return present; }
+
+    [[noreturn]] void Fail(std::string fault) const { throw LevelDocumentError{name, std::move(fault)}; }
+
+    void Require() const {
+        if (!present) Fail("missing");
+    }
+
+    int Number(std::string_view raw, const Place& place) const {
+        const std::string_view shown = Trim(raw);
+        if (shown.empty()) Fail(place.Describe() + "a number is missing");
+        std::string_view digits = shown;
+        if (digits.size() > 1 && digits.front() == '+' && std::isdigit(static_cast<unsigned char>(digits[1]))) {
+            digits.remove_prefix(1);
+        }
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error == std::errc::result_out_of_range) Fail(place.Describe() + Shown(shown) + " is out of range");
+        if (error != std::errc{} || end != digits.data() + digits.size()) {
+            Fail(place.Describe() + Shown(shown) + " is not a whole number");
+        }
+        return value;
+    }
+
+    // The element's one number.
+    int Number() const { return Number(text, {}); }
+
+    // The entries between ","; a required list must be there and hold something, an optional one may
+    // be absent or blank.
+    std::vector<std::string_view> Entries(bool required) const {
+        if (required) Require();
+        if (Trim(text).empty()) {
+            if (required) Fail("is empty");
+            return {};
+        }
+        return Split(text, ',');
+    }
+
+    // The first N numbers of an entry split at "*"; further numbers are not read.
+    template <std::size_t N>
+    std::array<int, N> EntryNumbers(std::string_view entry, const Place& place,
+                                    const std::array<std::string_view, N>& names) const {
+        const std::vector<std::string_view> parts = Split(entry, '*');
+        if (parts.size() < N) {
+            std::string layout(names[0]);
+            for (std::size_t i = 1; i < N; ++i) layout += "*" + std::string(names[i]);
+            Fail(place.Describe() + Shown(Trim(entry)) + " needs " + layout);
+        }
+        std::array<int, N> numbers{};
+        for (std::size_t i = 0; i < N; ++i) numbers[i] = Number(parts[i], place.Named(names[i]));
+        return numbers;
+    }
+
+    ItemType PieceType(int code, Place place) const {
+        const std::optional<ItemType> type = EnumFromInt<ItemType>(code);
+        // Bubbles are a goal only; no piece of that kind exists.
+        if (!type || *type == ItemType::SlotBubble) Fail(place.Describe() + std::to_string(code) + " is not a piece kind");
+        return *type;
+    }
+
+    ItemType GoalType(int code, Place place) const {
+        const std::optional<ItemType> type = EnumFromInt<ItemType>(code);
+        if (!type) Fail(place.Describe() + std::to_string(code) + " is not a goal kind");
+        return *type;
+    }
+
+    SlotType CellType(int code, Place place) const {
+        const std::optional<SlotType> type = EnumFromInt<SlotType>(code);
+        if (!type) Fail(place.Describe() + std::to_string(code) + " is not a cell kind");
+        return *type;
+    }
+
+    const std::string& Text() const { return text; }
+
+private:
+    const char* name;
+    bool present = false;
+    std::string text;
+};
+
+constexpr std::array<std::string_view, 2> itemNames{"type", "value"};
+constexpr std::array<std::string_view, 3> cappedNames{"type", "value", "maximum"};
+constexpr std::array<std::string_view, 3> goalNames{"type", "value", "count"};
+
+std::vector<LevelCappedItemEntry> ReadCappedItems(const ElementText& element) {
+    std::vector<LevelCappedItemEntry> entries;
+    int index = 0;
+    for (const std::string_view entry : element.Entries(false)) {
+        const Place place = Place::Entry(index++);
+        const auto [type, value, countMax] = element.EntryNumbers(entry, place, cappedNames);
+        entries.push_back({element.PieceType(type, place.Named("type")), value, countMax});
+    }
+    return entries;
+}
+
+LevelCell ReadCell(const ElementText& map, std::string_view entry, int index, int columns) {
+    const std::size_t dash = entry.find('-');
+    if (dash == std::string_view::npos) {
+        map.Fail(Place::Cell(index, columns).Describe() + "no '-' between slot and piece");
+    }
+    std::string_view piece = entry.substr(dash + 1);
+    piece = piece.substr(0, piece.find('-'));
+
+    const Place slotPlace = Place::Cell(index, columns, "slot");
+    const Place piecePlace = Place::Cell(index, columns, "piece");
+    const auto [slotCode, slotValue] = map.EntryNumbers(entry.substr(0, dash), slotPlace, itemNames);
+    const auto [itemCode, itemValue] = map.EntryNumbers(piece, piecePlace, itemNames);
+    return {map.CellType(slotCode, slotPlace.Named("type")), slotValue,
+            map.PieceType(itemCode, piecePlace.Named("type")),
+            itemValue};
+}
+
+void ReadBoard(pugi::xml_node levelData, LevelDocument& document) {
+    const ElementText mapSize(levelData, "MapSize");
+    const std::vector<std::string_view> size = mapSize.Entries(true);
+    if (size.size() < 2) mapSize.Fail(Shown(Trim(mapSize.Text())) + " is not rows,columns");
+    document.rows = mapSize.Number(size[0], Place{}.Named("rows"));
+    document.columns = mapSize.Number(size[1], Place{}.Named("columns"));
+    if (document.rows <= 0 || document.columns <= 0) {
+        mapSize.Fail(std::to_string(document.rows) + "," + std::to_string(document.columns) +
+                     " is not two positive numbers");
+    }
+
+    const ElementText map(levelData, "Map");
+    const std::vector<std::string_view> entries = map.Entries(true);
+    // In 64 bits, so that a wild size meets the entry count instead of an overflow.
+    const long long needed = static_cast<long long>(document.rows) * document.columns;
+    if (static_cast<long long>(entries.size()) < needed) {
+        map.Fail("has " + std::to_string(entries.size()) + " cells, needs " + std::to_string(needed) + " for " +
+                 std::to_string(document.rows) + " x " + std::to_string(document.columns));
+    }
+    document.cells.reserve(static_cast<std::size_t>(needed));
+    for (int index = 0; index < needed; ++index) {
+        document.cells.push_back(ReadCell(map, entries[static_cast<std::size_t>(index)], index, document.columns));
+    }
+}
+
+LevelDocument Read(pugi::xml_node levelData) {
+    LevelDocument document;
+
+    const ElementText move(levelData, "Move");
+    move.Require();
+    document.move = move.Number();
+
+    const ElementText score(levelData, "Score");
+    if (score.Present()) document.score = score.Number();
+
+    const ElementText colours(levelData, "NormalItemColor");
+    int index = 0;
+    for (const std::string_view entry : colours.Entries(true)) {
+        const Place place = Place::Entry(index++);
+        const int colour = colours.Number(entry, place);
+        if (colour < colourMin || colour > colourMax) {
+            colours.Fail(place.Describe() + "colour " + std::to_string(colour) + " is not 1 to 6");
+        }
+        document.normalItemColor.push_back(colour);
+    }
+
+    const ElementText resetItem(levelData, "ResetItem");
+    index = 0;
+    for (const std::string_view entry : resetItem.Entries(true)) {
+        const Place place = Place::Entry(index++);
+        const auto [type, value] = resetItem.EntryNumbers(entry, place, itemNames);
+        document.resetItem.push_back({resetItem.PieceType(type, place.Named("type")), value});
+    }
+
+    document.forceResetItem = ReadCappedItems(ElementText(levelData, "ForceResetItem"));
+    document.forceRandomResetItem = ReadCappedItems(ElementText(levelData, "ForceRandomResetItem"));
+
+    const ElementText goal(levelData, "Goal");
+    index = 0;
+    for (const std::string_view entry : goal.Entries(true)) {
+        const Place place = Place::Entry(index++);
+        const auto [type, value, count] = goal.EntryNumbers(entry, place, goalNames);
+        document.goal.push_back({goal.GoalType(type, place.Named("type")), value, count});
+    }
+
+    ReadBoard(levelData, document);
+    return document;
+}
+
+}  // namespace
+
+std::string LevelDocumentError::Describe(std::string_view sourceName) const {
+    return std::string(sourceName) + ": <" + element + "> " + fault;
+}
+
+LevelDocumentResult LevelDocument::Parse(std::string_view text) {
+    pugi::xml_document xml;
+    const pugi::xml_parse_result loaded = xml.load_buffer(text.data(), text.size());
+    if (!loaded) {
+        return LevelDocumentError{"LevelData", std::string("not readable as XML: ") + loaded.description() +
+                                                   " at offset " + std::to_string(loaded.offset)};
+    }
+    const pugi::xml_node levelData = xml.child("LevelData");
+    if (!levelData) return LevelDocumentError{"LevelData", "missing"};
+    try {
+        return Read(levelData);
+    } catch (LevelDocumentError& error) {
+        return std::move(error);
+    }
+}
