@@ -1,14 +1,22 @@
 #include "game/data/ClockStamp.h"
 
+#include <algorithm>
+
 #include "engine/Clock.h"
 #include "engine/Prefs.h"
 
 using engine::Prefs;
 
-ClockStamp ClockStamp::Now() {
-    const engine::LocalTime now = engine::Clock::Now();
-    return {now.dayOfYear, now.hour, now.minute, now.second};
+namespace {
+ClockStamp stampOf(const engine::LocalTime& time) { return {time.dayOfYear, time.hour, time.minute, time.second}; }
+
+int secondsInYear(int year) {
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return (leap ? 366 : 365) * 86400;
 }
+}  // namespace
+
+ClockStamp ClockStamp::Now() { return stampOf(engine::Clock::Now()); }
 
 ClockStamp ClockStamp::Read(const std::string& prefix) {
     return {Prefs::GetInt(prefix + "Day"), Prefs::GetInt(prefix + "Hour"), Prefs::GetInt(prefix + "Minute"),
@@ -37,4 +45,11 @@ ClockStamp ClockStamp::AddMinutes(int minutes) const {
 int ClockStamp::SecondsBetween(const ClockStamp& from, const ClockStamp& to) {
     return (to.day - from.day) * 86400 + (to.hour - from.hour) * 3600 + (to.minute - from.minute) * 60 +
            (to.second - from.second);
+}
+
+int ClockStamp::SecondsUntil(const ClockStamp& end, int longest) {
+    const engine::LocalTime now = engine::Clock::Now();
+    int remaining = SecondsBetween(stampOf(now), end);
+    if (remaining > longest && end.day > now.dayOfYear) remaining -= secondsInYear(now.year - 1);
+    return std::min(remaining, longest);
 }

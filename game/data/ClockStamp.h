@@ -22,5 +22,11 @@ struct ClockStamp {
     // to − from, in seconds.
     static int SecondsBetween(const ClockStamp& from, const ClockStamp& to);
 
+    // Seconds from now until `end`, for an end that was set at most `longest` seconds ahead; zero or
+    // below once it has passed. An end on a later day of the year that reads as further off than
+    // `longest` was set last year and is taken back by that year; whatever still reads as further off
+    // (a clock set back on the same day) counts as `longest`.
+    static int SecondsUntil(const ClockStamp& end, int longest);
+
     bool operator==(const ClockStamp&) const = default;
 };

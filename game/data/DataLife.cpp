@@ -52,10 +52,7 @@ void DataLife::SetLifeTimerLeftTime(int value) { Prefs::SetInt("LifeTimerLeftTim
 void DataLife::SetUlimitedTimer(int second) { ClockStamp::Now().AddSeconds(second).Write(unlimitedEndKey); }
 
 int DataLife::GetULimitedTimer() const {
-    const int remaining = ClockStamp::SecondsBetween(ClockStamp::Now(), ClockStamp::Read(unlimitedEndKey));
-    // An end stamped before the turn of the year reads as nearly a year away; no more than one
-    // purchase can remain.
-    return std::min(remaining, unlimitedLifeTime);
+    return ClockStamp::SecondsUntil(ClockStamp::Read(unlimitedEndKey), unlimitedLifeTime);
 }
 
 DataLife::TimerText DataLife::RunRegenerationStep() {

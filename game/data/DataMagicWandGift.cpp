@@ -13,8 +13,5 @@ void DataMagicWandGift::InitMagicWandGiftTime() { ClockStamp::Now().Write(endSta
 void DataMagicWandGift::SetMagicWandGiftTime() { ClockStamp::Now().AddMinutes(offerMinutes).Write(endStampKey); }
 
 int DataMagicWandGift::GetMagicWandGiftTime() const {
-    const int remaining = ClockStamp::SecondsBetween(ClockStamp::Now(), ClockStamp::Read(endStampKey));
-    // An end stamped before the turn of the year, or a clock set back, reads as far away: no more than
-    // the offer ever lasts can remain.
-    return std::clamp(remaining, 0, offerMinutes * 60);
+    return std::max(ClockStamp::SecondsUntil(ClockStamp::Read(endStampKey), offerMinutes * 60), 0);
 }

@@ -56,4 +56,32 @@ TEST_F(ClockStampTest, AddedTimeGoesIntoItsOwnFieldUnwrapped) {
     EXPECT_EQ(ClockStamp::SecondsBetween(start, start.AddSeconds(21600)), 21600);
 }
 
+TEST_F(ClockStampTest, RemainingTimeIsTakenAcrossTheTurnOfTheYearAndNeverExceedsTheLongest) {
+    constexpr int longest = 21600;
+    struct Case {
+        const char* name;
+        engine::LocalTime set;
+        int ahead;
+        engine::LocalTime read;
+        int remaining;
+    };
+    const Case cases[] = {
+        {"same day", {2026, 100, 12, 0, 0}, longest, {2026, 100, 13, 0, 0}, 18000},
+        {"passed", {2026, 100, 12, 0, 0}, longest, {2026, 100, 18, 0, 10}, -10},
+        {"over midnight", {2026, 100, 23, 0, 0}, longest, {2026, 101, 1, 0, 0}, 14400},
+        {"over new year", {2025, 365, 23, 0, 0}, longest, {2026, 1, 1, 0, 0}, 14400},
+        {"over a leap new year", {2024, 366, 22, 0, 0}, longest, {2025, 1, 0, 0, 0}, 14400},
+        {"passed after new year", {2025, 365, 23, 0, 0}, longest, {2026, 1, 5, 30, 0}, -1800},
+        {"set last summer", {2025, 200, 12, 0, 0}, 0, {2026, 1, 0, 0, 0}, -14299200},
+        {"clock set back the same day", {2026, 100, 12, 0, 0}, longest, {2026, 100, 10, 0, 0}, longest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness.Clock().Set(c.set);
+        const ClockStamp end = ClockStamp::Now().AddSeconds(c.ahead);
+        harness.Clock().Set(c.read);
+        EXPECT_EQ(ClockStamp::SecondsUntil(end, longest), c.remaining);
+    }
+}
+
 }  // namespace

@@ -111,12 +111,23 @@ TEST_F(DataLifeTest, ANewPurchaseReplacesTheUnlimitedEndRatherThanExtendingIt) {
     EXPECT_EQ(life.GetULimitedTimer(), -10);
 }
 
-TEST_F(DataLifeTest, UnlimitedLivesBoughtBeforeNewYearNeverShowMoreThanOnePurchase) {
+TEST_F(DataLifeTest, UnlimitedLivesAcrossTheTurnOfTheYearKeepTheirTimeAndNoMore) {
     harness.Clock().Set({2025, 365, 23, 0, 0});
     life.SetUlimitedTimer(DataLife::unlimitedLifeTime);
     harness.Clock().Set({2026, 1, 1, 0, 0});
+    EXPECT_EQ(life.RunRegenerationStep().text, "04:00:00");
 
-    EXPECT_EQ(life.GetULimitedTimer(), DataLife::unlimitedLifeTime);
+    // Set at first start last summer: no unlimited lives in the new year.
+    harness.Clock().Set({2025, 200, 12, 0, 0});
+    Prepare(2, 100);
+    harness.Clock().Set({2026, 1, 0, 0, 0});
+    EXPECT_LE(life.GetULimitedTimer(), 0);
+    EXPECT_EQ(life.RunRegenerationStep().textSize, 35);
+
+    // A clock set back on the day of the purchase shows no more than one purchase.
+    harness.Clock().Set({2026, 100, 12, 0, 0});
+    life.SetUlimitedTimer(DataLife::unlimitedLifeTime);
+    harness.Clock().Set({2026, 100, 10, 0, 0});
     EXPECT_EQ(life.RunRegenerationStep().text, "06:00:00");
 }
 

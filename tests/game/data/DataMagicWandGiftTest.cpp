@@ -29,10 +29,20 @@ TEST_F(DataMagicWandGiftTest, TheOfferStaysOpenTwentyMinutesAndNeverCountsBelowZ
     EXPECT_EQ(gift.GetMagicWandGiftTime(), 0);
 }
 
-TEST_F(DataMagicWandGiftTest, AnOfferOpenedBeforeNewYearNeverShowsMoreThanTwentyMinutes) {
+TEST_F(DataMagicWandGiftTest, AcrossTheTurnOfTheYearTheOfferKeepsItsTimeAndAClosedOneStaysClosed) {
     harness.Clock().Set({2025, 365, 23, 50, 0});
     gift.SetMagicWandGiftTime();
     harness.Clock().Set({2026, 1, 0, 5, 0});
+    EXPECT_EQ(gift.GetMagicWandGiftTime(), 300);
+
+    harness.Clock().Set({2025, 200, 12, 0, 0});
+    gift.InitMagicWandGiftTime();
+    harness.Clock().Set({2026, 1, 0, 5, 0});
+    EXPECT_EQ(gift.GetMagicWandGiftTime(), 0);
+
+    harness.Clock().Set({2026, 100, 12, 0, 0});
+    gift.SetMagicWandGiftTime();
+    harness.Clock().Set({2026, 100, 11, 0, 0});
     EXPECT_EQ(gift.GetMagicWandGiftTime(), 1200);
 }
 
