@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Component.h"
+#include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -62,6 +63,7 @@ void World::Frame(float deltaTime) {
     Time::time += deltaTime;
     ++Time::frameCount;
 
+    Http::Poll();
     auto posted = std::move(posted_);
     posted_.clear();
     for (auto& callback : posted) callback();

@@ -1,0 +1,63 @@
+#include "app/GameApp.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/AudioDevice.h"
+#include "engine/Backend.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "game/board/MatchLevelMap.h"
+#include "game/data/ManagerData.h"
+#include "game/frame/SceneLauncherGame.h"
+#include "game/frame/SceneName.h"
+
+namespace {
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/meadowpop";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/meadowpop";
+    return ".meadowpop";
+}
+
+std::string FirstScene(const CommandLine& line) {
+    if (!line.scene.empty()) return line.scene;
+    return SceneFileName(line.level ? SceneName::Game : SceneName::Main);
+}
+}  // namespace
+
+int RunGame(const CommandLine& line) {
+    const std::string scene = FirstScene(line);
+    if (!engine::SceneManager::Exists(scene)) {
+        engine::Log::Error("no scene named '" + scene + "' (01Main, 02Level, 03Game, 04Farm, 05Editor)");
+        return 2;
+    }
+    engine::Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
+    engine::Resources::SetAssetDir(MEADOWPOP_ASSET_DIR);
+    if (!engine::Prefs::Open(line.dataDir.empty() ? DefaultDataDir() : line.dataDir)) return 1;
+    engine::Http::SetBaseUrl(line.promoServer);
+    MatchLevelMap::SetEditorDir(line.editorDir);
+    ManagerData::SetDevelopmentKeys(line.dev);
+    SceneLauncherGame::sceneLevelIndex = line.level.value_or(0);
+    if (!line.headless) engine::AudioDevice::Open();
+
+    std::unique_ptr<engine::Backend> backend = engine::CreateHeadlessBackend(720, 1280);
+    engine::SceneManager::LoadScene(scene);
+    engine::World& world = engine::World::Get();
+    for (int frame = 0; backend->PollEvents(); ++frame) {
+        if (line.frames && frame >= *line.frames) break;
+        world.Frame(backend->DeltaTime());
+        backend->Present();
+    }
+    int exitCode = 0;
+    if (!line.screenshot.empty() && !backend->SaveScreenshot(line.screenshot)) exitCode = 1;
+
+    engine::World::Reset();
+    engine::Http::Shutdown();
+    engine::Prefs::Close();
+    engine::AudioDevice::Close();
+    return exitCode;
+}

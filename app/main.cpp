@@ -1,0 +1,21 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto line = CommandLine::Parse(args, error);
+    if (!line) {
+        std::fprintf(stderr, "meadowpop: %s\n", error.c_str());
+        return 2;
+    }
+    if (line->help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    return RunGame(*line);
+}

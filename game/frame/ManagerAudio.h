@@ -1,0 +1,27 @@
+#pragma once
+#include <map>
+#include <memory>
+
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
+#include "game/frame/ManagerBase.h"
+#include "game/frame/SoundName.h"
+
+// Plays the sound effects and the one music track at the volumes kept in the preferences store.
+class ManagerAudio : public ManagerBase<ManagerAudio> {
+public:
+    engine::AudioSource* soundSource = nullptr;
+    engine::AudioSource* musicSource = nullptr;
+    std::map<SoundName, std::shared_ptr<engine::AudioClip>> soundClips;
+    std::map<MusicName, std::shared_ptr<engine::AudioClip>> musicClips;
+
+    void PlaySound(SoundName soundName);
+    void PlayMusic(MusicName musicName);
+    float GetSoundVolume() const;
+    void SetSoundVolume(float volume);
+    float GetMusicVolume() const;
+    void SetMusicVolume(float volume);
+
+protected:
+    void OnInitialized() override;
+};

@@ -1,0 +1,51 @@
+#include "game/frame/ManagerScene.h"
+
+#include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Tweens.h"
+#include "game/frame/ManagerPool.h"
+#include "game/match/MatchController.h"
+
+void ManagerScene::OnInitialized() {
+    engine::GameObject* mask = ManagerPool::Instance()->poolEffect->GetObject(EffectType::LoadSceneMask);
+    if (!mask) return;
+    loadSceneMask = mask->GetComponent<engine::SpriteRenderer>();
+    loadSceneMask->color = {0.f, 0.f, 0.f, 0.f};
+    mask->SetParent(gameObject, false);
+    mask->transform.localScale = glm::vec3(1000.f);
+    mask->transform.localPosition = {0.f, 0.f, 0.f};
+}
+
+void ManagerScene::LoadScene(SceneName sceneName) { StartCoroutine(LoadSceneAsync(sceneName)); }
+
+void ManagerScene::FadeMask(float to) {
+    engine::SpriteRenderer* mask = loadSceneMask;
+    if (!mask) return;
+    engine::Tweens::Kill(*mask);
+    engine::Tween& fade = engine::Tweens::Float(*mask, mask->color.a, to, kFadeTime, [mask](float a) { mask->color.a = a; });
+    if (to == 0.f) fade.OnComplete([mask] { mask->gameObject->SetActive(false); });
+}
+
+engine::Task ManagerScene::LoadSceneAsync(SceneName sceneName) {
+    FadeMask(1.f);
+    if (loadSceneMask) loadSceneMask->gameObject->SetActive(true);
+    if (NowSceneName == SceneName::Game)
+        if (MatchController* controller = MatchController::Instance.Get()) controller->RecycleItemAndSlot();
+    std::shared_ptr<engine::SceneLoad> load = engine::SceneManager::LoadSceneAsync(SceneFileName(sceneName));
+    load->allowSceneActivation = false;
+    co_await engine::Wait(kFadeTime);
+    load->allowSceneActivation = true;
+    co_await engine::WaitUntil([load] { return load->isDone; });
+    OnLoadSceneEnd.Invoke();
+    FadeMask(0.f);
+}
+
+namespace {
+// The mask: a black square that, scaled by 1000, covers the whole view above everything else.
+void BuildLoadSceneMask(engine::GameObject& root) {
+    auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = "LoadSceneMask";
+    sprite->sortingLayer = engine::SortingLayers::LoadScene;
+}
+const engine::TemplateRegistration mask("Prefab/Effect/LoadSceneMask", BuildLoadSceneMask);
+}  // namespace

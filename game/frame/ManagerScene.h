@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/Event.h"
+#include "engine/Task.h"
+#include "game/frame/ManagerBase.h"
+#include "game/frame/SceneName.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+// Changes scenes behind a fading black mask and announces the end of every change.
+class ManagerScene : public ManagerBase<ManagerScene> {
+public:
+    static constexpr float kFadeTime = 0.5f;
+
+    engine::Event<> OnLoadSceneEnd;
+    SceneName NowSceneName = SceneName::Main;
+    engine::SpriteRenderer* loadSceneMask = nullptr;
+
+    // Starts the change as a sequence on the manager's own object and returns at once.
+    void LoadScene(SceneName sceneName);
+    engine::Task LoadSceneAsync(SceneName sceneName);
+
+protected:
+    void OnInitialized() override;
+
+private:
+    void FadeMask(float to);
+};

@@ -1,0 +1,47 @@
+#include "game/frame/SceneLauncherEditor.h"
+
+#include <charconv>
+
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "game/data/ManagerData.h"
+#include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerScene.h"
+#include "game/frame/SceneLauncherGame.h"
+#include "game/frame/SceneRoots.h"
+#include "game/match/MatchController.h"
+
+void SceneLauncherEditor::OnSceneEnter() {
+    ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
+    ManagerScene::Instance()->NowSceneName = SceneName::Editor;
+    SceneLauncherGame::GameInit();
+    UIBaseInit();
+    if (MatchController* controller = MatchController::Instance.Get()) controller->StartCoroutine(controller->GameStart());
+}
+
+void SceneLauncherEditor::UIBaseInit() { InitDisplaysUnder("/EditorScene"); }
+
+void SceneLauncherEditor::ReLoad() {
+    int level = 0;
+    const char* end = inputField.data() + inputField.size();
+    auto [ptr, ec] = std::from_chars(inputField.data(), end, level);
+    if (ec != std::errc() || ptr != end) {
+        engine::Log::Error("editor: '" + inputField + "' is not a level number");
+        return;
+    }
+    ManagerData::Instance()->dataLevel.currentLevelIndex = level;
+    MatchController* controller = MatchController::Instance.Get();
+    if (!controller) return;
+    controller->RecycleItemAndSlot();
+    controller->Init();
+    UIBaseInit();
+    controller->StartCoroutine(controller->GameStart());
+}
+
+namespace {
+void BuildEditorScene() {
+    CreateSceneCamera();
+    CreateSceneRoot("EditorScene")->AddComponent<SceneLauncherEditor>();
+}
+const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Editor), BuildEditorScene), true);
+}  // namespace

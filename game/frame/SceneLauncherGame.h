@@ -1,0 +1,17 @@
+#pragma once
+#include "game/frame/SceneLauncherBase.h"
+
+class SceneLauncherGame : public SceneLauncherBase {
+public:
+    // The level the scene opens on, replacing the current level when above 0; the scene builder sets
+    // it from `sceneLevelIndex` (0 in normal play, the --level option in development).
+    int levelIndex = 0;
+    static inline int sceneLevelIndex = 0;
+
+    void OnSceneEnter() override;
+    void UIBaseInit() override;
+    void ButtonSetting();
+
+    // Creates the level controller, which loads the current level and builds the board.
+    static void GameInit();
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/Component.h"
+
+// A display element that the scene launcher sets up when its scene starts.
+class UIBase : public engine::Component {
+public:
+    virtual void Init() {}
+};

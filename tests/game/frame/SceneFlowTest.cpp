@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "game/data/ManagerData.h"
+#include "game/frame/ManagerPool.h"
+#include "game/frame/ManagerScene.h"
+#include "game/frame/SceneLauncherGame.h"
+#include "game/frame/SceneLauncherLevel.h"
+#include "game/frame/UIBase.h"
+#include "game/match/MatchController.h"
+#include "harness/GameHarness.h"
+
+namespace {
+
+struct InitRecorder : UIBase {
+    static inline std::vector<std::string> order;
+    void Init() override { order.push_back(gameObject->name); }
+};
+
+class SceneFlowTest : public ::testing::Test {
+protected:
+    GameHarness game;
+    ManagerScene& Scenes() { return *ManagerScene::Instance(); }
+    void ChangeSceneTo(SceneName scene) {
+        Scenes().LoadScene(scene);
+        game.StepSeconds(1.1);
+    }
+};
+
+TEST_F(SceneFlowTest, ManagersAreMadeOnceOnFirstUseAndSurviveScenes) {
+    ManagerScene* scenes = ManagerScene::Instance();
+    EXPECT_EQ(ManagerScene::Instance(), scenes);
+    EXPECT_EQ(scenes->gameObject->name, "ManagerScene");
+    ASSERT_NE(engine::GameObject::Find("/ManagerPool"), nullptr) << "the mask comes from the effect pool";
+    EXPECT_EQ(engine::World::Get().PersistentRoots().size(), 2u);
+    game.OpenScene(SceneName::Main);
+    game.Step(2);
+    ChangeSceneTo(SceneName::Level);
+    EXPECT_EQ(ManagerScene::Instance(), scenes);
+    EXPECT_EQ(engine::GameObject::Find("/MainScene"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("/LevelScene"), nullptr);
+}
+
+TEST_F(SceneFlowTest, SceneChangeFadesTheMaskAndAnnouncesTheEndBeforeTheNewSceneEnters) {
+    game.OpenScene(SceneName::Main);
+    game.Step(2);
+    std::vector<std::string> events;
+    Scenes().OnLoadSceneEnd.Subscribe([&] {
+        events.push_back(std::string("end, scene now ") + std::string(EnumName(Scenes().NowSceneName)));
+    });
+    engine::SpriteRenderer* mask = Scenes().loadSceneMask;
+    ASSERT_NE(mask, nullptr);
+    EXPECT_FALSE(mask->gameObject->ActiveSelf());
+
+    Scenes().LoadScene(SceneName::Level);
+    EXPECT_TRUE(mask->gameObject->ActiveSelf());
+    game.Step(15);
+    EXPECT_GT(mask->color.a, 0.f);
+    EXPECT_LT(mask->color.a, 1.f);
+    EXPECT_NE(engine::GameObject::Find("/MainScene"), nullptr) << "the old scene stays behind the mask for 0.5 s";
+    game.Step(15);
+    EXPECT_EQ(mask->color.a, 1.f);
+    EXPECT_EQ(engine::GameObject::Find("/MainScene"), nullptr);
+    EXPECT_EQ(events, std::vector<std::string>{"end, scene now Main"}) << "raised before the new launcher enters";
+    game.Step(1);
+    EXPECT_EQ(Scenes().NowSceneName, SceneName::Level);
+    game.Step(30);
+    EXPECT_FALSE(mask->gameObject->ActiveSelf());
+    EXPECT_EQ(mask->color.a, 0.f);
+}
+
+TEST_F(SceneFlowTest, ScenesLoadByTheirStoredNames) {
+    game.OpenScene(SceneName::Main);
+    for (auto [scene, stored, root] : {std::tuple{SceneName::Farm, "04Farm", "/FarmScene"},
+                                       std::tuple{SceneName::Editor, "05Editor", "/EditorScene"},
+                                       std::tuple{SceneName::Level, "02Level", "/LevelScene"}}) {
+        ChangeSceneTo(scene);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), stored);
+        EXPECT_NE(engine::GameObject::Find(root), nullptr);
+        EXPECT_EQ(Scenes().NowSceneName, scene);
+    }
+}
+
+TEST_F(SceneFlowTest, LauncherInitialisesEveryDisplayUnderItsRootParentsFirstInactiveIncluded) {
+    InitRecorder::order.clear();
+    engine::SceneManager::Register("TestLevelScene", [] {
+        engine::GameObject* root = engine::GameObject::Create("LevelScene");
+        engine::GameObject* a = engine::GameObject::Create("A", root);
+        a->AddComponent<InitRecorder>();
+        engine::GameObject* b = engine::GameObject::Create("B", a);
+        b->SetActive(false);
+        b->AddComponent<InitRecorder>();
+        engine::GameObject::Create("C", root)->AddComponent<InitRecorder>();
+        engine::GameObject::Create("Outside")->AddComponent<InitRecorder>();
+        root->AddComponent<SceneLauncherLevel>();
+    });
+    engine::SceneManager::LoadScene("TestLevelScene");
+    EXPECT_TRUE(InitRecorder::order.empty()) << "the enter step runs when the scene starts";
+    game.Step(1);
+    EXPECT_EQ(InitRecorder::order, (std::vector<std::string>{"A", "B", "C"}));
+}
+
+TEST_F(SceneFlowTest, GameSceneLevelIndexReplacesTheCurrentLevelOnlyWhenAboveZero) {
+    for (auto [sceneIndex, expected] : {std::pair{0, 3}, std::pair{-2, 3}, std::pair{1, 1}}) {
+        ManagerData::Instance()->dataLevel.currentLevelIndex = 3;
+        game.WriteLevel(3, "<LevelData><Move>5</Move><NormalItemColor>1,2</NormalItemColor><ResetItem>1*0</ResetItem>"
+                           "<Goal>1*1*5</Goal><MapSize>1,2</MapSize><Map>1*0-1*0,1*0-1*0</Map></LevelData>");
+        SceneLauncherGame::sceneLevelIndex = sceneIndex;
+        game.OpenScene(SceneName::Game);
+        game.Step(1);
+        EXPECT_EQ(ManagerData::Instance()->dataLevel.currentLevelIndex, expected) << sceneIndex;
+    }
+    SceneLauncherGame::sceneLevelIndex = 0;
+}
+
+TEST_F(SceneFlowTest, AMalformedLevelIsNotBuiltAndThePlayerGoesBackToTheLevelList) {
+    game.WriteLevel(1, "<LevelData><Move>five</Move></LevelData>");
+    game.OpenScene(SceneName::Game);
+    testing::internal::CaptureStderr();
+    game.Step(1);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Level001"), std::string::npos) << log;
+    ASSERT_NE(MatchController::Instance.Get(), nullptr);
+    EXPECT_EQ(MatchController::Instance->matchMap, nullptr);
+    game.StepSeconds(1.1);
+    EXPECT_EQ(Scenes().NowSceneName, SceneName::Level);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/ManualClock.h"
+#include "game/frame/SceneName.h"
+
+// Runs the real game headless for a test: a temporary data folder, a fixed seed and clock, content
+// from the source tree (or levels written by the test), frames stepped at 1/60 s.
+class GameHarness {
+public:
+    static constexpr float kFrame = 1.f / 60.f;
+
+    GameHarness();
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    const std::string& DataDir() const { return dataDir_; }
+    engine::ManualClock& Clock() { return clock_; }
+
+    // Makes `xml` the document of level `levelIndex`, read as the game reads its shipped levels.
+    void WriteLevel(int levelIndex, const std::string& xml);
+    // Loads a scene at once, as the application does at start-up.
+    void OpenScene(SceneName scene);
+    void Step(int frames = 1);
+    void StepSeconds(double seconds);
+    // Steps until `done` holds; false when it did not within `maxSeconds` of game time.
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds = 30.0);
+    // Closes and reopens the preferences store, as a restart of the game would.
+    void Restart();
+
+private:
+    std::string root_;
+    std::string dataDir_;
+    std::string contentDir_;
+    engine::ManualClock clock_;
+};
