@@ -25,8 +25,8 @@ Tween& Scale(GameObject& object, glm::vec3 to, float duration);
 Tween& Rotate(GameObject& object, glm::vec3 euler, float duration);
 
 // Swings the local value away by `punch` and springs back to exactly where it was: `vibrato` swings,
-// alternately toward the punch and back past the start by `elasticity` (0 to 1) of the swing, each
-// smaller than the one before. Linear unless eased otherwise.
+// alternately toward the punch and back past the start by `elasticity` (0 to 1) of the swing, shrinking
+// as they go. Linear unless eased otherwise.
 Tween& PunchPosition(GameObject& object, glm::vec3 punch, float duration, int vibrato = 10, float elasticity = 1.f);
 Tween& PunchScale(GameObject& object, glm::vec3 punch, float duration, int vibrato = 10, float elasticity = 1.f);
 Tween& PunchRotation(GameObject& object, glm::vec3 punch, float duration, int vibrato = 10, float elasticity = 1.f);
