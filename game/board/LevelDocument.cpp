@@ -1,9 +1,9 @@
 #include "game/board/LevelDocument.h"
 
-#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <pugixml.hpp>
 
 #include "game/frame/EnumNames.h"
@@ -29,6 +29,19 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
         if (at == std::string_view::npos) return parts;
         text.remove_prefix(at + 1);
     }
+}
+
+// The first N parts of a text split at a separator, or nothing when it has fewer.
+template <std::size_t N>
+std::optional<std::array<std::string_view, N>> FirstParts(std::string_view text, char separator) {
+    std::array<std::string_view, N> parts;
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::size_t at = text.find(separator);
+        if (at == std::string_view::npos && i + 1 < N) return std::nullopt;
+        parts[i] = text.substr(0, at);
+        text.remove_prefix(at == std::string_view::npos ? text.size() : at + 1);
+    }
+    return parts;
 }
 
 // A piece of the document inside a one-line message: control characters would break the line and a
@@ -136,31 +149,31 @@ public:
     template <std::size_t N>
     std::array<int, N> EntryNumbers(std::string_view entry, const Place& place,
                                     const std::array<std::string_view, N>& names) const {
-        const std::vector<std::string_view> parts = Split(entry, '*');
-        if (parts.size() < N) {
+        const std::optional<std::array<std::string_view, N>> parts = FirstParts<N>(entry, '*');
+        if (!parts) {
             std::string layout(names[0]);
             for (std::size_t i = 1; i < N; ++i) layout += "*" + std::string(names[i]);
             Fail(place.Describe() + Shown(Trim(entry)) + " needs " + layout);
         }
         std::array<int, N> numbers{};
-        for (std::size_t i = 0; i < N; ++i) numbers[i] = Number(parts[i], place.Named(names[i]));
+        for (std::size_t i = 0; i < N; ++i) numbers[i] = Number((*parts)[i], place.Named(names[i]));
         return numbers;
     }
 
-    ItemType PieceType(int code, Place place) const {
+    ItemType PieceType(int code, const Place& place) const {
         const std::optional<ItemType> type = EnumFromInt<ItemType>(code);
         // Bubbles are a goal only; no piece of that kind exists.
         if (!type || *type == ItemType::SlotBubble) Fail(place.Describe() + std::to_string(code) + " is not a piece kind");
         return *type;
     }
 
-    ItemType GoalType(int code, Place place) const {
+    ItemType GoalType(int code, const Place& place) const {
         const std::optional<ItemType> type = EnumFromInt<ItemType>(code);
         if (!type) Fail(place.Describe() + std::to_string(code) + " is not a goal kind");
         return *type;
     }
 
-    SlotType CellType(int code, Place place) const {
+    SlotType CellType(int code, const Place& place) const {
         const std::optional<SlotType> type = EnumFromInt<SlotType>(code);
         if (!type) Fail(place.Describe() + std::to_string(code) + " is not a cell kind");
         return *type;
@@ -208,10 +221,11 @@ LevelCell ReadCell(const ElementText& map, std::string_view entry, int index, in
 
 void ReadBoard(pugi::xml_node levelData, LevelDocument& document) {
     const ElementText mapSize(levelData, "MapSize");
-    const std::vector<std::string_view> size = mapSize.Entries(true);
-    if (size.size() < 2) mapSize.Fail(Shown(Trim(mapSize.Text())) + " is not rows,columns");
-    document.rows = mapSize.Number(size[0], Place{}.Named("rows"));
-    document.columns = mapSize.Number(size[1], Place{}.Named("columns"));
+    mapSize.Require();
+    const std::optional<std::array<std::string_view, 2>> size = FirstParts<2>(mapSize.Text(), ',');
+    if (!size) mapSize.Fail(Shown(Trim(mapSize.Text())) + " is not rows,columns");
+    document.rows = mapSize.Number((*size)[0], Place{}.Named("rows"));
+    document.columns = mapSize.Number((*size)[1], Place{}.Named("columns"));
     if (document.rows <= 0 || document.columns <= 0) {
         mapSize.Fail(std::to_string(document.rows) + "," + std::to_string(document.columns) +
                      " is not two positive numbers");
