@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "engine/Graphic.h"
+
+namespace engine {
+
+// A sprite stretched over its rect, or a part of it for progress bars and timers: filled
+// horizontally (origin 0 left, 1 right), vertically (0 bottom, 1 top) or radially around the
+// centre (origin 0 bottom, 1 right, 2 top, 3 left).
+class Image : public Graphic {
+public:
+    enum class Fill { None, Horizontal, Vertical, Radial };
+
+    std::string sprite;  // empty draws nothing
+    Fill fill = Fill::None;
+    float fillAmount = 1.f;  // 0 .. 1
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+
+    void Draw(Painter& painter) const override;
+};
+
+}  // namespace engine

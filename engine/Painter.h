@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SpriteCache;
+class TextCache;
+
+// Draws textured polygons of the world onto one SDL renderer, through the view of the camera:
+// world units to view pixels, y up in the world and down on the screen. Owns the renderer's
+// sprite and text textures.
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    SDL_Renderer* Sdl() const { return renderer_; }
+    SpriteCache& Sprites() { return *sprites_; }
+    TextCache& Texts() { return *texts_; }
+
+    void SetView(glm::vec2 centreWorld, float pixelsPerUnit, glm::ivec2 sizePixels);
+    float PixelsPerUnit() const { return pixelsPerUnit_; }
+    glm::vec2 ToPixels(glm::vec2 world) const;
+    void Clear(glm::vec4 colour);
+
+    // A convex polygon in the object's local plane, placed by `localToWorld` (z is dropped), filled
+    // with the texture: each point has a texture coordinate with (0, 0) at the bottom left of the
+    // texture and (1, 1) at the top right. Drawn as a fan around the first point.
+    void DrawPolygon(SDL_Texture* texture, const glm::mat4& localToWorld, const std::vector<glm::vec2>& points,
+                     const std::vector<glm::vec2>& uvs, glm::vec4 colour);
+    // The rectangle [min, max] of the local plane with the texture part [uvMin, uvMax].
+    void DrawRect(SDL_Texture* texture, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
+                  glm::vec4 colour, glm::vec2 uvMin = glm::vec2(0.f), glm::vec2 uvMax = glm::vec2(1.f));
+    // Draws the named sprite over the local rectangle; nothing when it is missing.
+    void DrawSprite(const std::string& sprite, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
+                    glm::vec4 colour);
+
+private:
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SpriteCache> sprites_;
+    std::unique_ptr<TextCache> texts_;
+    glm::vec2 centre_{0.f};
+    float pixelsPerUnit_ = 100.f;
+    glm::vec2 size_{720.f, 1280.f};
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <set>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// A sprite of the asset set, loaded as a texture of one renderer.
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+// Sprites by name from Resources::AssetDir()/sprites/<Name>.png, loaded on first use. A missing
+// sprite is reported once and then draws nothing.
+class SpriteCache {
+public:
+    explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // nullptr when the sprite cannot be loaded.
+    const SpriteTexture* Get(const std::string& name);
+
+private:
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, SpriteTexture> loaded_;
+    std::set<std::string> missing_;
+};
+
+}  // namespace engine

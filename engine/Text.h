@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "engine/FontLibrary.h"
+#include "engine/Graphic.h"
+#include "engine/TextAnchor.h"
+#include "engine/TextLayout.h"
+
+namespace engine {
+
+// A label in its rect, in any of the game's scripts: the font follows the text's script, and the
+// language hint settles what the script alone cannot (which CJK face; Arabic direction for a line
+// that starts with a number). Lines wrap within the rect's width unless `wrap` is off; the text is
+// placed in the rect by `alignment` and may overflow it.
+class Text : public Graphic {
+public:
+    std::string text;
+    int fontSize = 32;  // UI units
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    float lineSpacing = 1.f;
+
+    // "Arabic", "Japanese", "Korean", "Chinese", "Hindi" (or their ISO codes); others are ignored.
+    void SetLanguageHint(std::string_view language) { language_ = FontLibrary::ParseLanguage(language); }
+    TextLanguage Language() const { return language_; }
+
+    // The style the text is rendered with at a canvas scale (view pixels per UI unit).
+    TextStyle StyleAt(float scaleFactor) const;
+    void Draw(Painter& painter) const override;
+
+private:
+    TextLanguage language_ = TextLanguage::Unspecified;
+};
+
+}  // namespace engine
