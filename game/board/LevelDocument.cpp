@@ -215,8 +215,7 @@ LevelCell ReadCell(const ElementText& map, std::string_view entry, int index, in
     const auto [slotCode, slotValue] = map.EntryNumbers(entry.substr(0, dash), slotPlace, itemNames);
     const auto [itemCode, itemValue] = map.EntryNumbers(piece, piecePlace, itemNames);
     return {map.CellType(slotCode, slotPlace.Named("type")), slotValue,
-            map.PieceType(itemCode, piecePlace.Named("type")),
-            itemValue};
+            map.PieceType(itemCode, piecePlace.Named("type")), itemValue};
 }
 
 void ReadBoard(pugi::xml_node levelData, LevelDocument& document) {
