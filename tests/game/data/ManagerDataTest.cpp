@@ -101,6 +101,23 @@ TEST_F(ManagerDataTest, TheEndOfASceneLoadDropsEveryChangeSubscriber) {
     }
 }
 
+TEST_F(ManagerDataTest, AChangeOfSceneLeavesOnlyTheNewScenesDisplaysSubscribed) {
+    ManagerData& data = *ManagerData::Instance();
+    harness.OpenScene(SceneName::Main);
+    harness.Step(2);
+    int oldScene = 0;
+    data.dataGold.OnChangeGold.Subscribe([&] { ++oldScene; });
+
+    ManagerScene::Instance()->LoadScene(SceneName::Level);
+    harness.StepSeconds(1.1);
+    int newScene = 0;
+    data.dataGold.OnChangeGold.Subscribe([&] { ++newScene; });
+    data.dataGold.ChangeGoldValue(10);
+
+    EXPECT_EQ(oldScene, 0);
+    EXPECT_EQ(newScene, 1);
+}
+
 TEST_F(ManagerDataTest, KeyDStartsAfreshOnlyWithDevelopmentKeys) {
     ManagerData& data = *ManagerData::Instance();
     data.dataGold.ChangeGoldValue(500);
