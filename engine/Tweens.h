@@ -10,8 +10,8 @@ namespace engine {
 
 class GameObject;
 
-// Makes tweens. Each returns the new tween for chaining its settings; every value starts from what
-// it is when the tween starts, after its delay.
+// Makes tweens. Each returns the new tween for chaining its settings at once (keep a TweenHandle to
+// reach it later); every value starts from what it is when the tween starts, after its delay.
 namespace Tweens {
 
 // World position.
@@ -51,7 +51,7 @@ Tween& Color(const Trackable& target, glm::vec4 from, glm::vec4 to, float durati
 Tween& Color(const Trackable& target, std::function<glm::vec4()> getter, glm::vec4 to, float duration,
              std::function<void(glm::vec4)> setter);
 
-// Kills every tween of `target` without completing them.
+// Kills every tween made on `target` itself (not those of its components) without completing them.
 void Kill(const Trackable& target);
 
 }  // namespace Tweens

@@ -302,7 +302,7 @@ TEST_P(TweenPunchTest, SwingsVibratoTimesShrinkingAndReturnsExactlyToTheStart) {
     EXPECT_NEAR(swings[1], -2.f * elasticity * (vibrato - 1) / vibrato, 0.15f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Elasticity, TweenPunchTest,
+INSTANTIATE_TEST_SUITE_P(TweenPunch, TweenPunchTest,
                          testing::Values(PunchCase{1.f, 10}, PunchCase{1.f, 6}, PunchCase{0.5f, 6}, PunchCase{0.f, 6}));
 
 TEST_F(TweenTest, PunchScaleAndRotationReturnToTheirStart) {

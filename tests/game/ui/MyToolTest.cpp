@@ -41,7 +41,7 @@ TEST_P(MyToolArcTest, BulgesToItsSideAndStaysOnTheCircleAtEvenAngles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Arcs, MyToolArcTest,
+    MyToolArcs, MyToolArcTest,
     testing::Values(Arc{"HalfBendClockwise", 0.5f, true, {1.f, -1.f, 0.f}, {1.f, std::sqrt(2.f) - 1.f, 0.f}},
                     Arc{"HalfBendCounterClockwise", 0.5f, false, {1.f, 1.f, 0.f}, {1.f, 1.f - std::sqrt(2.f), 0.f}},
                     Arc{"FlatClockwise", 0.f, true, {1.f, -2.f, 0.f}, {1.f, std::sqrt(5.f) - 2.f, 0.f}}),
