@@ -24,6 +24,16 @@ std::string NameOf(const std::string& path) {
 
 void Resources::RegisterTemplate(const std::string& path, Factory factory) { factories()[path] = std::move(factory); }
 
+Resources::Factory Resources::SwapTemplate(const std::string& path, Factory factory) {
+    Factory previous;
+    if (auto it = factories().find(path); it != factories().end()) {
+        previous = std::move(it->second);
+        factories().erase(it);
+    }
+    if (factory) factories()[path] = std::move(factory);
+    return previous;
+}
+
 bool Resources::HasTemplate(const std::string& path) { return factories().count(path) != 0; }
 
 GameObject* Resources::Instantiate(const std::string& path, GameObject* parent) {

@@ -17,6 +17,9 @@ public:
 
     static void RegisterTemplate(const std::string& path, Factory factory);
     static bool HasTemplate(const std::string& path);
+    // Puts `factory` (or nothing, when empty) at `path` and returns what was there: tests stand in
+    // their own templates for a while and put the real ones back.
+    static Factory SwapTemplate(const std::string& path, Factory factory);
     // Builds the template under `parent` (or as a scene root); nullptr and a log line when unknown.
     static GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr);
 

@@ -111,7 +111,9 @@ struct LeafAwaiter {
 
 // Ends at the first frame whose accumulated time reaches `seconds`; never in the frame it started.
 detail::LeafAwaiter Wait(double seconds);
-// Checked once per frame from the next frame on.
+// Checked once per frame from the next frame on. Capture only plain pointers in a predicate written
+// inside the co_await: this compiler destroys temporaries of a co_await expression twice, which
+// releases an owning capture (a shared_ptr) too early.
 detail::LeafAwaiter WaitUntil(std::function<bool()> predicate);
 
 }  // namespace engine

@@ -35,7 +35,8 @@ engine::Task ManagerScene::LoadSceneAsync(SceneName sceneName) {
     load->allowSceneActivation = false;
     co_await engine::Wait(kFadeTime);
     load->allowSceneActivation = true;
-    co_await engine::WaitUntil([load] { return load->isDone; });
+    const engine::SceneLoad* pending = load.get();
+    co_await engine::WaitUntil([pending] { return pending->isDone; });
     OnLoadSceneEnd.Invoke();
     FadeMask(0.f);
 }

@@ -1,12 +1,24 @@
 #include "game/frame/SceneLauncherBase.h"
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "game/frame/ManagerPanel.h"
+#include "game/frame/PanelBase.h"
 #include "game/frame/UIBase.h"
 
 void SceneLauncherBase::Start() { OnSceneEnter(); }
 
-void SceneLauncherBase::Update() { OnSceneUpdate(); }
+void SceneLauncherBase::Update() {
+    OnSceneUpdate();
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    ManagerPanel* panels = ManagerPanel::Instance();
+    if (panels->OpenCount() == 0) {
+        panels->EnterPanel(PanelType::PanelSetting);
+    } else if (panels->OpenCount() == 1 && panels->IsTop(PanelType::PanelSetting)) {
+        panels->ExitPanel();
+    }
+}
 
 void SceneLauncherBase::InitDisplaysUnder(const std::string& rootPath) {
     engine::GameObject* root = engine::GameObject::Find(rootPath);

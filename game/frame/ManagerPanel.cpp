@@ -1,0 +1,82 @@
+#include "game/frame/ManagerPanel.h"
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/EventSystem.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SortingLayers.h"
+#include "game/frame/EnumNames.h"
+#include "game/frame/ManagerScene.h"
+#include "game/frame/PanelBase.h"
+#include "game/match/MatchController.h"
+
+void ManagerPanel::OnInitialized() {
+    canvas = gameObject->AddComponent<engine::Canvas>();
+    canvas->sortingLayer = engine::SortingLayers::Panel;
+    canvas->worldCamera = engine::Camera::Main();
+    gameObject->AddComponent<engine::EventSystem>();
+    ManagerScene::Instance()->OnLoadSceneEnd.Subscribe(this, [this] { OnLoadScene(); });
+}
+
+PanelBase* ManagerPanel::TopPanel() const {
+    return openedPanelList.empty() ? nullptr : openedPanelList.back().Get();
+}
+
+bool ManagerPanel::IsTop(PanelType panelType) const {
+    const PanelBase* top = TopPanel();
+    auto it = panelResourcesDictionary.find(panelType);
+    return top && it != panelResourcesDictionary.end() && it->second.Get() == top->gameObject;
+}
+
+PanelBase* ManagerPanel::LoadPanel(PanelType panelType) {
+    auto it = panelResourcesDictionary.find(panelType);
+    if (it != panelResourcesDictionary.end())
+        if (engine::GameObject* loaded = it->second.Get()) return loaded->GetComponent<PanelBase>();
+    engine::GameObject* object = engine::Resources::Instantiate(panelPath + std::string(EnumName(panelType)), gameObject);
+    if (!object) return nullptr;
+    PanelBase* panel = object->GetComponent<PanelBase>();
+    if (!panel) {
+        engine::Log::Error("panel template " + object->name + " has no panel component");
+        engine::GameObject::Destroy(object);
+        return nullptr;
+    }
+    object->SetActive(false);
+    panel->Init();
+    panelResourcesDictionary[panelType] = object;
+    loadedPanelList.emplace_back(object);
+    return panel;
+}
+
+void ManagerPanel::EnterPanel(PanelType panelType) {
+    if (!canvas->worldCamera) canvas->worldCamera = engine::Camera::Main();
+    PanelBase* panel = LoadPanel(panelType);
+    if (!panel) return;
+    if (PanelBase* top = TopPanel()) top->Pause();
+    openedPanelList.emplace_back(panel);
+    panel->Enter();
+    SetBoardTouch(false);
+}
+
+void ManagerPanel::ExitPanel() {
+    if (openedPanelList.empty()) return;
+    engine::Weak<PanelBase> closing = openedPanelList.back();
+    openedPanelList.pop_back();
+    if (PanelBase* panel = closing.Get()) panel->Close();
+    if (PanelBase* top = TopPanel())
+        top->Resume();
+    else
+        SetBoardTouch(true);
+}
+
+void ManagerPanel::OnLoadScene() {
+    for (auto& panel : loadedPanelList) engine::GameObject::Destroy(panel.Get());
+    loadedPanelList.clear();
+    openedPanelList.clear();
+    panelResourcesDictionary.clear();
+}
+
+void ManagerPanel::SetBoardTouch(bool effective) {
+    if (ManagerScene::Instance()->NowSceneName != SceneName::Game) return;
+    if (MatchController* controller = MatchController::Instance.Get()) controller->isTouchEffective = effective;
+}

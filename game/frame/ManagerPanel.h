@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "game/frame/ManagerBase.h"
+#include "game/frame/PanelType.h"
+
+namespace engine {
+class Canvas;
+}
+class PanelBase;
+
+// Loads each panel on first use in a scene and keeps the stack of open panels: the top one is live,
+// the ones beneath are paused.
+class ManagerPanel : public ManagerBase<ManagerPanel> {
+public:
+    engine::Canvas* canvas = nullptr;
+    const std::string panelPath = "Prefab/Panel/";
+    std::vector<engine::Weak<PanelBase>> openedPanelList;
+    std::vector<engine::Weak<engine::GameObject>> loadedPanelList;
+    std::map<PanelType, engine::Weak<engine::GameObject>> panelResourcesDictionary;
+
+    void EnterPanel(PanelType panelType);
+    void ExitPanel();
+    // Forgets the panels of the scene that ended.
+    void OnLoadScene();
+
+    PanelBase* TopPanel() const;
+    // Whether the open panel on top is the one of that kind.
+    bool IsTop(PanelType panelType) const;
+    std::size_t OpenCount() const { return openedPanelList.size(); }
+
+protected:
+    void OnInitialized() override;
+
+private:
+    PanelBase* LoadPanel(PanelType panelType);
+    static void SetBoardTouch(bool effective);
+};

@@ -1,0 +1,11 @@
+#include "game/ui/SetCameraSize.h"
+
+#include "engine/Camera.h"
+#include "engine/Screen.h"
+
+void SetCameraSize::Awake() {
+    engine::Camera* camera = gameObject->GetComponent<engine::Camera>();
+    if (!camera || engine::Screen::width <= 0) return;
+    const float ratio = static_cast<float>(engine::Screen::height) / static_cast<float>(engine::Screen::width);
+    if (ratio > kAspect) camera->orthographicSize = ratio / kAspect * 6.4f;
+}
