@@ -101,8 +101,8 @@ void Tween::Start() {
 }
 
 int Tween::CurrentLoop() const {
-    if (!started_ || duration_ <= 0.f) return 0;
-    return int(std::floor((elapsed_ - delay_) / duration_));
+    if (duration_ <= 0.f) return 0;
+    return std::max(0, int(std::floor((elapsed_ - delay_) / duration_)));  // still in its delay: the first
 }
 
 void Tween::Show(int loop, float fraction) {
