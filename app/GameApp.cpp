@@ -44,7 +44,14 @@ int RunGame(const CommandLine& line) {
     SceneLauncherGame::sceneLevelIndex = line.level.value_or(0);
     if (!line.headless) engine::AudioDevice::Open();
 
-    std::unique_ptr<engine::Backend> backend = engine::CreateHeadlessBackend(720, 1280);
+    std::unique_ptr<engine::Backend> backend = line.headless
+                                                   ? engine::CreateHeadlessBackend(720, 1280)
+                                                   : engine::CreateWindowBackend(line.width, line.height, line.fullscreen);
+    if (!backend) {
+        engine::Log::Error("no window could be opened (run with --headless where there is no display)");
+        engine::Prefs::Close();
+        return 1;
+    }
     engine::SceneManager::LoadScene(scene);
     engine::World& world = engine::World::Get();
     for (int frame = 0; backend->PollEvents(); ++frame) {
