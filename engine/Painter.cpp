@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/SpriteCache.h"
 #include "engine/TextCache.h"
@@ -53,8 +54,37 @@ void Painter::DrawPolygon(SDL_Texture* texture, const glm::mat4& localToWorld, c
 
 void Painter::DrawRect(SDL_Texture* texture, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
                        glm::vec4 colour, glm::vec2 uvMin, glm::vec2 uvMax) {
-    DrawPolygon(texture, localToWorld, {min, {max.x, min.y}, max, {min.x, max.y}},
-                {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}}, colour);
+    if (!texture) return;
+    auto pixel = [&](glm::vec2 local) { return ToPixels(glm::vec2(localToWorld * glm::vec4(local, 0.f, 1.f))); };
+    const glm::vec2 corner = pixel(min);
+    const glm::vec2 alongX = pixel({max.x, min.y}) - corner, alongY = pixel({min.x, max.y}) - corner;
+    const float width = glm::length(alongX), height = glm::length(alongY);
+    if (width < 1e-3f || height < 1e-3f) return;
+    if (std::abs(glm::dot(alongX, alongY)) > 1e-3f * width * height) {
+        // Skewed by a parent's uneven scale: only triangles can draw it.
+        DrawPolygon(texture, localToWorld, {min, {max.x, min.y}, max, {min.x, max.y}},
+                    {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}}, colour);
+        return;
+    }
+    // A turned, scaled, maybe mirrored rectangle: the renderer's own copy draws it without the
+    // seams its triangle path leaves along the diagonal. On screen y grows down, so an upright
+    // rectangle's local y runs towards negative pixel y; the other way round it is mirrored.
+    const bool mirrored = alongX.x * alongY.y - alongX.y * alongY.x > 0.f;
+    const glm::vec2 heading = mirrored ? -alongX : alongX;
+    const double angle = glm::degrees(std::atan2(heading.y, heading.x));
+    const glm::vec2 centre = corner + (alongX + alongY) * 0.5f;
+    const SDL_FRect where{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    int textureW = 0, textureH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+    const SDL_Rect part{static_cast<int>(std::lround(uvMin.x * textureW)), static_cast<int>(std::lround((1.f - uvMax.y) * textureH)),
+                        static_cast<int>(std::lround((uvMax.x - uvMin.x) * textureW)),
+                        static_cast<int>(std::lround((uvMax.y - uvMin.y) * textureH))};
+    if (part.w <= 0 || part.h <= 0) return;
+    const Uint8 alpha = Channel(colour.a);
+    if (alpha == 0) return;
+    SDL_SetTextureColorMod(texture, Channel(colour.r), Channel(colour.g), Channel(colour.b));
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_RenderCopyExF(renderer_, texture, &part, &where, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void Painter::DrawSprite(const std::string& sprite, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
