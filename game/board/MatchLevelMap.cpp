@@ -1,12 +1,18 @@
 #include "game/board/MatchLevelMap.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <variant>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "game/board/ItemBase.h"
+#include "game/board/SlotBase.h"
+#include "game/frame/ManagerPool.h"
 #include "game/frame/ManagerScene.h"
+#include "game/match/MatchController.h"
 
 namespace {
 
@@ -20,6 +26,17 @@ std::optional<std::string> ReadEditorFile(const std::string& name) {
     std::optional<std::string> text = engine::Resources::ReadFile(path);
     if (!text) engine::Log::Error(name + ": cannot read " + path);
     return text;
+}
+
+// The first kind the document names that has no object template, as its template path.
+std::optional<std::string> MissingTemplate(const LevelDocument& document) {
+    for (const LevelCell& cell : document.cells) {
+        for (std::string path : {"Prefab/Slot/" + std::string(EnumName(cell.slotType)),
+                                 "Prefab/Item/" + std::string(EnumName(cell.itemType))}) {
+            if (!engine::Resources::HasTemplate(path)) return path;
+        }
+    }
+    return std::nullopt;
 }
 
 template <class Entry, class Field>
@@ -87,4 +104,71 @@ bool MatchLevelMap::CanGetForceRandomResetItem(ItemType itemType, int itemValue)
         if (resetForceRandomItemCount[i] > resetForceRandomItemCountMax[i]) return false;
     }
     return true;
+}
+
+bool MatchLevelMap::InitItemAndSlot(const LevelDocument& rootNode) {
+    if (const std::optional<std::string> missing = MissingTemplate(rootNode)) {
+        engine::Log::Error("board cannot be built: " + *missing + " has no template");
+        return false;
+    }
+    rows = rootNode.rows;
+    columns = rootNode.columns;
+    distance = 0.85f;
+    scale = 8.f / static_cast<float>(std::max(rows, columns));
+
+    MatchController& controller = *MatchController::Instance.Get();
+    controller.itemList = BoardGrid<ItemBase*>(rows, columns);
+    controller.slotList = BoardGrid<SlotBase*>(rows, columns);
+    ManagerPool& pools = *ManagerPool::Instance();
+    const glm::vec3 cellScale(scale);
+    for (int x = 0; x < rows; ++x) {
+        for (int y = 0; y < columns; ++y) {
+            const LevelCell& cell = rootNode.Cell(x, y);
+            const glm::vec3 place = CellLocalPosition(x, y);
+
+            ItemBase* item = pools.poolItem->GetObject(cell.itemType)->GetComponent<ItemBase>();
+            controller.itemList(x, y) = item;
+            item->Init(x, y, cell.itemValue);
+            item->gameObject->SetParent(controller.gameObject, false);
+            item->transform().localScale = cellScale;
+            item->transform().localPosition = place;
+            item->gameObject->SetActive(true);
+
+            SlotBase* slot = pools.poolSlot->GetObject(cell.slotType)->GetComponent<SlotBase>();
+            controller.slotList(x, y) = slot;
+            slot->Init(x, y, cell.slotValue);
+            slot->gameObject->SetParent(controller.gameObject, false);
+            slot->transform().localScale = cellScale;
+            slot->transform().localPosition = place;
+            slot->gameObject->SetActive(true);
+
+            slot->SetItem(item);
+        }
+    }
+    controller.transform().localPosition = {0.f, -1.f, 0.f};
+    for (SlotBase* slot : controller.slotList) slot->ShowSide();
+
+    topX.assign(static_cast<std::size_t>(columns), 0);
+    bottomX.assign(static_cast<std::size_t>(columns), 0);
+    for (int y = 0; y < columns; ++y) {
+        const auto isCell = [&](int x) { return rootNode.Cell(x, y).slotType != SlotType::SlotNull; };
+        for (int x = 0; x < rows; ++x) {
+            if (isCell(x)) {
+                topX[static_cast<std::size_t>(y)] = x;
+                break;
+            }
+        }
+        for (int x = rows - 1; x >= 0; --x) {
+            if (isCell(x)) {
+                bottomX[static_cast<std::size_t>(y)] = x;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+glm::vec3 MatchLevelMap::CellLocalPosition(int x, int y) const {
+    const auto offset = [](int index, int count) { return static_cast<float>(index) - count * 0.5f + 0.5f; };
+    return {scale * (distance * offset(y, columns)), -(scale * distance * offset(x, rows)), 0.f};
 }

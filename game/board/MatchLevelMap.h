@@ -3,12 +3,24 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "game/board/LevelDocument.h"
 #include "game/frame/ItemType.h"
 
-// The data of the level being played, read from its level document.
+// The data of the level being played, read from its level document, and the board built from it.
 class MatchLevelMap {
 public:
+    // Local scale of every cell: the longer side of the board always spans the same width.
+    float scale = 1.f;
+    // Position in the new-piece cycle.
+    int getItemTypeIndex = 0;
+    // Spacing of cell centres before scaling.
+    float distance = 0.85f;
+    // Per column, the row of the topmost and of the bottommost cell that is not a gap (0 for a
+    // column of gaps only).
+    std::vector<int> topX;
+    std::vector<int> bottomX;
     int moveValue = 0;
     int targetScore = LevelDocument::defaultScore;
     std::vector<int> normalItemColor;
@@ -34,9 +46,16 @@ public:
 
     // Reads the level's document: a content resource in the Game scene, a file of the editor folder
     // elsewhere. False, with one log line, when it cannot be read or is malformed; then nothing of
-    // this map has changed.
+    // this map has changed. The controller builds the board from Document() next.
     bool InitLevel(int levelIndex);
     bool InitLevelFrom(std::string_view text, std::string_view sourceName);
+    // Builds the board of the document on the current controller from pooled cells and pieces.
+    // False, with one log line, when a kind it names has no template; then nothing is taken.
+    bool InitItemAndSlot(const LevelDocument& rootNode);
+
+    // Where the cell at (x, y) of the board last built stands inside the controller, which the board
+    // is centred on.
+    glm::vec3 CellLocalPosition(int x, int y) const;
 
     // The parsed document of the last level read, for building the board.
     const LevelDocument& Document() const { return document; }
@@ -46,4 +65,7 @@ public:
 
 private:
     LevelDocument document;
+    // The size of the board last built.
+    int rows = 0;
+    int columns = 0;
 };

@@ -1,29 +1,74 @@
 #include "game/match/MatchController.h"
 
+#include "game/board/ItemBase.h"
+#include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
 
+namespace {
+// Pre-level tool i (0 to 2) is tool 5 + i of the stock.
+constexpr int kFirstLevelTool = 5;
+constexpr float kLevelToolTime = 3.f;
+constexpr float kBeforeGoalsTime = 0.5f;
+constexpr float kGoalsShownTime = 2.f;
+constexpr float kAfterGoalsTime = 0.5f;
+}  // namespace
+
 void MatchController::Init() {
     Instance = this;
-    auto level = std::make_unique<MatchLevelMap>();
-    if (!level->InitLevel(ManagerData::Instance()->dataLevel.currentLevelIndex)) {
+    bombList.clear();
+    tipList.clear();
+    matchList.clear();
+    bombBonusList.clear();
+    // The level's tutorial (MatchTip, Init(currentLevelIndex)) is created here once it exists.
+    const int levelIndex = ManagerData::Instance()->dataLevel.currentLevelIndex;
+    matchMap = std::make_unique<MatchLevelMap>();
+    if (!matchMap->InitLevel(levelIndex) || !matchMap->InitItemAndSlot(matchMap->Document())) {
         matchMap.reset();
         ManagerScene::Instance()->LoadScene(SceneName::Level);
         return;
     }
-    matchMap = std::move(level);
     isGameOver = false;
+    // The bomb previews and the check for a possible move (ShowBombIcon) run here once touch input
+    // exists.
     isSendMassage = false;
     tipTimer = 0.f;
+    // The host is told that the level is entered (SystemPorting.EnterStage(levelIndex)) here once the
+    // platform bridge exists.
 }
 
 engine::Task MatchController::GameStart() {
     if (!matchMap) co_return;
     ManagerAudio::Instance()->PlaySound(SoundName::GameStart);
     isTouchEffective = false;
-    co_await engine::Wait(0.5);
+    for (int tool = 0; tool < static_cast<int>(useLevelTool.size()); ++tool) {
+        if (!useLevelTool[static_cast<std::size_t>(tool)]) continue;
+        // The pre-level tool panel (PanelLevelTool, toolIndex tool + 1) opens here and places the
+        // tool's bomb once it exists.
+        ManagerData::Instance()->dataTool.ChangeToolValue(kFirstLevelTool + tool, -1);
+        co_await engine::Wait(kLevelToolTime);
+    }
+    co_await engine::Wait(kBeforeGoalsTime);
+    // The goals announcement (UITargetTip.ShowTip(true)) is shown here, and hidden after the wait,
+    // once it exists.
+    co_await engine::Wait(kGoalsShownTime);
+    co_await engine::Wait(kAfterGoalsTime);
+    // The end-of-refill step (OnFillMapEnd) runs here once refilling exists.
     isTouchEffective = true;
+    // Then the jelly spreading flag is cleared (ItemJelly.matchJelly = false) and the tools bar shows
+    // its hints (UITool.UseTool1Tip to UseTool4Tip), once they exist.
 }
 
-void MatchController::RecycleItemAndSlot() {}
+void MatchController::RecycleItemAndSlot() {
+    for (int x = 0; x < itemList.Rows(); ++x) {
+        for (int y = 0; y < itemList.Columns(); ++y) {
+            ItemBase* item = itemList(x, y);
+            item->ShowTip(false);
+            item->ShowCollider(true);
+            item->Recycle();
+            slotList(x, y)->Recycle();
+        }
+    }
+    // The tutorial step (matchTip.tipIndex) goes back to 0 here once the tutorial exists.
+}

@@ -1,28 +1,67 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Task.h"
+#include "game/board/BoardGrid.h"
 #include "game/board/MatchLevelMap.h"
 
-// The level controller of the Game and Editor scenes: holds the level data and runs the level.
+class ItemBase;
+class SlotBase;
+class UIMove;
+class UIScore;
+class UIStarSlider;
+class UITarget;
+class UITargetTip;
+class UITool;
+class UITipText;
+
+// The level controller of the Game and Editor scenes: holds the board and the level data and runs
+// the level. Every piece, cell and level display reaches the board through Instance.
 class MatchController : public engine::Component {
 public:
     static inline engine::Weak<MatchController> Instance;
-    // Pre-level tools chosen before the level; read by the opening sequence.
+    // Pre-level tools chosen before the level; read by the opening sequence, never cleared here.
     static inline std::array<bool, 3> useLevelTool{};
 
+    // The piece grid and the cell grid; an empty place holds an ItemNull piece, never nothing.
+    BoardGrid<ItemBase*> itemList;
+    BoardGrid<SlotBase*> slotList;
     std::unique_ptr<MatchLevelMap> matchMap;
+    bool isTouching = false;
     bool isTouchEffective = false;
+    std::vector<ItemBase*> linkItemList;
+    std::vector<ItemBase*> bombList;
+    std::vector<ItemBase*> matchList;
+    std::vector<ItemBase*> tipList;
+    std::vector<ItemBase*> bombBonusList;
+    // The level displays register themselves here when they initialise.
+    engine::Weak<UIMove> uIMove;
+    engine::Weak<UIScore> uIScore;
+    engine::Weak<UIStarSlider> uIStarSlider;
+    engine::Weak<UITarget> uITarget;
+    engine::Weak<UITargetTip> uITargetTip;
+    engine::Weak<UITool> uITool;
+    // New pieces made in each column during the current refill pass.
+    std::vector<int> newItemCount;
     bool isGameOver = false;
-    bool isSendMassage = false;
+    bool isCompleted = false;
+    int useToolIndex = 0;
+    engine::Weak<engine::GameObject> useToolMask;
+    engine::Weak<UITipText> uITipText;
     float tipTimer = 0.f;
+    bool isSendMassage = false;
 
-    // Makes this the current controller and loads the current level. A level document that cannot be
-    // read leaves no level (matchMap empty) and sends the player back to the level list.
+    // Makes this the current controller and loads and builds the current level. A level that cannot
+    // be built leaves no level (matchMap empty, nothing taken from the pools) and sends the player
+    // back to the level list.
     void Init();
+    // The opening sequence: pre-level tools, the goals announcement, then the board accepts touches.
     engine::Task GameStart();
+    // Hands every piece and cell back to the pools; the grids stay until the next Init.
     void RecycleItemAndSlot();
 };

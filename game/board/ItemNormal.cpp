@@ -1,0 +1,137 @@
+#include "game/board/ItemNormal.h"
+
+#include <algorithm>
+
+#include "engine/BoxCollider.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Tweens.h"
+#include "game/board/PooledEffect.h"
+#include "game/board/SlotBase.h"
+#include "game/frame/SortingLayer.h"
+#include "game/match/MatchController.h"
+
+namespace {
+constexpr int kColours = 6;
+constexpr float kShrinkTime = 0.2f;
+constexpr float kBusyTime = 0.25f;
+constexpr float kEffectDelay = 0.1f;
+constexpr float kEffectLifetime = 1.f;
+constexpr float kHintScale = 1.1f;
+constexpr float kHintLegTime = 0.25f;
+constexpr int kHintLegs = 4;
+
+constexpr std::array<EffectType, kColours> kDesEffects{EffectType::DesItem1, EffectType::DesItem2, EffectType::DesItem3,
+                                                       EffectType::DesItem4, EffectType::DesItem5, EffectType::DesItem6};
+
+// Index of a colour's picture; colours outside 1 to 6 show the nearest one.
+std::size_t ColourIndex(int value) { return static_cast<std::size_t>(std::clamp(value, 1, kColours) - 1); }
+}  // namespace
+
+void ItemNormal::Init(int x, int y, int value) {
+    if (value == 0) {
+        const std::vector<int>& colours = MatchController::Instance->matchMap->normalItemColor;
+        value = colours[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(colours.size())))];
+    }
+    ItemBase::Init(x, y, value);
+    CanFall = true;
+    CanMatch = true;
+    picture->sprite = itemSprite[ColourIndex(Value)];
+    ItemType = ItemType::ItemNormal;
+    tipLight->SetActive(false);
+}
+
+void ItemNormal::Match(bool isShowEffect) {
+    if (IsTriggering) return;
+    IsTriggering = true;
+    ShrinkAway(true);
+    if (isShowEffect) MatchController::Instance->StartCoroutine(ShowDesEffect());
+    // The goals count the piece here, with an icon flying from its position
+    // (UITarget.ChangeTargetCount(ItemType, Value, position)), once the goals display exists.
+}
+
+void ItemNormal::Bomb(bool isShowEffect) {
+    if (IsTriggering) return;
+    IsTriggering = true;
+    // The blast's 60 points (UIScore.ChangeScoreValue(60)) and the goal count with its flying icon
+    // (UITarget.ChangeTargetCount) are added here once the score and goals displays exist.
+    ShrinkAway(false);
+    if (isShowEffect) MatchController::Instance->StartCoroutine(ShowDesEffect());
+}
+
+void ItemNormal::ShrinkAway(bool hitNeighbours) {
+    Slot()->OnItemMatch();
+    engine::Tweens::Scale(*gameObject, glm::vec3(0.f), kShrinkTime).OnComplete([this, hitNeighbours] {
+        Recycle();
+        if (hitNeighbours) TriggerNear();
+    });
+    EndTriggerAfter(kBusyTime);
+}
+
+const ItemNormal::Pictures& ItemNormal::PicturesOf(int kind) const {
+    switch (kind) {
+        case 1: return bomb1Sprite;
+        case 2: return bomb2Sprite;
+        case 3: return bomb3Sprite;
+        case 4: return bomb4Sprite;
+        default: return itemSprite;
+    }
+}
+
+void ItemNormal::ShowBombType(int value) {
+    bombType = value;
+    if (value < 0 || value > 4) return;
+    picture->sprite = PicturesOf(value)[ColourIndex(Value)];
+}
+
+void ItemNormal::ShowTipLight(bool showLight) { tipLight->SetActive(showLight); }
+
+void ItemNormal::ShowMoveTip() {
+    ShowTipLight(true);
+    engine::Tweens::Scale(*gameObject, glm::vec3(kHintScale), kHintLegTime)
+        .SetLoops(kHintLegs, engine::LoopType::Yoyo)
+        .OnComplete([this] { ShowTipLight(false); });
+}
+
+engine::Task ItemNormal::ShowDesEffect() {
+    // Read now: by the time the effect shows, the piece may be on its way back to the pool.
+    const glm::vec3 position = transform().GetPosition();
+    const int colour = Value;
+    co_await engine::Wait(kEffectDelay);
+    const bool known = colour >= 1 && colour <= kColours;
+    ShowPooledEffect(known ? kDesEffects[ColourIndex(colour)] : EffectType::DesItem1, position, kEffectLifetime);
+}
+
+namespace {
+ItemNormal::Pictures PicturesNamed(const std::string& suffix) {
+    ItemNormal::Pictures pictures;
+    for (int colour = 1; colour <= kColours; ++colour) {
+        pictures[ColourIndex(colour)] = "ItemNormal" + std::to_string(colour) + suffix;
+    }
+    return pictures;
+}
+
+void BuildItemNormal(engine::GameObject& root) {
+    auto* item = root.AddComponent<ItemNormal>();
+    item->itemSprite = PicturesNamed("");
+    item->bomb1Sprite = PicturesNamed("Line");
+    item->bomb2Sprite = PicturesNamed("Row");
+    item->bomb3Sprite = PicturesNamed("Circle");
+    item->bomb4Sprite = PicturesNamed("Color");
+
+    item->picture = root.AddComponent<engine::SpriteRenderer>();
+    item->picture->sprite = item->itemSprite[0];
+    item->picture->size = glm::vec2(ItemBase::kPieceSize);
+    item->picture->sortingLayer = ToInt(SortingLayer::Item);
+    root.AddComponent<engine::BoxCollider>()->size = glm::vec2(ItemBase::kTouchSize);
+
+    item->tipLight = engine::GameObject::Create("TipLight", &root);
+    auto* glow = item->tipLight->AddComponent<engine::SpriteRenderer>();
+    glow->sprite = "Glow";
+    glow->size = glm::vec2(1.15f);
+    glow->sortingLayer = ToInt(SortingLayer::Item);
+    glow->sortingOrder = -1;
+    item->tipLight->SetActive(false);
+}
+const engine::TemplateRegistration itemNormalTemplate("Prefab/Item/ItemNormal", BuildItemNormal);
+}  // namespace

@@ -1,0 +1,19 @@
+#include "game/board/ItemNull.h"
+
+#include "engine/BoxCollider.h"
+#include "engine/Resources.h"
+
+void ItemNull::Init(int x, int y, int value) {
+    ItemBase::Init(x, y, value);
+    ItemType = ItemType::ItemNull;
+    CanFall = false;
+    CanMatch = false;
+}
+
+namespace {
+void BuildItemNull(engine::GameObject& root) {
+    root.AddComponent<ItemNull>();
+    root.AddComponent<engine::BoxCollider>()->size = glm::vec2(ItemBase::kTouchSize);
+}
+const engine::TemplateRegistration itemNullTemplate("Prefab/Item/ItemNull", BuildItemNull);
+}  // namespace
