@@ -82,9 +82,19 @@ void Painter::DrawRect(SDL_Texture* texture, const glm::mat4& localToWorld, glm:
     if (part.w <= 0 || part.h <= 0) return;
     const Uint8 alpha = Channel(colour.a);
     if (alpha == 0) return;
+    if (const auto flat = sprites_->FlatColour(texture); flat && std::abs(angle) < 1e-3) {
+        const glm::vec4 fill = *flat * colour;
+        SDL_SetRenderDrawColor(renderer_, Channel(fill.r), Channel(fill.g), Channel(fill.b), Channel(fill.a));
+        SDL_RenderFillRectF(renderer_, &where);
+        return;
+    }
     SDL_SetTextureColorMod(texture, Channel(colour.r), Channel(colour.g), Channel(colour.b));
     SDL_SetTextureAlphaMod(texture, alpha);
-    SDL_RenderCopyExF(renderer_, texture, &part, &where, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // The plain copy is much the faster on the software renderer, which turns through a scratch surface.
+    if (!mirrored && std::abs(angle) < 1e-3)
+        SDL_RenderCopyF(renderer_, texture, &part, &where);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &part, &where, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void Painter::DrawSprite(const std::string& sprite, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,

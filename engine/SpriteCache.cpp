@@ -7,6 +7,23 @@
 #include "engine/Resources.h"
 
 namespace engine {
+namespace {
+constexpr int kFlatCheckMaxPixels = 64 * 64;
+
+// The colour every pixel has, for ARGB8888 surfaces; nothing when they differ.
+std::optional<glm::vec4> SingleColour(SDL_Surface* surface) {
+    if (surface->w * surface->h > kFlatCheckMaxPixels || SDL_MUSTLOCK(surface)) return std::nullopt;
+    const auto* first = static_cast<const Uint32*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if (row[x] != *first) return std::nullopt;
+    }
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(*first, surface->format, &r, &g, &b, &a);
+    return glm::vec4(r, g, b, a) / 255.f;
+}
+}  // namespace
 
 SpriteCache::~SpriteCache() {
     for (auto& [name, sprite] : loaded_) SDL_DestroyTexture(sprite.texture);
@@ -32,10 +49,20 @@ const SpriteTexture* SpriteCache::Get(const std::string& name) {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (const auto colour = SingleColour(surface)) flat_[texture] = *colour;
     SpriteTexture& sprite = loaded_[name];
     sprite = {texture, surface->w, surface->h};
     SDL_FreeSurface(surface);
     return &sprite;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::optional<glm::vec4> SpriteCache::FlatColour(SDL_Texture* texture) const {
+    auto it = flat_.find(texture);
+    return it == flat_.end() ? std::nullopt : std::optional<glm::vec4>(it->second);
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
+
+#include <glm/glm.hpp>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -26,11 +29,15 @@ public:
 
     // nullptr when the sprite cannot be loaded.
     const SpriteTexture* Get(const std::string& name);
+    // The colour of a small sprite that is one flat colour (the tinted fills), which is drawn
+    // faster as a filled rectangle than as a stretched picture.
+    std::optional<glm::vec4> FlatColour(SDL_Texture* texture) const;
 
 private:
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, SpriteTexture> loaded_;
     std::set<std::string> missing_;
+    std::unordered_map<SDL_Texture*, glm::vec4> flat_;
 };
 
 }  // namespace engine
