@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/SkeletonAnimation.h"
+#include "game/ui/BeeAni.h"
 #include "game/ui/SequenceAni.h"
 #include "game/ui/SetCameraSize.h"
 #include "game/ui/SetLayer.h"
@@ -97,6 +100,21 @@ TEST_F(AnimationComponentsTest, SetLayerMovesEveryRendererBelowAndIgnoresAnUnkno
     game.Step(1);
     EXPECT_EQ(own->sortingLayer, 6);
     EXPECT_EQ(nested->sortingLayer, 6) << "inactive children too";
+}
+
+TEST_F(AnimationComponentsTest, BeesFlapAtTheirOwnPaceBetweenThreeAndSevenTenths) {
+    std::vector<float> paces;
+    for (int i = 0; i < 8; ++i) {
+        engine::GameObject* bee = engine::GameObject::Create("Bee");
+        auto* skeleton = bee->AddComponent<engine::SkeletonAnimation>();
+        bee->AddComponent<BeeAni>();
+        game.Step(1);
+        EXPECT_GE(skeleton->timeScale, 0.3f);
+        EXPECT_LE(skeleton->timeScale, 0.7f);
+        paces.push_back(skeleton->timeScale);
+    }
+    std::sort(paces.begin(), paces.end());
+    EXPECT_NE(paces.front(), paces.back()) << "out of step with each other";
 }
 
 }  // namespace
