@@ -4,9 +4,11 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/SimCommand.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "sim") return RunSim({args.begin() + 1, args.end()});
     std::string error;
     const auto line = CommandLine::Parse(args, error);
     if (!line) {

@@ -1,0 +1,139 @@
+#include "app/SimCommand.h"
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+
+#include "app/SimReport.h"
+#include "app/SimSession.h"
+#include "engine/Log.h"
+
+namespace {
+constexpr int kExitBadLevel = 1;
+constexpr int kExitBadInput = 2;
+constexpr int kExitNeverSettled = 3;
+
+struct Tap {
+    int row;
+    int column;
+};
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<std::vector<Tap>> ParseTaps(std::string_view text, std::string& error) {
+    std::vector<Tap> taps;
+    while (!text.empty()) {
+        const std::size_t end = text.find(';');
+        const std::string_view entry = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::size_t comma = entry.find(',');
+        const auto row = comma == std::string_view::npos ? std::nullopt : ParseInt(entry.substr(0, comma));
+        const auto column = comma == std::string_view::npos ? std::nullopt : ParseInt(entry.substr(comma + 1));
+        if (!row || !column) {
+            error = "--taps entry '" + std::string(entry) + "' is not row,column";
+            return std::nullopt;
+        }
+        taps.push_back({*row, *column});
+    }
+    return taps;
+}
+
+struct SimArguments {
+    SimSession::Options options;
+    std::vector<Tap> taps;
+};
+
+std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args, std::string& error) {
+    SimArguments parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (i + 1 >= args.size()) {
+            error = arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown argument '" + arg + "'";
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        const auto positive = [&](auto& out) {
+            const auto number = ParseInt(value);
+            if (!number || *number <= 0) error = arg + " needs a positive whole number, not '" + value + "'";
+            else out = static_cast<std::remove_reference_t<decltype(out)>>(*number);
+            return number && *number > 0;
+        };
+        bool ok = true;
+        if (arg == "--level-file") parsed.options.levelFile = value;
+        else if (arg == "--level") ok = positive(parsed.options.levelIndex);
+        else if (arg == "--seed") ok = positive(parsed.options.seed);
+        else if (arg == "--data-dir") parsed.options.dataDir = value;
+        else if (arg == "--taps") {
+            auto taps = ParseTaps(value, error);
+            ok = taps.has_value();
+            if (ok) parsed.taps = std::move(*taps);
+        } else {
+            error = "unknown argument '" + arg + "'";
+            ok = false;
+        }
+        if (!ok) return std::nullopt;
+    }
+    if (parsed.options.levelFile.empty()) {
+        error = "sim needs --level-file FILE";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+void PrintState(const SimSession& session, int tapIndex) {
+    std::fputs((SimStateLine(session, tapIndex) + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+}  // namespace
+
+std::string SimUsage() {
+    return "usage: meadowpop sim --level-file FILE [--level N] [--seed S] [--data-dir DIR] [--taps \"R,C;R,C\"]\n"
+           "  plays FILE headless as level N (default: the number of a file named LevelNNN, else 100)\n"
+           "  and prints one JSON line before the first tap and after each tap.\n"
+           "  exit 1: the level file is unreadable or malformed; 2: bad arguments, a tap outside the\n"
+           "  board or after the level is decided; 3: the board never settled.\n";
+}
+
+int RunSim(const std::vector<std::string>& args) {
+    if (args.size() == 1 && args[0] == "--help") {
+        std::fputs(SimUsage().c_str(), stdout);
+        return 0;
+    }
+    std::string error;
+    const auto parsed = ParseArguments(args, error);
+    if (!parsed) {
+        engine::Log::Error(error);
+        return kExitBadInput;
+    }
+    std::unique_ptr<SimSession> session = SimSession::Open(parsed->options, error);
+    if (!session) {
+        engine::Log::Error(error);
+        return kExitBadLevel;
+    }
+    PrintState(*session, 0);
+    for (std::size_t i = 0; i < parsed->taps.size(); ++i) {
+        const Tap tap = parsed->taps[i];
+        const std::string where = "tap " + std::to_string(i + 1) + " (" + std::to_string(tap.row) + "," +
+                                  std::to_string(tap.column) + ")";
+        switch (session->Tap(tap.row, tap.column)) {
+            case SimSession::TapResult::OutsideBoard:
+                engine::Log::Error(where + " is outside the board");
+                return kExitBadInput;
+            case SimSession::TapResult::LevelDecided:
+                engine::Log::Error(where + " comes after the level was decided (" +
+                                   SimSession::StateName(session->CurrentState()) + ")");
+                return kExitBadInput;
+            case SimSession::TapResult::Timeout:
+                engine::Log::Error(where + ": the board did not settle");
+                return kExitNeverSettled;
+            case SimSession::TapResult::Done: break;
+        }
+        PrintState(*session, static_cast<int>(i + 1));
+    }
+    return 0;
+}

@@ -1,0 +1,89 @@
+#include "app/SimReport.h"
+
+#include <cstdio>
+
+#include "app/SimSession.h"
+#include "engine/Host.h"
+#include "game/board/ItemBase.h"
+#include "game/board/ItemNormal.h"
+#include "game/board/SlotBubble.h"
+#include "game/bombs/ItemBomb.h"
+#include "game/frame/EnumNames.h"
+#include "game/match/MatchController.h"
+#include "game/match/UIMove.h"
+#include "game/match/UIScore.h"
+#include "game/match/UIStarSlider.h"
+#include "game/match/UITarget.h"
+
+namespace {
+void AppendName(std::string& out, std::string_view name) {
+    out += '"';
+    out += name;
+    out += '"';
+}
+
+void AppendGoals(std::string& out, const UITarget* goals) {
+    out += "\"goals\":[";
+    for (std::size_t i = 0; goals && i < goals->targetType.size(); ++i) {
+        if (i) out += ',';
+        out += "{\"kind\":";
+        AppendName(out, EnumName(goals->targetType[i]));
+        out += ",\"done\":" + std::to_string(goals->targetValue[i]) +
+               ",\"target\":" + std::to_string(goals->targetMaxValue[i]) + '}';
+    }
+    out += ']';
+}
+
+void AppendCell(std::string& out, const SlotBase& slot, const ItemBase& item) {
+    out += "{\"slot\":";
+    AppendName(out, EnumName(slot.SlotType));
+    out += ",\"item\":";
+    AppendName(out, EnumName(item.ItemType));
+    out += ",\"value\":" + std::to_string(item.Value);
+    if (const auto* bomb = dynamic_cast<const ItemBomb*>(&item)) out += ",\"bomb\":" + std::to_string(bomb->bombType);
+    if (const auto* normal = dynamic_cast<const ItemNormal*>(&item))
+        out += ",\"preview\":" + std::to_string(normal->bombType);
+    if (const auto* bubble = dynamic_cast<const SlotBubble*>(&slot); bubble && !bubble->isBubbleBroken)
+        out += ",\"bubble\":true";
+    out += '}';
+}
+
+void AppendBoard(std::string& out, const MatchController& controller) {
+    out += "\"board\":[";
+    for (int x = 0; x < controller.itemList.Rows(); ++x) {
+        if (x) out += ',';
+        out += '[';
+        for (int y = 0; y < controller.itemList.Columns(); ++y) {
+            if (y) out += ',';
+            AppendCell(out, *controller.slotList(x, y), *controller.itemList(x, y));
+        }
+        out += ']';
+    }
+    out += ']';
+}
+}  // namespace
+
+std::string SimStateLine(const SimSession& session, int tapIndex) {
+    const MatchController& controller = session.Controller();
+    const UIMove* moves = controller.uIMove.Get();
+    const UIScore* score = controller.uIScore.Get();
+    const UIStarSlider* stars = controller.uIStarSlider.Get();
+
+    std::string out = "{\"tap\":" + std::to_string(tapIndex) + ",\"state\":";
+    AppendName(out, SimSession::StateName(session.CurrentState()));
+    out += ",\"moves\":" + std::to_string(moves ? moves->moveValue : 0);
+    out += ",\"score\":" + std::to_string(score ? score->scoreValue : 0);
+    out += ",\"stars\":" + std::to_string(stars ? stars->starCount : 0) + ',';
+    AppendGoals(out, controller.uITarget.Get());
+    out += ',';
+    AppendBoard(out, controller);
+    out += ",\"host\":[";
+    const std::vector<int>& sent = engine::Host::SentMessages();
+    for (std::size_t i = 0; i < sent.size(); ++i) out += (i ? "," : "") + std::to_string(sent[i]);
+    char time[32];
+    std::snprintf(time, sizeof time, "%.3f", session.SimulatedSeconds());
+    out += "],\"time\":";
+    out += time;
+    out += '}';
+    return out;
+}

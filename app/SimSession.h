@@ -1,0 +1,61 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Backend.h"
+
+class MatchController;
+
+// One level played headless, tap by tap: the Game scene built on a level file, with its own data
+// folder, stepped at a fixed 1/60 s. Used by `meadowpop sim`, the level bot and the benchmarks.
+class SimSession {
+public:
+    struct Options {
+        std::string levelFile;
+        // 0: the number of a file named LevelNNN, else 100.
+        int levelIndex = 0;
+        unsigned seed = 12345;
+        // Empty: a fresh temporary folder, removed at the end.
+        std::string dataDir;
+    };
+    enum class State { Playing, Won, OutOfMoves, Stuck };
+    enum class TapResult { Done, OutsideBoard, LevelDecided, Timeout };
+
+    // Checks the level file, builds the scene and runs the opening sequence until the board accepts
+    // touches. Nothing, with `error` saying why in one line, when the file cannot be read or is
+    // malformed, or the level cannot be built or never starts.
+    static std::unique_ptr<SimSession> Open(const Options& options, std::string& error);
+    ~SimSession();
+    SimSession(const SimSession&) = delete;
+    SimSession& operator=(const SimSession&) = delete;
+
+    // Presses the piece at (row, column) for one frame, releases it, and steps until the board
+    // accepts touches again or the level is decided.
+    TapResult Tap(int row, int column);
+
+    State CurrentState() const;
+    bool IsDecided() const { return CurrentState() != State::Playing; }
+    int LevelIndex() const { return levelIndex_; }
+    double SimulatedSeconds() const { return static_cast<double>(frames_) / 60.0; }
+    MatchController& Controller() const;
+
+    static const char* StateName(State state);
+    // The level of a file named LevelNNN(.xml), else 100.
+    static int LevelIndexOfFile(const std::string& levelFile);
+
+private:
+    SimSession() = default;
+    // One frame; `input` feeds the frame's touches.
+    void Step(const std::function<void()>& input = {});
+    // Steps until the board accepts touches or the level is decided; false when that does not
+    // happen within a generous time.
+    bool WaitForBoard();
+    bool AcceptsTouches() const;
+
+    std::unique_ptr<engine::Backend> backend_;
+    std::string tempRoot_;
+    int levelIndex_ = 0;
+    long long frames_ = 0;
+};

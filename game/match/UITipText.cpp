@@ -1,0 +1,98 @@
+#include "game/match/UITipText.h"
+
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "game/frame/SortingLayer.h"
+#include "game/frame/UiBuild.h"
+#include "game/match/MatchController.h"
+#include "game/ui/Language.h"
+
+namespace {
+// The hand's fingertip sits at the top-left of its picture; the picture is moved by this much from
+// the point it touches, in scene units.
+constexpr glm::vec3 kHandOffset{0.35f, -0.35f, 0.f};
+constexpr glm::vec2 kBoxSize{640.f, 230.f};
+constexpr glm::vec2 kHandSize{128.f, 128.f};
+constexpr float kHandBobTime = 0.45f;
+}  // namespace
+
+const std::vector<UITipText::TipTextEntry>& UITipText::TipTexts() {
+    static const std::vector<TipTextEntry> texts{
+        {"TipTapGroup", "Tap two or more touching pieces of the same colour to pop them!"},
+        {"TipGoal", "Clear the goals shown at the top before your moves run out."},
+        {"TipMakeBomb", "Pop five or more pieces at once to make a bomb!"},
+        {"TipFireBomb", "Tap the bomb to set it off!"},
+        {"TipBubble", "Pop pieces inside bubbles to burst the bubbles."},
+        {"TipBigBomb", "The bigger the group, the stronger the bomb!"},
+        {"TipCombineBomb", "Two bombs side by side: tap one to fire both together!"},
+    };
+    return texts;
+}
+
+void UITipText::Init() {
+    if (MatchController* controller = MatchController::Instance.Get()) controller->uITipText = this;
+    tipGo->SetActive(false);
+    handGo->SetActive(false);
+    exitGo->SetActive(false);
+    for (engine::GameObject* text : tipText) text->SetActive(false);
+}
+
+void UITipText::ShowTipText(std::string_view tipTextName, glm::vec3 handPos, glm::vec3 tipPos, bool showExit) {
+    exitGo->SetActive(showExit);
+    handGo->SetActive(!showExit);
+    handGo->transform.SetPosition(handPos + kHandOffset);
+    tipGo->transform.localPosition = tipPos;
+    tipGo->SetActive(true);
+    for (engine::GameObject* text : tipText) text->SetActive(text->name == tipTextName);
+}
+
+void UITipText::HideText() {
+    tipGo->SetActive(false);
+    handGo->SetActive(false);
+}
+
+void UITipText::ExitTip() {
+    tipGo->SetActive(false);
+    handGo->SetActive(false);
+    exitGo->SetActive(false);
+    if (MatchController* controller = MatchController::Instance.Get()) controller->HideTip();
+}
+
+namespace {
+// Drawn on the tutorial's own layer, above its darkening mask and the pieces it lifts.
+void BuildTipText(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>()->Stretch();
+    auto* canvas = root.AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingLayer = ToInt(SortingLayer::Tip);
+    canvas->sortingOrder = 1;
+    auto* tip = root.AddComponent<UITipText>();
+
+    tip->tipGo = UiBuild::Image(&root, "TipBox", "PanelBody", {0.f, 0.f}, kBoxSize)->gameObject;
+    for (const UITipText::TipTextEntry& entry : UITipText::TipTexts()) {
+        engine::Text* label = UiBuild::Text(tip->tipGo, std::string(entry.name), std::string(entry.english), 34,
+                                            {0.f, 0.f}, kBoxSize - glm::vec2(70.f, 50.f));
+        Language::Attach(*label, entry.english);
+        tip->tipText.push_back(label->gameObject);
+    }
+    tip->exitGo = UiBuild::Button(tip->tipGo, "Exit", "ButtonClose", {kBoxSize.x * 0.5f - 20.f, kBoxSize.y * 0.5f - 20.f},
+                                  {76.f, 76.f}, [tip] { tip->ExitTip(); })
+                      ->gameObject;
+
+    tip->handGo = UiBuild::Element(&root, "Hand", {0.f, 0.f}, kHandSize);
+    engine::Image* finger = UiBuild::Image(tip->handGo, "Finger", "HintFinger", {0.f, 0.f}, kHandSize);
+    finger->raycastTarget = false;
+    // A gentle tapping motion towards the fingertip.
+    engine::Tweens::MoveLocal(*finger->gameObject, {-12.f, 12.f, 0.f}, kHandBobTime)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+}
+const engine::TemplateRegistration tipTextTemplate("Prefab/UI/UITipText", BuildTipText);
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/GameObject.h"
+#include "game/frame/UIBase.h"
+
+// The tutorial's text box: one label per text name, a hand pointing at the piece to touch, or an
+// exit button for steps that only explain.
+class UITipText : public UIBase {
+public:
+    // The tutorial texts: the name a tutorial document gives a step's text, and its English text,
+    // which is its key in the label table.
+    struct TipTextEntry {
+        std::string_view name;
+        std::string_view english;
+    };
+    static const std::vector<TipTextEntry>& TipTexts();
+
+    // One per text, each named by its text name.
+    std::vector<engine::GameObject*> tipText;
+    engine::GameObject* tipGo = nullptr;
+    engine::GameObject* handGo = nullptr;
+    engine::GameObject* exitGo = nullptr;
+
+    void Init() override;
+    // `handPos` is the scene position pointed at, `tipPos` the box's local position.
+    void ShowTipText(std::string_view tipTextName, glm::vec3 handPos, glm::vec3 tipPos, bool showExit);
+    void HideText();
+    // The exit button: removes the step; the next one shows after the next settled board.
+    void ExitTip();
+};
