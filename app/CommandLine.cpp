@@ -28,6 +28,8 @@ std::string CommandLine::Usage() {
            "  --headless            run without a window, frames at a fixed 1/60 s\n"
            "  --scene NAME          first scene (01Main, 02Level, 03Game, 04Farm, 05Editor)\n"
            "  --frames K            stop after K frames\n"
+           "  --panel NAME          open that panel once the scene has started (PanelSetting, ...)\n"
+           "  --language NAME       store that interface language first (English, Arabic, Hindi, ...)\n"
            "  --screenshot FILE     with --headless: write the last frame to a PNG\n"
            "  --help                this text\n";
 }
@@ -67,6 +69,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (arg == "--data-dir") ok = value(line.dataDir);
         else if (arg == "--promo-server") ok = value(line.promoServer);
         else if (arg == "--editor-dir") ok = value(line.editorDir);
+        else if (arg == "--panel") ok = value(line.panel);
+        else if (arg == "--language") ok = value(line.language);
         else if (arg == "--size") {
             std::string text;
             ok = value(text);

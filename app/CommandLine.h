@@ -16,6 +16,8 @@ struct CommandLine {
     std::string dataDir;
     std::string promoServer;
     std::string editorDir;
+    std::string panel;
+    std::string language;
     int width = 540;
     int height = 960;
 

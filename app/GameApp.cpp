@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/Application.h"
 #include "engine/AudioDevice.h"
 #include "engine/Backend.h"
 #include "engine/Http.h"
@@ -13,6 +14,7 @@
 #include "engine/World.h"
 #include "game/board/MatchLevelMap.h"
 #include "game/data/ManagerData.h"
+#include "game/frame/ManagerPanel.h"
 #include "game/frame/SceneLauncherGame.h"
 #include "game/frame/SceneName.h"
 
@@ -35,6 +37,16 @@ int RunGame(const CommandLine& line) {
         engine::Log::Error("no scene named '" + scene + "' (01Main, 02Level, 03Game, 04Farm, 05Editor)");
         return 2;
     }
+    const auto panel = EnumFromName<PanelType>(line.panel);
+    const auto language = EnumFromName<LanguageType>(line.language);
+    if (!line.panel.empty() && !panel) {
+        engine::Log::Error("no panel named '" + line.panel + "' (PanelSetting, PanelLanguage, ...)");
+        return 2;
+    }
+    if (!line.language.empty() && !language) {
+        engine::Log::Error("no language named '" + line.language + "' (English, Arabic, Hindi, Japanese, ...)");
+        return 2;
+    }
     engine::Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
     engine::Resources::SetAssetDir(MEADOWPOP_ASSET_DIR);
     if (!engine::Prefs::Open(line.dataDir.empty() ? DefaultDataDir() : line.dataDir)) return 1;
@@ -42,6 +54,8 @@ int RunGame(const CommandLine& line) {
     MatchLevelMap::SetEditorDir(line.editorDir);
     ManagerData::SetDevelopmentKeys(line.dev);
     SceneLauncherGame::sceneLevelIndex = line.level.value_or(0);
+    if (language) ManagerData::Instance()->dataLanguage.SetLanguage(*language);
+    engine::Application::ClearQuitRequest();
     if (!line.headless) engine::AudioDevice::Open();
 
     std::unique_ptr<engine::Backend> backend = line.headless
@@ -54,8 +68,10 @@ int RunGame(const CommandLine& line) {
     }
     engine::SceneManager::LoadScene(scene);
     engine::World& world = engine::World::Get();
-    for (int frame = 0; backend->PollEvents(); ++frame) {
+    for (int frame = 0; backend->PollEvents() && !engine::Application::IsQuitRequested(); ++frame) {
         if (line.frames && frame >= *line.frames) break;
+        // The scene's launcher starts in the first frame; the panel opens over the started scene.
+        if (panel && frame == 1) ManagerPanel::Instance()->EnterPanel(*panel);
         world.Frame(backend->DeltaTime());
         backend->Present();
     }

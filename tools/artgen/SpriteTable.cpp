@@ -11,6 +11,7 @@ SpriteTable AllSprites() {
   AddEffectSprites(table);
   AddUiSprites(table);
   AddBackgroundSprites(table);
+  AddFlagSprites(table);
   return table;
 }
 

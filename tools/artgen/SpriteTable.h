@@ -27,6 +27,7 @@ void AddGoalSprites(SpriteTable& table);
 void AddEffectSprites(SpriteTable& table);
 void AddUiSprites(SpriteTable& table);
 void AddBackgroundSprites(SpriteTable& table);
+void AddFlagSprites(SpriteTable& table);
 
 // Every sprite, in a stable order.
 SpriteTable AllSprites();

@@ -297,6 +297,30 @@ void DrawCheck(cairo_t* cr, double w) {
   cairo_new_path(cr);
 }
 
+// An entry of a list on a panel card: a soft white tile with a pale rim, lighter than a button.
+void DrawListEntry(cairo_t* cr, double w, double h) {
+  const double m = 5, r = (h - 2 * m) * 0.32;
+  auto tile = [=](cairo_t* p) { PathRoundRect(p, m, m, w - 2 * m, h - 2 * m - 2, r); };
+  SoftShadow(cr, int(w), int(h), tile, 0, 2, 3, {0.35, 0.22, 0.1, 0.25});
+  cairo_new_path(cr);
+  tile(cr);
+  FillLinear(cr, 0, m, 0, h - m, {{0, Hex(0xFFFFFF)}, {1, Hex(0xF6EBDA)}});
+  Outline(cr, Hex(0xD9BE98), 2.5);
+  cairo_new_path(cr);
+}
+
+// The count badge on a button's corner: a red disc with a white rim.
+void DrawCountBadge(cairo_t* cr, double w) {
+  const double c = w / 2, r = w / 2 - 4;
+  auto disc = [=](cairo_t* p) { PathCircle(p, c, c, r); };
+  SoftShadow(cr, int(w), int(w), disc, 0, 2, 3, {0.2, 0, 0, 0.35});
+  cairo_new_path(cr);
+  disc(cr);
+  FillLinear(cr, 0, c - r, 0, c + r, {{0, Hex(0xFF6A6A)}, {1, Hex(0xD8253A)}});
+  Outline(cr, Hex(0xFFFFFF), 3.5);
+  cairo_new_path(cr);
+}
+
 // A title plaque for the logo text: a puffy cloud-like card with stars at its corners.
 void DrawTitleLogo(cairo_t* cr, double w, double h) {
   auto cloud = [=](cairo_t* p) {
@@ -410,6 +434,8 @@ void AddUiSprites(SpriteTable& table) {
                      });
                    }});
   table.push_back({"Check", 96, 96, [](cairo_t* cr, double w, double) { DrawCheck(cr, w); }});
+  table.push_back({"ListEntry", 300, 76, DrawListEntry});
+  table.push_back({"CountBadge", 48, 48, [](cairo_t* cr, double w, double) { DrawCountBadge(cr, w); }});
   table.push_back({"Star", 128, 128, [](cairo_t* cr, double w, double) { DrawStar(cr, w, true); }});
   table.push_back({"StarEmpty", 128, 128, [](cairo_t* cr, double w, double) { DrawStar(cr, w, false); }});
   table.push_back({"IconGold", 80, 80, [](cairo_t* cr, double w, double) { DrawCoin(cr, w, true); }});

@@ -1,0 +1,38 @@
+#include "game/ui/Language.h"
+
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "game/data/ManagerData.h"
+
+std::array<LanguageType, std::tuple_size_v<LanguageTexts>> Language::AllLanguages() {
+    std::array<LanguageType, std::tuple_size_v<LanguageTexts>> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<LanguageType>(i);
+    return all;
+}
+
+void Language::Start() {
+    ManagerData::Instance()->dataLanguage.OnLanguageChange.Subscribe(this, [this] { SetLanguage(); });
+    SetLanguage();
+}
+
+void Language::SetLanguage() {
+    auto* label = GetComponent<engine::Text>();
+    if (!label) return;
+    const LanguageType chosen = ManagerData::Instance()->dataLanguage.GetLanguage();
+    for (std::size_t i = 0; i < languageType.size(); ++i) {
+        if (languageType[i] != chosen) continue;
+        if (languageText[i].empty()) return;
+        label->text = languageText[i];
+        if (chosen == LanguageType::Hindi)
+            label->SetLanguageHint(font[1]);
+        else
+            label->SetLanguageHint(font[0].empty() ? EnumName(chosen) : std::string_view(font[0]));
+        return;
+    }
+}
+
+Language* Language::Attach(engine::Text& label, std::string_view key) {
+    auto* language = label.gameObject->AddComponent<Language>();
+    language->languageText = LocalizationTable::Labels().Texts(key);
+    return language;
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "game/frame/LanguageType.h"
+#include "game/ui/LocalizationTable.h"
+
+namespace engine {
+class Text;
+}
+
+// Shows its label in the chosen language, when the label first appears and at every change of choice.
+class Language : public engine::Component {
+public:
+    // The label's font, as its language hint: [0] for every language but Hindi, [1] for Hindi. An
+    // empty [0] lets the chosen language settle the face and direction (CJK faces, Arabic).
+    std::array<std::string, 2> font{"", "Hindi"};
+    // The label's text in each language of `languageType`; an empty text keeps the label as it is.
+    LanguageTexts languageText;
+    std::array<LanguageType, std::tuple_size_v<LanguageTexts>> languageType = AllLanguages();
+
+    void Start() override;
+    // Re-localises the label; callers run it before reformatting a label built from its text.
+    void SetLanguage();
+
+    // Gives `label` a Language holding the label table's texts for `key`.
+    static Language* Attach(engine::Text& label, std::string_view key);
+
+private:
+    static std::array<LanguageType, std::tuple_size_v<LanguageTexts>> AllLanguages();
+};

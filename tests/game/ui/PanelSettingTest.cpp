@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/AudioDevice.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "game/data/ManagerData.h"
+#include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerPanel.h"
+#include "game/frame/ManagerScene.h"
+#include "game/ui/PanelSetting.h"
+#include "harness/GameHarness.h"
+#include "harness/ScopedTemplate.h"
+
+namespace {
+
+class PanelSettingTest : public testing::Test {
+protected:
+    ~PanelSettingTest() override { engine::Application::ClearQuitRequest(); }
+
+    PanelSetting& Open(SceneName scene) {
+        game.OpenScene(scene);
+        game.Step(2);
+        ManagerPanel::Instance()->EnterPanel(PanelType::PanelSetting);
+        game.StepSeconds(0.6);
+        return *ManagerPanel::Instance()->panelResourcesDictionary.at(PanelType::PanelSetting)->GetComponent<PanelSetting>();
+    }
+    static ManagerAudio& Audio() { return *ManagerAudio::Instance(); }
+    static int Marks(const std::array<engine::GameObject*, 2>& marks) {
+        return (marks[0]->ActiveSelf() ? 1 : 0) + (marks[1]->ActiveSelf() ? 2 : 0);
+    }
+
+    GameHarness game;
+};
+
+struct SwitchCase {
+    float before;
+    float after;
+    int marksBefore;  // 1: on shown, 2: off shown, 0: neither
+    int marksAfter;
+};
+
+class PanelSettingSwitchTest : public PanelSettingTest, public testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(PanelSettingSwitchTest, SoundAndMusicSwitchBetweenFullAndSilent) {
+    const SwitchCase c = GetParam();
+    Audio().SetSoundVolume(c.before);
+    Audio().SetMusicVolume(c.before);
+    PanelSetting& panel = Open(SceneName::Main);
+    EXPECT_EQ(Marks(panel.soundMark), c.marksBefore);
+    EXPECT_EQ(Marks(panel.musicMark), c.marksBefore);
+
+    panel.ButtonMusic();
+    EXPECT_EQ(Audio().GetMusicVolume(), c.after);
+    EXPECT_EQ(Audio().musicSource->Volume(), c.after) << "the running music follows at once";
+    EXPECT_EQ(Marks(panel.musicMark), c.marksAfter);
+    EXPECT_EQ(Audio().GetSoundVolume(), c.before) << "the music switch leaves the sound alone";
+
+    panel.ButtonSound();
+    EXPECT_EQ(Audio().GetSoundVolume(), c.after);
+    EXPECT_EQ(Marks(panel.soundMark), c.marksAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, PanelSettingSwitchTest,
+                         testing::Values(SwitchCase{1.f, 0.f, 1, 2}, SwitchCase{0.f, 1.f, 2, 1},
+                                         SwitchCase{0.5f, 1.f, 0, 1}));
+
+struct SceneCase {
+    SceneName scene;
+    bool quitGame, mainMenu, quitLevel;
+};
+
+class PanelSettingSceneTest : public PanelSettingTest, public testing::WithParamInterface<SceneCase> {};
+
+TEST_P(PanelSettingSceneTest, ShowsOnlyTheWayOutOfItsScene) {
+    const SceneCase c = GetParam();
+    PanelSetting& panel = Open(c.scene);
+    EXPECT_EQ(panel.buttonQuitGame->ActiveSelf(), c.quitGame);
+    EXPECT_EQ(panel.buttonMainMenu->ActiveSelf(), c.mainMenu);
+    EXPECT_EQ(panel.buttonQuitLevel->ActiveSelf(), c.quitLevel);
+    EXPECT_FALSE(panel.adImage->gameObject->ActiveSelf()) << "no promotion loaded";
+    EXPECT_FALSE(panel.moreGameGo->ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, PanelSettingSceneTest,
+                         testing::Values(SceneCase{SceneName::Main, true, false, false},
+                                         SceneCase{SceneName::Level, false, true, false},
+                                         SceneCase{SceneName::Game, false, false, true},
+                                         SceneCase{SceneName::Farm, false, false, false},
+                                         SceneCase{SceneName::Editor, false, false, true}));
+
+TEST_F(PanelSettingTest, SlidesInFromTheLeftAndOutAgain) {
+    game.OpenScene(SceneName::Main);
+    game.Step(2);
+    ManagerPanel::Instance()->EnterPanel(PanelType::PanelSetting);
+    auto* panel = ManagerPanel::Instance()->panelResourcesDictionary.at(PanelType::PanelSetting)->GetComponent<PanelSetting>();
+    auto* body = panel->panelSlot->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(body->anchoredPosition, PanelSetting::kHiddenPosition);
+    EXPECT_EQ(body->transform().localScale, glm::vec3(1.f)) << "slides, does not grow";
+    game.StepSeconds(0.55);
+    EXPECT_EQ(body->anchoredPosition, glm::vec2(0.f));
+    EXPECT_FLOAT_EQ(panel->mask->color.a, 0.7f);
+
+    panel->ButtonExit();
+    game.StepSeconds(0.15);
+    EXPECT_TRUE(panel->gameObject->ActiveSelf()) << "still sliding out";
+    game.StepSeconds(0.15);
+    EXPECT_EQ(body->anchoredPosition, PanelSetting::kHiddenPosition);
+    EXPECT_FALSE(panel->gameObject->ActiveSelf());
+}
+
+TEST_F(PanelSettingTest, QuitGameWithoutAQuitPromotionEndsTheGameWithoutAClick) {
+    PanelSetting& panel = Open(SceneName::Main);
+    const auto before = engine::AudioDevice::PlayRequests();
+    panel.ButtonQuitGame();
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    EXPECT_EQ(engine::AudioDevice::PlayRequests(), before);
+}
+
+TEST_F(PanelSettingTest, QuitLevelClosesTheSettingsAndOpensTheQuitLevelPanel) {
+    ScopedTemplate quitLevel("Prefab/Panel/PanelQuitLevel", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        engine::GameObject::Create("PanelSlot", &root)->AddComponent<engine::RectTransform>();
+        root.AddComponent<PanelBase>();
+    });
+    PanelSetting& panel = Open(SceneName::Game);
+    panel.ButtonQuitLevel();
+    EXPECT_EQ(ManagerPanel::Instance()->OpenCount(), 1u);
+    EXPECT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelQuitLevel));
+}
+
+TEST_F(PanelSettingTest, MainMenuGoesBackToTheTitle) {
+    PanelSetting& panel = Open(SceneName::Level);
+    panel.ButtonMainMenu();
+    game.StepSeconds(1.2);
+    EXPECT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Main);
+    EXPECT_EQ(ManagerPanel::Instance()->OpenCount(), 0u);
+}
+
+TEST_F(PanelSettingTest, TheFlagFollowsTheStoredLanguage) {
+    PanelSetting& panel = Open(SceneName::Main);
+    EXPECT_EQ(panel.languageIcon->sprite, "FlagEnglish");
+    ManagerData::Instance()->dataLanguage.SetLanguage(LanguageType::Turkey);
+    EXPECT_EQ(panel.languageIcon->sprite, "FlagTurkey");
+}
+
+TEST_F(PanelSettingTest, WithNothingLoadedThePromotionStaysAtItsFirstPlace) {
+    PanelSetting::adType = 0;
+    PanelSetting& panel = Open(SceneName::Main);
+    panel.ButtonAD();
+    PanelSetting::ChangeAdType();
+    EXPECT_EQ(PanelSetting::adType, 0);
+}
+
+}  // namespace
