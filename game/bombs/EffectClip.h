@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+
+// Plays the effect's keyframe clip from its start each time the effect is taken from its pool and
+// shown, so a pooled effect never opens on the pose it was put away in.
+class EffectClip : public engine::Component {
+public:
+    std::string clipName = "play";
+    bool loop = false;
+
+    void OnEnable() override;
+};
