@@ -5,6 +5,7 @@
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
+#include "game/match/MatchTip.h"
 
 namespace {
 // Pre-level tool i (0 to 2) is tool 5 + i of the stock.
@@ -15,14 +16,18 @@ constexpr float kGoalsShownTime = 2.f;
 constexpr float kAfterGoalsTime = 0.5f;
 }  // namespace
 
+MatchController::MatchController() = default;
+MatchController::~MatchController() = default;
+
 void MatchController::Init() {
     Instance = this;
     bombList.clear();
     tipList.clear();
     matchList.clear();
     bombBonusList.clear();
-    // The level's tutorial (MatchTip, Init(currentLevelIndex)) is created here once it exists.
     const int levelIndex = ManagerData::Instance()->dataLevel.currentLevelIndex;
+    matchTip = std::make_unique<MatchTip>();
+    matchTip->Init(levelIndex);
     matchMap = std::make_unique<MatchLevelMap>();
     if (!matchMap->InitLevel(levelIndex) || !matchMap->InitItemAndSlot(matchMap->Document())) {
         matchMap.reset();
@@ -70,5 +75,5 @@ void MatchController::RecycleItemAndSlot() {
             slotList(x, y)->Recycle();
         }
     }
-    // The tutorial step (matchTip.tipIndex) goes back to 0 here once the tutorial exists.
+    if (matchTip) matchTip->tipIndex = 0;
 }

@@ -11,6 +11,7 @@
 #include "game/board/MatchLevelMap.h"
 
 class ItemBase;
+class MatchTip;
 class SlotBase;
 class UIMove;
 class UIScore;
@@ -32,6 +33,7 @@ public:
     BoardGrid<ItemBase*> itemList;
     BoardGrid<SlotBase*> slotList;
     std::unique_ptr<MatchLevelMap> matchMap;
+    std::unique_ptr<MatchTip> matchTip;
     bool isTouching = false;
     bool isTouchEffective = false;
     std::vector<ItemBase*> linkItemList;
@@ -55,6 +57,10 @@ public:
     engine::Weak<UITipText> uITipText;
     float tipTimer = 0.f;
     bool isSendMassage = false;
+
+    // Out of line, where the tutorial's class is complete.
+    MatchController();
+    ~MatchController() override;
 
     // Makes this the current controller and loads and builds the current level. A level that cannot
     // be built leaves no level (matchMap empty, nothing taken from the pools) and sends the player
