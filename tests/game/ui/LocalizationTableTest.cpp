@@ -26,7 +26,9 @@ TEST(LocalizationTableTest, ShippedTableHasEveryLabelInAllTwentyLanguagesWithout
     const LocalizationTable table = LocalizationTable::Parse(*xml, LocalizationTable::kResource);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the shipped table reads without a complaint";
     for (const char* key : {"Play", "Settings", "Sound", "Music", "Language", "Main menu", "Quit level", "Quit game",
-                            "Done", "More games", "Full", "Reward", "Collect"}) {
+                            "Done", "More games", "Full", "Reward", "Collect", "Moves", "Score", "Goals",
+                            "Level Failed", "Level Complete", "Map", "Retry", "Next", "Share", "Quit", "Back",
+                            "Piggy bank", "Well done!"}) {
         ASSERT_TRUE(table.Has(key)) << key;
         const LanguageTexts& texts = table.Texts(key);
         EXPECT_EQ(texts[ToInt(LanguageType::English)], key);
