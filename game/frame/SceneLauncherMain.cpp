@@ -1,9 +1,20 @@
 #include "game/frame/SceneLauncherMain.h"
 
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/SortingLayers.h"
+#include "engine/Text.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/SceneRoots.h"
+#include "game/frame/UiBuild.h"
+#include "game/ui/ButtonAni.h"
+#include "game/ui/Language.h"
+#include "game/ui/UIButtonAni.h"
+#include "game/ui/UISettingButton.h"
 
 void SceneLauncherMain::OnSceneEnter() {
     UIBaseInit();
@@ -21,7 +32,27 @@ void SceneLauncherMain::ButtonPlay() {
 namespace {
 void BuildMainScene() {
     CreateSceneCamera();
-    CreateSceneRoot("MainScene")->AddComponent<SceneLauncherMain>();
+    engine::GameObject* root = CreateSceneRoot("MainScene");
+    auto* launcher = root->AddComponent<SceneLauncherMain>();
+    engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
+    UiBuild::Stretched(canvas, "Background")->AddComponent<engine::Image>()->sprite = "BackgroundMain";
+
+    engine::GameObject* title = UiBuild::Element(canvas, "Title", {0.f, 300.f}, {640.f, 320.f});
+    title->AddComponent<engine::Image>()->sprite = "TitleLogo";
+    engine::Text* name = UiBuild::Text(title, "Name", "Meadow Pop", 96, {0.f, 10.f}, {600.f, 160.f}, {0.96f, 0.42f, 0.18f, 1.f});
+    name->bold = true;
+    title->AddComponent<ButtonAni>()->targetScale = glm::vec3(1.04f);
+
+    engine::Button* play = UiBuild::Button(canvas, "ButtonPlay", "ButtonGreen", {0.f, -260.f}, {360.f, 132.f},
+                                           [launcher] { launcher->ButtonPlay(); });
+    engine::Text* playLabel = UiBuild::Text(play->gameObject, "Label", "Play", 56, {0.f, 4.f}, {320.f, 100.f}, UiBuild::kTextLight);
+    playLabel->bold = true;
+    Language::Attach(*playLabel, "Play");
+    play->gameObject->AddComponent<UIButtonAni>();
+    UISettingButton::Create(canvas, {290.f, 570.f});
+
+    engine::Resources::Instantiate("Prefab/UI/UILife", canvas);
+    engine::Resources::Instantiate("Prefab/UI/UIGold", canvas);
 }
 const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Main), BuildMainScene), true);
 }  // namespace

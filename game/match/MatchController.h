@@ -70,4 +70,12 @@ public:
     engine::Task GameStart();
     // Hands every piece and cell back to the pools; the grids stay until the next Init.
     void RecycleItemAndSlot();
+
+    // hints, shuffle and tutorial
+    void ShowTip();
+    void HideTip();
+    bool HaveMatchItem();
+    void ShowMoveTip();
+    void ResetMap();
+    bool CanResetMap();
 };
