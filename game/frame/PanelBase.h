@@ -27,6 +27,7 @@ public:
     // The close button of every panel.
     void ButtonExit();
 
-private:
+protected:
+    // Fades the dimming mask from wherever it is now.
     void FadeMask(float to, float duration);
 };

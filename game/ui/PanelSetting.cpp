@@ -30,7 +30,7 @@ void PanelSetting::Enter() {
     gameObject->SetActive(true);
     gameObject->SetAsLastSibling();
     if (mask) mask->color = {0.f, 0.f, 0.f, 0.f};
-    FadeMaskTo(kMaskAlpha, kMoveTime);
+    FadeMask(kMaskAlpha, kMoveTime);
     if (auto* body = panelSlot ? panelSlot->GetComponent<engine::RectTransform>() : nullptr)
         body->SetAnchoredPosition(kHiddenPosition);
     SlideBodyTo({0.f, 0.f}, kMoveTime);
@@ -38,15 +38,8 @@ void PanelSetting::Enter() {
 }
 
 void PanelSetting::Close() {
-    FadeMaskTo(0.f, kMoveTime);
+    FadeMask(0.f, kMoveTime);
     SlideBodyTo(kHiddenPosition, kCloseSlideTime);
-}
-
-void PanelSetting::FadeMaskTo(float alpha, float duration) {
-    engine::Image* image = mask;
-    if (!image) return;
-    engine::Tweens::Kill(*image);
-    engine::Tweens::Float(*image, image->color.a, alpha, duration, [image](float a) { image->color.a = a; });
 }
 
 void PanelSetting::SlideBodyTo(glm::vec2 position, float duration) {

@@ -55,7 +55,6 @@ private:
     void RefreshSceneButtons();
     void RefreshLanguage();
     void RefreshPromotion();
-    void FadeMaskTo(float alpha, float duration);
     void SlideBodyTo(glm::vec2 position, float duration);
     static int LoadedAdIcons();
     static bool CanShowQuitPromotion();

@@ -46,7 +46,21 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::WriteLevel(int levelIndex, const std::string& xml) {
-    // Levels written by a test shadow the shipped ones: the content folder moves to a copy.
+    const std::string name = OwnContentFile(levelIndex);
+    fs::create_directories(contentDir_ + "/Map");
+    std::ofstream(contentDir_ + "/Map/" + name) << xml;
+    // A level written by a test has no tutorial unless the test writes one.
+    fs::remove(contentDir_ + "/MatchTip/" + name);
+}
+
+void GameHarness::WriteTip(int levelIndex, const std::string& xml) {
+    const std::string name = OwnContentFile(levelIndex);
+    fs::create_directories(contentDir_ + "/MatchTip");
+    std::ofstream(contentDir_ + "/MatchTip/" + name) << xml;
+}
+
+std::string GameHarness::OwnContentFile(int levelIndex) {
+    // Documents written by a test shadow the shipped ones: the content folder moves to a copy.
     const std::string own = root_ + "/content";
     if (contentDir_ != own) {
         fs::copy(MEADOWPOP_CONTENT_DIR, own, fs::copy_options::recursive);
@@ -55,8 +69,7 @@ void GameHarness::WriteLevel(int levelIndex, const std::string& xml) {
     }
     char name[32];
     std::snprintf(name, sizeof name, "Level%03d.xml", levelIndex);
-    fs::create_directories(contentDir_ + "/Map");
-    std::ofstream(contentDir_ + "/Map/" + name) << xml;
+    return name;
 }
 
 void GameHarness::OpenScene(SceneName scene) { engine::SceneManager::LoadScene(SceneFileName(scene)); }

@@ -20,8 +20,10 @@ public:
     const std::string& DataDir() const { return dataDir_; }
     engine::ManualClock& Clock() { return clock_; }
 
-    // Makes `xml` the document of level `levelIndex`, read as the game reads its shipped levels.
+    // Makes `xml` the document of level `levelIndex`, read as the game reads its shipped levels; the
+    // level has no tutorial until WriteTip gives it one.
     void WriteLevel(int levelIndex, const std::string& xml);
+    void WriteTip(int levelIndex, const std::string& xml);
     // Loads a scene at once, as the application does at start-up.
     void OpenScene(SceneName scene);
     void Step(int frames = 1);
@@ -32,6 +34,9 @@ public:
     void Restart();
 
 private:
+    // The file name of level `levelIndex`'s documents in the test's own copy of the content.
+    std::string OwnContentFile(int levelIndex);
+
     std::string root_;
     std::string dataDir_;
     std::string contentDir_;
