@@ -51,7 +51,10 @@ void Image::Draw(Painter& painter) const {
     const glm::mat4 toWorld = transform().LocalToWorld();
     const float amount = std::clamp(fillAmount, 0.f, 1.f);
     if (fill == Fill::None || amount >= 1.f) {
-        painter.DrawRect(texture->texture, toWorld, min, max, DrawColour());
+        if (sliced && texture->border != glm::vec4(0.f))
+            painter.DrawSliced(texture->texture, toWorld, min, max, DrawColour(), texture->border);
+        else
+            painter.DrawRect(texture->texture, toWorld, min, max, DrawColour());
         return;
     }
     if (amount <= 0.f || max.x <= min.x || max.y <= min.y) return;

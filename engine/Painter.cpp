@@ -66,6 +66,60 @@ void Painter::DrawRect(SDL_Texture* texture, const glm::mat4& localToWorld, glm:
                     {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}}, colour);
         return;
     }
+    int textureW = 0, textureH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+    const SDL_Rect part{static_cast<int>(std::lround(uvMin.x * textureW)), static_cast<int>(std::lround((1.f - uvMax.y) * textureH)),
+                        static_cast<int>(std::lround((uvMax.x - uvMin.x) * textureW)),
+                        static_cast<int>(std::lround((uvMax.y - uvMin.y) * textureH))};
+    Copy(texture, part, corner, alongX, alongY, colour);
+}
+
+void Painter::DrawSliced(SDL_Texture* texture, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
+                         glm::vec4 colour, glm::vec4 border) {
+    if (!texture) return;
+    int textureW = 0, textureH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+    const float left = border.x, top = border.y, right = border.z, bottom = border.w;
+    const glm::vec2 size = max - min;
+    float shrink = 1.f;
+    if (left + right > size.x) shrink = std::min(shrink, size.x / (left + right));
+    if (top + bottom > size.y) shrink = std::min(shrink, size.y / (top + bottom));
+    // Edges of the nine parts: local x left to right, local y bottom to top, texture rows top down.
+    const float xs[4] = {min.x, min.x + left * shrink, max.x - right * shrink, max.x};
+    const float ys[4] = {min.y, min.y + bottom * shrink, max.y - top * shrink, max.y};
+    const int columns[4] = {0, static_cast<int>(left), textureW - static_cast<int>(right), textureW};
+    const int rows[4] = {textureH, textureH - static_cast<int>(bottom), static_cast<int>(top), 0};
+
+    auto pixel = [&](glm::vec2 local) { return ToPixels(glm::vec2(localToWorld * glm::vec4(local, 0.f, 1.f))); };
+    const glm::vec2 origin = pixel(min), alongX = pixel({max.x, min.y}) - origin, alongY = pixel({min.x, max.y}) - origin;
+    const bool upright = alongX.x > 0.f && alongY.y < 0.f && std::abs(alongX.y) < 1e-3f && std::abs(alongY.x) < 1e-3f;
+    // Upright, the parts meet on whole pixels: the software renderer truncates each copy's position
+    // and size on its own, which would leave gaps between neighbours.
+    float pixelXs[4], pixelYs[4];
+    for (int i = 0; i < 4; ++i) {
+        pixelXs[i] = std::round(pixel({xs[i], min.y}).x);
+        pixelYs[i] = std::round(pixel({min.x, ys[i]}).y);
+    }
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const SDL_Rect part{columns[column], rows[row + 1], columns[column + 1] - columns[column], rows[row] - rows[row + 1]};
+            if (part.w <= 0 || part.h <= 0) continue;
+            if (upright) {
+                Copy(texture, part, {pixelXs[column], pixelYs[row]}, {pixelXs[column + 1] - pixelXs[column], 0.f},
+                     {0.f, pixelYs[row + 1] - pixelYs[row]}, colour);
+            } else {
+                const glm::vec2 uvMin(static_cast<float>(part.x) / textureW, 1.f - static_cast<float>(part.y + part.h) / textureH);
+                const glm::vec2 uvMax(static_cast<float>(part.x + part.w) / textureW, 1.f - static_cast<float>(part.y) / textureH);
+                DrawRect(texture, localToWorld, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, colour, uvMin, uvMax);
+            }
+        }
+    }
+}
+
+void Painter::Copy(SDL_Texture* texture, const SDL_Rect& part, glm::vec2 corner, glm::vec2 alongX, glm::vec2 alongY,
+                   glm::vec4 colour) {
+    const float width = glm::length(alongX), height = glm::length(alongY);
+    if (width < 1e-3f || height < 1e-3f || part.w <= 0 || part.h <= 0) return;
     // A turned, scaled, maybe mirrored rectangle: the renderer's own copy draws it without the
     // seams its triangle path leaves along the diagonal. On screen y grows down, so an upright
     // rectangle's local y runs towards negative pixel y; the other way round it is mirrored.
@@ -74,12 +128,6 @@ void Painter::DrawRect(SDL_Texture* texture, const glm::mat4& localToWorld, glm:
     const double angle = glm::degrees(std::atan2(heading.y, heading.x));
     const glm::vec2 centre = corner + (alongX + alongY) * 0.5f;
     const SDL_FRect where{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
-    int textureW = 0, textureH = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
-    const SDL_Rect part{static_cast<int>(std::lround(uvMin.x * textureW)), static_cast<int>(std::lround((1.f - uvMax.y) * textureH)),
-                        static_cast<int>(std::lround((uvMax.x - uvMin.x) * textureW)),
-                        static_cast<int>(std::lround((uvMax.y - uvMin.y) * textureH))};
-    if (part.w <= 0 || part.h <= 0) return;
     const Uint8 alpha = Channel(colour.a);
     if (alpha == 0) return;
     if (const auto flat = sprites_->FlatColour(texture); flat && std::abs(angle) < 1e-3) {

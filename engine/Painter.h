@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -40,11 +41,22 @@ public:
     // The rectangle [min, max] of the local plane with the texture part [uvMin, uvMax].
     void DrawRect(SDL_Texture* texture, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
                   glm::vec4 colour, glm::vec2 uvMin = glm::vec2(0.f), glm::vec2 uvMax = glm::vec2(1.f));
+    // The rectangle [min, max] in nine parts, for cards that must keep their corners at any size:
+    // the corners keep `border` (left, top, right, bottom in texture pixels, one texture pixel to
+    // one local unit), the edges stretch along their side and the centre both ways. A rectangle
+    // smaller than two borders shrinks all of them alike, so corners keep their shape.
+    void DrawSliced(SDL_Texture* texture, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
+                    glm::vec4 colour, glm::vec4 border);
     // Draws the named sprite over the local rectangle; nothing when it is missing.
     void DrawSprite(const std::string& sprite, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
                     glm::vec4 colour);
 
 private:
+    // Copies `part` of the texture onto the view rectangle from `corner` along the perpendicular
+    // `alongX` and `alongY` (view pixels), turned or mirrored as they say.
+    void Copy(SDL_Texture* texture, const SDL_Rect& part, glm::vec2 corner, glm::vec2 alongX, glm::vec2 alongY,
+              glm::vec4 colour);
+
     SDL_Renderer* renderer_;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;

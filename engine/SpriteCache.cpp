@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -32,6 +35,7 @@ SpriteCache::~SpriteCache() {
 const SpriteTexture* SpriteCache::Get(const std::string& name) {
     if (auto it = loaded_.find(name); it != loaded_.end()) return &it->second;
     if (name.empty() || missing_.count(name)) return nullptr;
+    if (!indexRead_) ReadIndex();
     const std::string path = Resources::AssetDir() + "/sprites/" + name + ".png";
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
@@ -51,14 +55,24 @@ const SpriteTexture* SpriteCache::Get(const std::string& name) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     if (const auto colour = SingleColour(surface)) flat_[texture] = *colour;
     SpriteTexture& sprite = loaded_[name];
-    sprite = {texture, surface->w, surface->h};
+    const auto border = borders_.find(name);
+    sprite = {texture, surface->w, surface->h, border == borders_.end() ? glm::vec4(0.f) : border->second};
     SDL_FreeSurface(surface);
     return &sprite;
 }
 
-}  // namespace engine
-
-namespace engine {
+void SpriteCache::ReadIndex() {
+    indexRead_ = true;
+    // Without an index every sprite is still drawn, only never sliced.
+    std::ifstream index(Resources::AssetDir() + "/sprites/index.txt");
+    std::string line;
+    while (std::getline(index, line)) {
+        std::istringstream fields(line);
+        std::string name, size;
+        glm::vec4 border;
+        if (fields >> name >> size >> border.x >> border.y >> border.z >> border.w) borders_[name] = border;
+    }
+}
 
 std::optional<glm::vec4> SpriteCache::FlatColour(SDL_Texture* texture) const {
     auto it = flat_.find(texture);

@@ -16,9 +16,13 @@ struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    // The margins that keep their size when the sprite is drawn sliced, in sprite pixels: left,
+    // top, right, bottom. All zero for a sprite that is only ever stretched whole.
+    glm::vec4 border{0.f};
 };
 
-// Sprites by name from Resources::AssetDir()/sprites/<Name>.png, loaded on first use. A missing
+// Sprites by name from Resources::AssetDir()/sprites/<Name>.png, loaded on first use, with their
+// borders from the asset index beside them (lines "Name WxH [left top right bottom]"). A missing
 // sprite is reported once and then draws nothing.
 class SpriteCache {
 public:
@@ -34,7 +38,11 @@ public:
     std::optional<glm::vec4> FlatColour(SDL_Texture* texture) const;
 
 private:
+    void ReadIndex();
+
     SDL_Renderer* renderer_;
+    bool indexRead_ = false;
+    std::unordered_map<std::string, glm::vec4> borders_;
     std::unordered_map<std::string, SpriteTexture> loaded_;
     std::set<std::string> missing_;
     std::unordered_map<SDL_Texture*, glm::vec4> flat_;

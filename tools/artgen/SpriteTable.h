@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ struct SpriteDef {
   int height;
   // Draws onto a transparent surface of width x height pixels.
   std::function<void(cairo_t*, double width, double height)> draw;
+  // Cards, buttons and bars: the margins (left, top, right, bottom pixels) that hold the corners,
+  // so the game can stretch the rest to any size. All zero for art that is only scaled whole.
+  std::array<int, 4> border{};
 };
 
 using SpriteTable = std::vector<SpriteDef>;

@@ -419,11 +419,11 @@ void DrawMapAvatar(cairo_t* cr, double w, double h) {
 void AddUiSprites(SpriteTable& table) {
   const Color blue = Hex(0x3FA2F0), green = Hex(0x5CCB3A), orange = Hex(0xFF9A1E),
               red = Hex(0xF04858), purple = Hex(0x8E62E0);
-  table.push_back({"PanelBody", 620, 760, DrawPanelBody});
-  table.push_back({"PanelRibbon", 560, 130, DrawRibbon});
-  table.push_back({"ButtonGreen", 300, 110, [=](cairo_t* cr, double w, double h) { DrawButton(cr, w, h, green); }});
-  table.push_back({"ButtonOrange", 300, 110, [=](cairo_t* cr, double w, double h) { DrawButton(cr, w, h, orange); }});
-  table.push_back({"ButtonBlue", 300, 110, [=](cairo_t* cr, double w, double h) { DrawButton(cr, w, h, blue); }});
+  table.push_back({"PanelBody", 620, 760, DrawPanelBody, {76, 80, 76, 84}});
+  table.push_back({"PanelRibbon", 560, 130, DrawRibbon, {130, 0, 130, 0}});
+  table.push_back({"ButtonGreen", 300, 110, [=](cairo_t* cr, double w, double h) { DrawButton(cr, w, h, green); }, {58, 54, 58, 54}});
+  table.push_back({"ButtonOrange", 300, 110, [=](cairo_t* cr, double w, double h) { DrawButton(cr, w, h, orange); }, {58, 54, 58, 54}});
+  table.push_back({"ButtonBlue", 300, 110, [=](cairo_t* cr, double w, double h) { DrawButton(cr, w, h, blue); }, {58, 54, 58, 54}});
   table.push_back({"ButtonClose", 88, 88, [=](cairo_t* cr, double w, double) {
                      DrawRoundButton(cr, w, red, [&] {
                        cairo_new_path(cr);
@@ -495,8 +495,8 @@ void AddUiSprites(SpriteTable& table) {
                      });
                    }});
   table.push_back({"TitleLogo", 640, 320, DrawTitleLogo});
-  table.push_back({"BarBack", 400, 40, [](cairo_t* cr, double w, double h) { DrawBar(cr, w, h, false); }});
-  table.push_back({"BarFill", 400, 40, [](cairo_t* cr, double w, double h) { DrawBar(cr, w, h, true); }});
+  table.push_back({"BarBack", 400, 40, [](cairo_t* cr, double w, double h) { DrawBar(cr, w, h, false); }, {22, 19, 22, 19}});
+  table.push_back({"BarFill", 400, 40, [](cairo_t* cr, double w, double h) { DrawBar(cr, w, h, true); }, {22, 19, 22, 19}});
   table.push_back({"LevelNode", 110, 110, [](cairo_t* cr, double w, double) { DrawLevelNode(cr, w, false); }});
   table.push_back({"LevelNodeLocked", 110, 110, [](cairo_t* cr, double w, double) { DrawLevelNode(cr, w, true); }});
   table.push_back({"MapAvatar", 96, 120, DrawMapAvatar});

@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -55,8 +56,12 @@ bool RunAll(const std::vector<std::function<bool()>>& jobs) {
 
 bool WriteIndex(const art::SpriteTable& sprites, const fs::path& dir) {
   std::ofstream out(dir / "index.txt");
-  for (const art::SpriteDef& def : sprites)
-    out << def.name << ' ' << def.width << 'x' << def.height << '\n';
+  for (const art::SpriteDef& def : sprites) {
+    out << def.name << ' ' << def.width << 'x' << def.height;
+    if (def.border != std::array<int, 4>{})
+      for (int margin : def.border) out << ' ' << margin;
+    out << '\n';
+  }
   return static_cast<bool>(out);
 }
 
