@@ -19,6 +19,12 @@ TextStyle Text::StyleAt(float scaleFactor) const {
     const int column = static_cast<int>(alignment) % 3;
     style.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
     style.lineSpacing = lineSpacing;
+    if (!bestFit) return style;
+    const glm::ivec2 box(glm::floor(Rect().Size() * scaleFactor));
+    const int minPixelSize = static_cast<int>(std::lround(minFontSize * scaleFactor));
+    if (fit_.text != text || fit_.style != style || fit_.minPixelSize != minPixelSize || fit_.box != box)
+        fit_ = {text, style, minPixelSize, box, TextLayout::FitPixelSize(text, style, minPixelSize, box.x, box.y)};
+    style.pixelSize = fit_.pixelSize;
     return style;
 }
 

@@ -92,6 +92,39 @@ void BreakLine(std::string_view line, const Paragraph& paragraph, std::vector<st
     out.emplace_back(TrimEnd(line.substr(lineStart)));
 }
 
+struct LineMetrics {
+    int ascent = 0;   // above the baseline
+    int descent = 0;  // below the baseline, positive
+};
+
+// The tallest of the line's fonts; an empty line still takes the height of the text font.
+LineMetrics Metrics(const std::vector<PlacedRun>& runs, const Paragraph& paragraph) {
+    LineMetrics metrics;
+    auto take = [&](TTF_Font* font) {
+        metrics.ascent = std::max(metrics.ascent, TTF_FontAscent(font));
+        metrics.descent = std::max(metrics.descent, -TTF_FontDescent(font));
+    };
+    if (runs.empty()) {
+        if (TTF_Font* font = FontLibrary::ForRun(TextRun{}, paragraph.cjkFace, paragraph.style.bold, paragraph.style.pixelSize))
+            take(font);
+    }
+    for (const PlacedRun& run : runs) take(run.font);
+    return metrics;
+}
+
+// Each line's top in the block, and the block's height: lines after the first are spaced by the
+// style's line spacing, the last takes only its own height.
+int StackLines(const std::vector<LineMetrics>& lines, float lineSpacing, std::vector<int>& tops) {
+    int height = 0;
+    tops.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        tops.push_back(height);
+        const int lineHeight = lines[i].ascent + lines[i].descent;
+        height += i + 1 < lines.size() ? static_cast<int>(std::lround(lineHeight * lineSpacing)) : lineHeight;
+    }
+    return height;
+}
+
 struct RenderedRun {
     SDL_Surface* surface;
     int ascent;  // the surface's top is this far above the baseline
@@ -100,29 +133,20 @@ struct RenderedRun {
 struct RenderedLine {
     std::vector<RenderedRun> runs;  // in visual order, left to right
     int width = 0;
-    int ascent = 0;
-    int descent = 0;  // below the baseline, positive
+    LineMetrics metrics;
 };
 
 RenderedLine RenderLine(std::string_view line, const Paragraph& paragraph) {
     RenderedLine rendered;
     std::vector<PlacedRun> runs = Fonts(line, paragraph);
+    rendered.metrics = Metrics(runs, paragraph);
     if (paragraph.rightToLeft) std::reverse(runs.begin(), runs.end());
-    if (runs.empty()) {  // an empty line still takes the height of the text font
-        if (TTF_Font* font = FontLibrary::ForRun(TextRun{}, paragraph.cjkFace, paragraph.style.bold, paragraph.style.pixelSize)) {
-            rendered.ascent = TTF_FontAscent(font);
-            rendered.descent = -TTF_FontDescent(font);
-        }
-        return rendered;
-    }
     for (const PlacedRun& run : runs) {
         RunWidth(run);  // sets the font's direction and script
         SDL_Surface* surface = TTF_RenderUTF8_Blended(run.font, run.run.text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!surface) continue;
         rendered.runs.push_back({surface, TTF_FontAscent(run.font)});
         rendered.width += surface->w;
-        rendered.ascent = std::max(rendered.ascent, TTF_FontAscent(run.font));
-        rendered.descent = std::max(rendered.descent, -TTF_FontDescent(run.font));
     }
     return rendered;
 }
@@ -145,21 +169,63 @@ std::vector<std::string> TextLayout::BreakLines(std::string_view text, const Tex
     return lines;
 }
 
+TextExtent TextLayout::Measure(std::string_view text, const TextStyle& style) {
+    if (text.empty() || style.pixelSize <= 0) return {};
+    const Paragraph paragraph(text, style);
+    TextExtent extent;
+    std::vector<LineMetrics> metrics;
+    for (const std::string& line : BreakLines(text, style)) {
+        const std::vector<PlacedRun> runs = Fonts(line, paragraph);
+        int width = 0;
+        for (const PlacedRun& run : runs) width += RunWidth(run);
+        extent.width = std::max(extent.width, width);
+        metrics.push_back(Metrics(runs, paragraph));
+    }
+    std::vector<int> tops;
+    extent.height = StackLines(metrics, style.lineSpacing, tops);
+    return extent;
+}
+
+int TextLayout::FitPixelSize(std::string_view text, const TextStyle& style, int minPixelSize, int maxWidth, int maxHeight) {
+    TextStyle trial = style;
+    // How much the text must shrink to fit at the trial size: 1 when it fits.
+    auto shrinkNeeded = [&] {
+        const TextExtent extent = Measure(text, trial);
+        float ratio = 1.f;
+        if (extent.width > maxWidth) ratio = std::min(ratio, static_cast<float>(maxWidth) / static_cast<float>(extent.width));
+        if (style.wrapWidth > 0 && extent.height > maxHeight)
+            ratio = std::min(ratio, static_cast<float>(maxHeight) / static_cast<float>(extent.height));
+        return ratio;
+    };
+    int tooLarge = style.pixelSize + 1;
+    while (trial.pixelSize > minPixelSize) {
+        const float ratio = shrinkNeeded();
+        if (ratio >= 1.f) break;
+        // Text grows about in proportion to its size: jump near the fitting size, then refine.
+        tooLarge = trial.pixelSize;
+        const int estimate = static_cast<int>(static_cast<float>(trial.pixelSize) * ratio);
+        trial.pixelSize = std::max(minPixelSize, std::min(trial.pixelSize - 1, estimate));
+    }
+    // The jump may land below the largest size that fits.
+    int size = trial.pixelSize;
+    for (trial.pixelSize = size + 1; trial.pixelSize < tooLarge && shrinkNeeded() >= 1.f; ++trial.pixelSize)
+        size = trial.pixelSize;
+    return size;
+}
+
 SDL_Surface* TextLayout::Render(std::string_view text, const TextStyle& style) {
     if (text.empty() || style.pixelSize <= 0) return nullptr;
     const Paragraph paragraph(text, style);
     std::vector<RenderedLine> lines;
-    int width = 0, height = 0;
+    std::vector<LineMetrics> metrics;
+    int width = 0;
     for (const std::string& line : BreakLines(text, style)) {
         lines.push_back(RenderLine(line, paragraph));
         width = std::max(width, lines.back().width);
+        metrics.push_back(lines.back().metrics);
     }
     std::vector<int> tops;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        tops.push_back(height);
-        const int lineHeight = lines[i].ascent + lines[i].descent;
-        height += i + 1 < lines.size() ? static_cast<int>(std::lround(lineHeight * style.lineSpacing)) : lineHeight;
-    }
+    const int height = StackLines(metrics, style.lineSpacing, tops);
     SDL_Surface* target = width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
     if (target) SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -167,7 +233,7 @@ SDL_Surface* TextLayout::Render(std::string_view text, const TextStyle& style) {
         int x = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Right ? width - line.width : (width - line.width) / 2;
         for (const RenderedRun& run : line.runs) {
             if (target) {
-                SDL_Rect where{x, tops[i] + line.ascent - run.ascent, run.surface->w, run.surface->h};
+                SDL_Rect where{x, tops[i] + line.metrics.ascent - run.ascent, run.surface->w, run.surface->h};
                 SDL_SetSurfaceBlendMode(run.surface, SDL_BLENDMODE_BLEND);
                 SDL_BlitSurface(run.surface, nullptr, target, &where);
             }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <string>
@@ -121,6 +122,34 @@ TEST(TextLayoutTest, BreaksCjkBetweenCharactersButNotBeforeClosingPunctuation) {
         joined += line;
     }
     EXPECT_EQ(joined, text);
+}
+
+TEST(TextLayoutTest, MeasureGivesTheRenderedSize) {
+    struct Case {
+        const char* text;
+        TextLanguage language;
+        int wrapWidth;
+    };
+    const Case cases[] = {
+        {"Collect all the flowers before you run out of moves", TextLanguage::Unspecified, 260},
+        {"المستوى 12 مكتمل", TextLanguage::Arabic, 0},
+        {"हिन्दी में खेलें", TextLanguage::Hindi, 120},
+        {"日本語のテキストはどこでも、折り返すことができます。", TextLanguage::Japanese, 150},
+        {"two\n\nparagraphs", TextLanguage::Unspecified, 0},
+    };
+    for (const Case& c : cases) {
+        TextStyle style;
+        style.pixelSize = 30;
+        style.language = c.language;
+        style.wrapWidth = c.wrapWidth;
+        style.lineSpacing = 1.2f;
+        SDL_Surface* rendered = TextLayout::Render(c.text, style);
+        ASSERT_NE(rendered, nullptr) << c.text;
+        const TextExtent extent = TextLayout::Measure(c.text, style);
+        EXPECT_EQ(extent.width, rendered->w) << c.text;
+        EXPECT_EQ(extent.height, rendered->h) << c.text;
+        SDL_FreeSurface(rendered);
+    }
 }
 
 }  // namespace
