@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 
@@ -14,10 +15,15 @@ std::size_t playRequests = 0;
 constexpr int kChannels = 32;
 
 int ToMixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+
+// libasound writes every card and plugin it fails to open to standard error, a screenful on a
+// machine without sound; whether a device opened reaches us through SDL, which is what we log.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
 
 bool AudioDevice::Open() {
     if (open) return true;
+    snd_lib_error_set_handler(IgnoreAlsaMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Info(std::string("no audio device, running silent: ") + SDL_GetError());
         return false;
