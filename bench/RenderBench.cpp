@@ -1,31 +1,35 @@
-// Frame time of a busy scene drawn with the software renderer at 720 x 1280, next to a loop that
-// only clears and flushes the same target: the difference is what drawing the scene costs.
+// Frame time of the title screen with a panel open and 200 live particles, stepped and drawn with
+// the software renderer at 720 x 1280, next to a loop that only clears and flushes the same target:
+// the difference is what running and drawing the screen costs.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
 #include "engine/Painter.h"
 #include "engine/ParticleSystem.h"
-#include "engine/RectTransform.h"
+#include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Screen.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/SortingLayers.h"
 #include "engine/World.h"
 #include "engine/WorldRenderer.h"
+#include "game/frame/ManagerPanel.h"
 
 using namespace engine;
 
 namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+constexpr std::size_t kParticles = 200;
 
 struct Target {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);
@@ -38,44 +42,43 @@ struct Target {
     }
 };
 
-void BuildScene() {
+// The player's store in a folder of its own, removed afterwards, so the bench starts as a first run.
+struct TemporaryPrefs {
+    std::filesystem::path dir;
+    TemporaryPrefs() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "meadowpop-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) dir = pattern;
+        Prefs::Open(dir.string());
+    }
+    ~TemporaryPrefs() {
+        Prefs::Close();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+};
+
+// The title screen as a player first sees it, the settings panel open over it, and a stream of
+// sparks; nullptr when there is no title screen.
+ParticleSystem* BuildScene() {
     World::Reset();
     Resources::SetAssetDir(MEADOWPOP_ASSET_DIR);
+    Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
     Screen::width = 720;
     Screen::height = 1280;
-    GameObject::Create("Camera")->AddComponent<Camera>();
-    GameObject::Create("Background")->AddComponent<SpriteRenderer>()->sprite = "BackgroundGame";
-    for (int i = 0; i < 100; ++i) {
-        auto* piece = GameObject::Create("Piece")->AddComponent<SpriteRenderer>();
-        piece->sprite = "ItemNormal" + std::to_string(1 + i % 6);
-        piece->size = {0.8f, 0.8f};
-        piece->sortingLayer = SortingLayers::Item;
-        piece->transform().localPosition = {-3.2f + (i % 9) * 0.8f, 4.f - (i / 9) * 0.8f, 0.f};
-    }
+    if (!SceneManager::LoadScene("01Main")) return nullptr;
+    World::Get().Frame(kFrame);  // the launcher starts
+    ManagerPanel::Instance()->EnterPanel(PanelType::PanelSetting);
     auto* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
-    sparks->sortingLayer = SortingLayers::Effect;
-    sparks->lifetime = {100.f, 100.f};
-    sparks->speed = {0.f, 0.f};
+    sparks->sortingLayer = SortingLayers::Tip;
+    sparks->lifetime = {1.f, 1.f};
+    sparks->speed = {0.5f, 1.5f};
     sparks->shapeRadius = 3.f;
-    sparks->burst = 200;
+    sparks->rate = 2.f * kParticles;  // more than the cap: as many live as allowed, every frame
+    sparks->maxParticles = kParticles;
+    sparks->loop = true;
     sparks->Play();
-
-    auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
-    canvas->sortingLayer = SortingLayers::Panel;
-    auto* mask = GameObject::Create("Mask", canvas->gameObject)->AddComponent<Image>();
-    mask->sprite = "Pixel";
-    mask->color = {0.f, 0.f, 0.f, 0.7f};
-    mask->Rect().Stretch();
-    auto* body = GameObject::Create("PanelSlot", mask->gameObject)->AddComponent<Image>();
-    body->sprite = "PanelBody";
-    body->Rect().sizeDelta = {620.f, 760.f};
-    for (int i = 0; i < 10; ++i) {
-        auto* label = GameObject::Create("Label", body->gameObject)->AddComponent<Text>();
-        label->text = "Label number " + std::to_string(i);
-        label->Rect().sizeDelta = {500.f, 60.f};
-        label->Rect().SetAnchoredPosition({0.f, 300.f - i * 64.f});
-    }
-    World::Get().Frame(1.f / 60.f);
+    for (int i = 0; i < 90; ++i) World::Get().Frame(kFrame);  // the panel has grown in, the stream is full
+    return sparks;
 }
 
 void BM_EmptyFrame(benchmark::State& state) {
@@ -86,19 +89,26 @@ void BM_EmptyFrame(benchmark::State& state) {
     }
 }
 
-void BM_SceneFrame(benchmark::State& state) {
-    BuildScene();
+void BM_MainSceneFrame(benchmark::State& state) {
+    TemporaryPrefs prefs;
+    const ParticleSystem* sparks = BuildScene();
+    if (!sparks) {
+        state.SkipWithError("no scene 01Main");
+        return;
+    }
     Target target;
     WorldRenderer::Render(*target.painter);  // loads the sprites and renders the labels once
     for (auto _ : state) {
+        World::Get().Frame(kFrame);
         WorldRenderer::Render(*target.painter);
         SDL_RenderFlush(target.renderer);
     }
+    state.counters["particles"] = static_cast<double>(sparks->ParticleCount());
     World::Reset();
 }
 
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMillisecond);
 
 // Keeps each run's time per iteration so that the ratio can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -117,9 +127,9 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto empty = reporter.milliseconds.find("BM_EmptyFrame");
-    const auto scene = reporter.milliseconds.find("BM_SceneFrame");
+    const auto scene = reporter.milliseconds.find("BM_MainSceneFrame");
     if (empty != reporter.milliseconds.end() && scene != reporter.milliseconds.end() && empty->second > 0.0)
-        std::printf("empty frame %.3f ms, scene frame %.3f ms, scene / empty %.1f\n", empty->second, scene->second,
+        std::printf("empty frame %.3f ms, title screen frame %.3f ms, title screen / empty %.1f\n", empty->second, scene->second,
                     scene->second / empty->second);
     benchmark::Shutdown();
     return 0;
