@@ -111,6 +111,8 @@ std::unique_ptr<SimSession> SimSession::Open(const Options& options, std::string
     session->backend_ = engine::CreateHeadlessBackend(720, 1280);
     SceneLauncherGame::sceneLevelIndex = session->levelIndex_;
     engine::SceneManager::LoadScene(SceneFileName(SceneName::Game));
+    // The launcher builds the level when the scene starts, in its first frame.
+    session->Step();
 
     const MatchController* controller = MatchController::Instance.Get();
     if (!controller || !controller->matchMap) {

@@ -18,7 +18,7 @@ namespace {
 // The hand's fingertip sits at the top-left of its picture; the picture is moved by this much from
 // the point it touches, in scene units.
 constexpr glm::vec3 kHandOffset{0.35f, -0.35f, 0.f};
-constexpr glm::vec2 kBoxSize{640.f, 230.f};
+constexpr glm::vec2 kBoxSize{660.f, 190.f};
 constexpr glm::vec2 kHandSize{128.f, 128.f};
 constexpr float kHandBobTime = 0.45f;
 }  // namespace
@@ -77,8 +77,8 @@ void BuildTipText(engine::GameObject& root) {
 
     tip->tipGo = UiBuild::Image(&root, "TipBox", "PanelBody", {0.f, 0.f}, kBoxSize)->gameObject;
     for (const UITipText::TipTextEntry& entry : UITipText::TipTexts()) {
-        engine::Text* label = UiBuild::Text(tip->tipGo, std::string(entry.name), std::string(entry.english), 34,
-                                            {0.f, 0.f}, kBoxSize - glm::vec2(70.f, 50.f));
+        engine::Text* label = UiBuild::Text(tip->tipGo, std::string(entry.name), std::string(entry.english), 32,
+                                            {0.f, 0.f}, kBoxSize - glm::vec2(90.f, 30.f));
         Language::Attach(*label, entry.english);
         tip->tipText.push_back(label->gameObject);
     }

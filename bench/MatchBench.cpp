@@ -1,0 +1,78 @@
+// Cost of the match engine played headless: whole shipped levels played by the simple bot (levels
+// per second, and simulated seconds per wall second), and one move's resolution on a 9 x 9 board
+// from the touch until the board accepts touches again.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/SimBot.h"
+#include "app/SimSession.h"
+
+namespace {
+
+std::string ShippedLevel(int levelIndex) {
+    char name[64];
+    std::snprintf(name, sizeof name, "/Map/Level%03d.xml", levelIndex);
+    return MEADOWPOP_CONTENT_DIR + std::string(name);
+}
+
+void BotPlaysLevel(benchmark::State& state) {
+    SimSession::Options options;
+    options.levelFile = ShippedLevel(static_cast<int>(state.range(0)));
+    double simulated = 0.0;
+    for (auto _ : state) {
+        ++options.seed;
+        std::string error;
+        const std::optional<SimBot::Result> result = SimBot::Play(options, error);
+        if (!result) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        simulated += result->simulatedSeconds;
+    }
+    state.counters["levels_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BotPlaysLevel)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
+
+// Four colours on a full 9 x 9 board, with moves and goals that never run out.
+std::string EndlessNineByNine() {
+    std::string map;
+    for (int cell = 0; cell < 81; ++cell) map += std::string(cell ? "," : "") + "1*0-1*0";
+    return "<LevelData><Move>100000</Move><NormalItemColor>1,2,3,4</NormalItemColor><ResetItem>1*0</ResetItem>"
+           "<Goal>1*1*100000</Goal><MapSize>9,9</MapSize><Map>" + map + "</Map></LevelData>";
+}
+
+void MoveOnNineByNine(benchmark::State& state) {
+    const std::string file = (std::filesystem::temp_directory_path() / "meadowpop-bench-Level050.xml").string();
+    std::ofstream(file) << EndlessNineByNine();
+    SimSession::Options options;
+    options.levelFile = file;
+    std::string error;
+    std::unique_ptr<SimSession> session = SimSession::Open(options, error);
+    if (!session) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const double start = session->SimulatedSeconds();
+    for (auto _ : state) {
+        const std::optional<glm::ivec2> tap = SimBot::ChooseTap(session->Controller());
+        if (!tap || session->Tap(tap->x, tap->y) != SimSession::TapResult::Done) {
+            state.SkipWithError("the board stopped playing");
+            break;
+        }
+    }
+    state.counters["sim_s_per_move"] =
+        (session->SimulatedSeconds() - start) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    session.reset();
+    std::filesystem::remove(file);
+}
+BENCHMARK(MoveOnNineByNine)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SimRun {
+    int exitCode = -1;
+    std::vector<std::string> out;
+    std::vector<std::string> err;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class SimCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "meadowpop-simtest-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string WriteFile(const std::string& name, const std::string& text) {
+        const std::string path = dir_ + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    SimRun Sim(const std::string& arguments) {
+        const std::string errFile = dir_ + "/stderr.txt";
+        const std::string command = std::string(MEADOWPOP_BINARY) + " sim " + arguments + " 2>" + errFile;
+        SimRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string out;
+        std::array<char, 4096> buffer{};
+        for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
+        const int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = Lines(out);
+        std::ifstream err(errFile);
+        run.err = Lines(std::string(std::istreambuf_iterator<char>(err), {}));
+        return run;
+    }
+
+    std::string dir_;
+};
+
+// Row 0: a line bomb, a gap, a bubble cell with a piece of colour 2, a pair of colour 3.
+// Row 1: colours 1, 2, 1, 4, 1: nothing else touches.
+const std::string kLevel =
+    "<LevelData><Move>20</Move><NormalItemColor>1,2,3,4</NormalItemColor><ResetItem>1*0</ResetItem>"
+    "<Goal>1*3*10,50*0*1</Goal><MapSize>2,5</MapSize><Map>"
+    "1*0-2*11,0*0-0*0,2*0-1*2,1*0-1*3,1*0-1*3,"
+    "1*0-1*1,1*0-1*2,1*0-1*1,1*0-1*4,1*0-1*1</Map></LevelData>";
+
+TEST_F(SimCommandTest, PrintsOneStateLineBeforeTheTapsAndAfterEach) {
+    const std::string file = WriteFile("Level007.xml", kLevel);
+    const SimRun run = Sim("--level-file " + file + " --taps \"0,3\"");
+    ASSERT_EQ(run.exitCode, 0) << (run.err.empty() ? "" : run.err[0]);
+    ASSERT_EQ(run.out.size(), 2u);
+
+    const std::string& first = run.out[0];
+    EXPECT_EQ(first.rfind("{\"tap\":0,\"state\":\"playing\",\"moves\":20,\"score\":0,\"stars\":0,"
+                          "\"goals\":[{\"kind\":\"TargetItem03\",\"done\":0,\"target\":10},"
+                          "{\"kind\":\"TargetSlotBubble\",\"done\":0,\"target\":1}],\"board\":[[",
+                          0),
+              0u)
+        << first;
+    EXPECT_NE(first.find("[[{\"slot\":\"SlotNormal\",\"item\":\"ItemBomb\",\"value\":1,\"bomb\":1},"
+                         "{\"slot\":\"SlotNull\",\"item\":\"ItemNull\",\"value\":0},"
+                         "{\"slot\":\"SlotBubble\",\"item\":\"ItemNormal\",\"value\":2,\"preview\":0,\"bubble\":true},"
+                         "{\"slot\":\"SlotNormal\",\"item\":\"ItemNormal\",\"value\":3,\"preview\":0},"),
+              std::string::npos)
+        << first;
+    EXPECT_NE(first.find("],[{\"slot\":\"SlotNormal\",\"item\":\"ItemNormal\",\"value\":1,\"preview\":0},"),
+              std::string::npos);
+    // The level is named by its file: the host heard that level 7 was entered.
+    EXPECT_NE(first.find("\"host\":[20007],\"time\":"), std::string::npos) << first;
+    EXPECT_EQ(first.back(), '}');
+
+    const std::string& second = run.out[1];
+    EXPECT_EQ(second.rfind("{\"tap\":1,\"state\":\"playing\",\"moves\":19,\"score\":40,", 0), 0u) << second;
+    EXPECT_NE(second.find("{\"kind\":\"TargetItem03\",\"done\":2,\"target\":10}"), std::string::npos);
+}
+
+TEST_F(SimCommandTest, TheLevelNumberAndSeedComeFromTheCommandLine) {
+    const std::string file = WriteFile("board.xml", kLevel);
+    const SimRun a = Sim("--level-file " + file + " --level 12 --seed 5 --taps \"0,3\"");
+    const SimRun b = Sim("--level-file " + file + " --level 12 --seed 5 --taps \"0,3\"");
+    ASSERT_EQ(a.exitCode, 0);
+    EXPECT_NE(a.out[0].find("\"host\":[20012]"), std::string::npos);
+    EXPECT_EQ(a.out, b.out) << "the same seed plays the same game";
+}
+
+struct ErrorCase {
+    const char* name;
+    const char* fileText;  // nullptr: no file at all
+    const char* taps;
+    int exitCode;
+    std::size_t stateLines;
+    const char* message;
+};
+
+class SimErrorTest : public SimCommandTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(SimErrorTest, AFaultIsOneLineOnStandardErrorAndItsExitCode) {
+    const ErrorCase& c = GetParam();
+    const std::string file = c.fileText ? WriteFile("Level003.xml", c.fileText) : dir_ + "/absent.xml";
+    const SimRun run = Sim("--level-file " + file + " --taps \"" + c.taps + "\"");
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.out.size(), c.stateLines);
+    ASSERT_EQ(run.err.size(), 1u);
+    EXPECT_NE(run.err[0].find(c.message), std::string::npos) << run.err[0];
+}
+
+const std::string kWonInOne =
+    "<LevelData><Move>1</Move><NormalItemColor>1</NormalItemColor><ResetItem>1*0</ResetItem>"
+    "<Goal>1*1*2</Goal><MapSize>1,2</MapSize><Map>1*0-1*1,1*0-1*1</Map></LevelData>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SimErrorTest,
+    ::testing::Values(
+        ErrorCase{"MalformedLevel", "<LevelData><Move>x</Move></LevelData>", "0,0", 1, 0, "Level003.xml"},
+        ErrorCase{"NoLevelFile", nullptr, "0,0", 1, 0, "absent.xml"},
+        ErrorCase{"TapOutsideTheBoard", kLevel.c_str(), "0,3;2,0", 2, 2, "tap 2 (2,0) is outside the board"},
+        ErrorCase{"TapOnAGap", kLevel.c_str(), "0,1", 2, 1, "outside the board"},
+        ErrorCase{"TapAfterTheLevelIsDecided", kWonInOne.c_str(), "0,0;0,1", 2, 2, "after the level was decided (won)"},
+        ErrorCase{"BadTaps", kLevel.c_str(), "0;1", 2, 0, "--taps entry '0'"}),
+    [](const testing::TestParamInfo<ErrorCase>& param) { return param.param.name; });
+
+}  // namespace

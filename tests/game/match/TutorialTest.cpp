@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "engine/BoxCollider.h"
+#include "engine/SpriteRenderer.h"
+#include "game/board/BoardText.h"
+#include "game/board/ItemBase.h"
+#include "game/match/MatchTip.h"
+#include "game/match/UIMove.h"
+#include "game/match/UITipText.h"
+#include "harness/GameHarness.h"
+
+namespace {
+
+using Cells = std::set<std::pair<int, int>>;
+
+Cells Touchable(const MatchController& controller) {
+    Cells cells;
+    for (const ItemBase* item : controller.itemList)
+        if (item->GetComponent<engine::BoxCollider>()->IsEnabled()) cells.insert({item->X, item->Y});
+    return cells;
+}
+
+std::string ShownText(const UITipText& tip) {
+    std::string shown;
+    for (const engine::GameObject* text : tip.tipText)
+        if (text->ActiveSelf()) shown += (shown.empty() ? "" : ",") + text->name;
+    return tip.tipGo->ActiveInHierarchy() ? shown : "";
+}
+
+std::string Tip(const std::string& names, const std::string& items, const std::string& exits,
+                const std::string& marks, const std::string& hands) {
+    return "<TipData><TipTextName>" + names + "</TipTextName><TipItemPos>" + items +
+           "</TipItemPos><TipSlotPosY>-545,-545,-545</TipSlotPosY><ShowExit>" + exits +
+           "</ShowExit><ShowTarget>0,1,0</ShowTarget><MarkMatchPos>" + marks + "</MarkMatchPos><HandPos>" + hands +
+           "</HandPos></TipData>";
+}
+
+class TutorialTest : public ::testing::Test {
+protected:
+    MatchController& Open(const std::vector<std::string>& rows, const std::string& tip) {
+        game.WriteLevel(1, BoardLevel(rows));
+        game.WriteTip(1, tip);
+        game.OpenScene(SceneName::Game);
+        EXPECT_TRUE(game.RunUntilIdle());
+        return *MatchController::Instance.Get();
+    }
+
+    GameHarness game;
+};
+
+// No two touching pieces of one colour but the groups of 5 and 6 in the bottom row.
+const std::vector<std::string> kBoard = {"12341", "34123", "12341", "34123", "12341", "55566"};
+
+TEST_F(TutorialTest, EachSettledBoardShowsTheNextStepAndOnlyItsPiecesReact) {
+    MatchController& controller = Open(kBoard, Tip("TipTapGroup,TipGoal,TipFireBomb", "5,0|5,1|5,2 % 5,3|5,4 %",
+                                                   "0,0,1", "0,0,0", "5,1|5,3|5,3"));
+    const UITipText& text = *controller.uITipText.Get();
+    const int moves = controller.uIMove->moveValue;
+
+    EXPECT_EQ(controller.matchTip->tipIndex, 1);
+    EXPECT_EQ(ShownText(text), "TipTapGroup");
+    EXPECT_TRUE(text.handGo->ActiveSelf());
+    EXPECT_FALSE(text.exitGo->ActiveSelf());
+    EXPECT_EQ(Touchable(controller), (Cells{{5, 0}, {5, 1}, {5, 2}}));
+    EXPECT_TRUE(controller.tipList.empty()) << "no idle hint while the tutorial has steps to show";
+    const auto* mask = controller.matchTip->tipMask.Get();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_NEAR(mask->GetComponent<engine::SpriteRenderer>()->color.a, 0.75f, 1e-3f);
+
+    game.TapCell(5, 3);  // a group, but not this step's
+    game.Step(5);
+    EXPECT_EQ(controller.uIMove->moveValue, moves);
+
+    game.TapCell(5, 1);
+    EXPECT_EQ(ShownText(text), "") << "a move hides the step";
+    ASSERT_TRUE(game.RunUntilIdle());
+    EXPECT_EQ(controller.uIMove->moveValue, moves - 1);
+    EXPECT_EQ(ShownText(text), "TipGoal");
+    EXPECT_EQ(Touchable(controller), (Cells{{5, 3}, {5, 4}}));
+
+    game.TapCell(5, 4);
+    ASSERT_TRUE(game.RunUntilIdle());
+    EXPECT_EQ(ShownText(text), "TipFireBomb");
+    EXPECT_TRUE(text.exitGo->ActiveInHierarchy());
+    EXPECT_FALSE(text.handGo->ActiveSelf());
+    EXPECT_TRUE(Touchable(controller).empty());
+
+    controller.uITipText->ExitTip();
+    EXPECT_EQ(ShownText(text), "");
+    EXPECT_EQ(Touchable(controller).size(), 30u);
+    game.StepSeconds(0.3);
+    EXPECT_FALSE(mask->ActiveSelf());
+    EXPECT_EQ(controller.matchTip->tipIndex, 3);
+}
+
+TEST_F(TutorialTest, AMarkedStepLiftsTheBombThePreviousStepMade) {
+    MatchController& controller = Open({"12341", "34123", "12341", "34123", "12341", "55555"},
+                                       Tip("TipMakeBomb,TipFireBomb,TipGoal", "5,0|5,1|5,2|5,3|5,4 % 0,0 % 0,0",
+                                           "0,0,0", "0,1,0", "5,2|0,0|0,0"));
+    game.TapCell(5, 2);
+    ASSERT_TRUE(game.RunUntilIdle());
+
+    ASSERT_EQ(controller.itemList(5, 2)->ItemType, ItemType::ItemBomb);
+    EXPECT_EQ(Touchable(controller), (Cells{{5, 2}}));
+    const glm::vec3 bomb = controller.itemList(5, 2)->transform().GetPosition();
+    const glm::vec3 hand = controller.uITipText->handGo->transform.GetPosition();
+    EXPECT_NEAR(hand.x, bomb.x + 0.35f, 1e-3f);
+    EXPECT_NEAR(hand.y, bomb.y - 0.35f, 1e-3f);
+}
+
+TEST_F(TutorialTest, AStepPointingOffTheBoardEndsTheTutorialInsteadOfTheGame) {
+    testing::internal::CaptureStderr();
+    MatchController& controller =
+        Open(kBoard, Tip("TipTapGroup,TipGoal,TipFireBomb", "5,0 % 9,9 % 0,0", "0,0,0", "0,0,0", "5,0|9,9|0,0"));
+    EXPECT_EQ(controller.matchTip->tipIndex, 1);
+    game.TapCell(5, 0);
+    ASSERT_TRUE(game.RunUntilIdle());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("outside the board"), std::string::npos);
+    EXPECT_EQ(controller.matchTip->tipIndex, controller.matchTip->tipTotalCount);
+    EXPECT_EQ(Touchable(controller).size(), 30u);
+}
+
+}  // namespace
