@@ -42,7 +42,11 @@ void ItemBase::Match(bool) {}
 
 void ItemBase::Trigger(int, bool) {}
 
-void ItemBase::Recycle() { ManagerPool::Instance()->poolItem->RecycleObject(ItemType, gameObject); }
+void ItemBase::Recycle() {
+    // A shrink or a pulse still running would act on the piece in its next place.
+    engine::Tweens::Kill(*gameObject);
+    ManagerPool::Instance()->poolItem->RecycleObject(ItemType, gameObject);
+}
 
 void ItemBase::ShowTip(bool isTip) {
     SetLayer(isTip ? SortingLayer::Tip : SortingLayer::Item);

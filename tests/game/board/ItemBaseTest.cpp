@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/AudioDevice.h"
 #include "engine/BoxCollider.h"
 #include "engine/Tweens.h"
 #include "game/board/BoardText.h"
@@ -119,6 +120,28 @@ TEST_F(ItemBaseTest, AnimatedReplaceGrowsAndFadesIn) {
     EXPECT_NE(made->transform().localScale, glm::vec3(1.f)) << "still growing";
     game.StepSeconds(0.05);
     EXPECT_EQ(made->transform().localScale, glm::vec3(1.f)) << "grown in 0.25 s";
+}
+
+TEST_F(ItemBaseTest, ABombReplacingAPieceIsAnnouncedWithASoundAndARingForOneSecond) {
+    MatchController& controller = OpenBoard(game, {"12"});
+    const glm::vec3 at = controller.itemList(0, 1)->transform().GetPosition();
+    const auto soundsBefore = engine::AudioDevice::PlayRequests();
+    ItemBase* bomb = controller.itemList(0, 1)->Replace(ItemType::ItemBomb, 32, true);
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_EQ(bomb->ItemType, ItemType::ItemBomb);
+    EXPECT_EQ(engine::AudioDevice::PlayRequests() - soundsBefore, 1u);
+
+    engine::GameObject* ring = nullptr;
+    const engine::GameObject* pool = ManagerPool::Instance()->gameObject;
+    for (std::size_t i = 0; i < pool->ChildCount(); ++i) {
+        if (pool->Child(i)->name == "CreatBomb" && pool->Child(i)->ActiveSelf()) ring = pool->Child(i);
+    }
+    ASSERT_NE(ring, nullptr);
+    EXPECT_LT(glm::length(ring->transform.GetPosition() - at), 1e-4f);
+    game.StepSeconds(0.95);
+    EXPECT_TRUE(ring->ActiveSelf());
+    game.StepSeconds(0.1);
+    EXPECT_FALSE(ring->ActiveSelf());
 }
 
 TEST_F(ItemBaseTest, ShowTipLiftsEveryPictureIncludingHiddenOnes) {

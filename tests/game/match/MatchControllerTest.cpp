@@ -81,4 +81,19 @@ TEST_F(MatchControllerTest, RecyclingHandsEveryCellAndPieceBackAndTheNextLevelRe
     for (const auto& [kind, idle] : Pools().poolSlot->objectPool) EXPECT_TRUE(idle.empty()) << EnumName(kind);
 }
 
+TEST_F(MatchControllerTest, ABoardRecycledInTheMiddleOfAMoveLeavesTheNextBoardWhole) {
+    MatchController& controller = OpenBoard(game, {"11"});
+    controller.itemList(0, 0)->Match(true);
+    game.Step(3);
+    controller.RecycleItemAndSlot();
+    game.WriteLevel(1, BoardLevel({"22"}));
+    controller.Init();
+    game.StepSeconds(0.5);
+    for (ItemBase* item : controller.itemList) {
+        EXPECT_TRUE(item->gameObject->ActiveSelf());
+        EXPECT_EQ(item->gameObject->Parent(), controller.slotList(item->X, item->Y)->gameObject);
+        EXPECT_EQ(item->transform().localScale, glm::vec3(1.f));
+    }
+}
+
 }  // namespace
