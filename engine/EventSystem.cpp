@@ -91,7 +91,8 @@ void EventSystem::Update() {
     if (!pressing_) return;
     if (Input::GetMouseButton()) {
         ScrollRect* scroll = scroll_.Get();
-        if (scroll && !dragging_ && glm::length(position - pressPosition_) > kDragThreshold) {
+        // A list whose scrolling is switched off lets the press stay a click.
+        if (scroll && scroll->IsActiveAndEnabled() && !dragging_ && glm::length(position - pressPosition_) > kDragThreshold) {
             dragging_ = true;
             if (Button* button = button_.Get()) button->Release(false);
             button_.Reset();

@@ -1,5 +1,7 @@
 #include "game/frame/PanelFrame.h"
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -17,9 +19,11 @@ PanelFrame PanelFrame::Build(engine::GameObject& root, PanelBase& panel, const s
 
     PanelFrame frame;
     frame.slot = UiBuild::Element(&root, "PanelSlot", {0.f, 0.f}, bodySize);
-    UiBuild::Image(frame.slot, "Body", "PanelBody", {0.f, 0.f}, bodySize)->raycastTarget = true;
+    engine::Image* body = UiBuild::Image(frame.slot, "Body", "PanelBody", {0.f, 0.f}, bodySize);
+    body->sliced = true;
     const float top = bodySize.y * 0.5f;
-    UiBuild::Image(frame.slot, "Ribbon", "PanelRibbon", {0.f, top - 10.f}, {560.f, 130.f});
+    UiBuild::Image(frame.slot, "Ribbon", "PanelRibbon", {0.f, top - 10.f}, {std::min(560.f, bodySize.x - 20.f), 130.f})
+        ->sliced = true;
     frame.title = UiBuild::Text(frame.slot, "Title", title, 44, {0.f, top + 2.f}, {480.f, 80.f}, UiBuild::kTextLight);
     frame.title->bold = true;
     engine::Weak<PanelBase> owner(&panel);

@@ -46,12 +46,16 @@ engine::Text* UiBuild::Text(engine::GameObject* parent, const std::string& name,
     label->fontSize = fontSize;
     label->color = color;
     label->raycastTarget = false;
+    // Translations run longer than English: a label shrinks to fit its rect rather than spill out.
+    label->bestFit = true;
+    label->minFontSize = fontSize / 2;
     return label;
 }
 
 engine::Button* UiBuild::Button(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                                 glm::vec2 position, glm::vec2 size, std::function<void()> onClick) {
     engine::Image* image = Image(parent, name, sprite, position, size);
+    image->sliced = true;
     auto* button = image->gameObject->AddComponent<engine::Button>();
     button->onClick.Subscribe(button, std::move(onClick));
     return button;

@@ -104,18 +104,24 @@ TEST_F(EventSystemTest, SwitchingOffDuringAPressCancelsIt) {
     EXPECT_TRUE(clicks.empty());
 }
 
-TEST_F(EventSystemTest, DraggingAListDoesNotClickTheButtonInIt) {
-    auto* scroll = Element<ScrollRect>("list", nullptr, {400.f, 400.f});
-    auto* content = Element<Image>("content", scroll->gameObject, {400.f, 1000.f});
-    scroll->content = &content->Rect();
-    MakeButton("inList", content->gameObject, {0.f, 0.f});
-    Touch(true, {360.f, 640.f});
-    Input::BeginFrame();
-    Input::MoveTouch({360.f, 600.f});
-    Frame();
-    Touch(false, {360.f, 600.f});
-    EXPECT_TRUE(clicks.empty());
-    EXPECT_LT(scroll->VerticalNormalizedPosition(), 1.f);
+TEST_F(EventSystemTest, DraggingAListDoesNotClickTheButtonInItUnlessItsScrollingIsOff) {
+    for (bool scrolling : {true, false}) {
+        clicks.clear();
+        auto* scroll = Element<ScrollRect>("list", nullptr, {400.f, 400.f});
+        auto* content = Element<Image>("content", scroll->gameObject, {400.f, 1000.f});
+        scroll->content = &content->Rect();
+        scroll->SetEnabled(scrolling);
+        MakeButton("inList", content->gameObject, {0.f, 0.f});
+        Touch(true, {360.f, 640.f});
+        Input::BeginFrame();
+        Input::MoveTouch({360.f, 620.f});
+        Frame();
+        Touch(false, {360.f, 620.f});
+        EXPECT_EQ(clicks.empty(), scrolling);
+        if (scrolling) EXPECT_LT(scroll->VerticalNormalizedPosition(), 1.f);
+        GameObject::Destroy(scroll->gameObject);
+        Frame();
+    }
 }
 
 TEST_F(EventSystemTest, NoUiUnderTheTouchLeavesItToTheBoard) {
