@@ -118,7 +118,9 @@ TEST_F(EventSystemTest, DraggingAListDoesNotClickTheButtonInItUnlessItsScrolling
         Frame();
         Touch(false, {360.f, 620.f});
         EXPECT_EQ(clicks.empty(), scrolling);
-        if (scrolling) EXPECT_LT(scroll->VerticalNormalizedPosition(), 1.f);
+        if (scrolling) {
+            EXPECT_LT(scroll->VerticalNormalizedPosition(), 1.f);
+        }
         GameObject::Destroy(scroll->gameObject);
         Frame();
     }
