@@ -3,12 +3,16 @@
 #include <charconv>
 
 #include "engine/Log.h"
+#include "engine/Canvas.h"
 #include "engine/SceneManager.h"
+#include "engine/SortingLayers.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/SceneLauncherGame.h"
 #include "game/frame/SceneRoots.h"
+#include "game/frame/UiBuild.h"
+#include "game/ui/UISettingButton.h"
 #include "game/match/MatchController.h"
 
 void SceneLauncherEditor::OnSceneEnter() {
@@ -41,7 +45,10 @@ void SceneLauncherEditor::ReLoad() {
 namespace {
 void BuildEditorScene() {
     CreateSceneCamera();
-    CreateSceneRoot("EditorScene")->AddComponent<SceneLauncherEditor>();
+    engine::GameObject* root = CreateSceneRoot("EditorScene");
+    root->AddComponent<SceneLauncherEditor>();
+    engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
+    UISettingButton::Create(canvas, {290.f, 570.f});
 }
 const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Editor), BuildEditorScene), true);
 }  // namespace

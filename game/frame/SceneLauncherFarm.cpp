@@ -1,9 +1,13 @@
 #include "game/frame/SceneLauncherFarm.h"
 
+#include "engine/Canvas.h"
 #include "engine/SceneManager.h"
+#include "engine/SortingLayers.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/SceneRoots.h"
+#include "game/frame/UiBuild.h"
+#include "game/ui/UISettingButton.h"
 
 void SceneLauncherFarm::OnSceneEnter() {
     ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
@@ -21,7 +25,10 @@ void SceneLauncherFarm::ButtonQuitFarm() {
 namespace {
 void BuildFarmScene() {
     CreateSceneCamera();
-    CreateSceneRoot("FarmScene")->AddComponent<SceneLauncherFarm>();
+    engine::GameObject* root = CreateSceneRoot("FarmScene");
+    root->AddComponent<SceneLauncherFarm>();
+    engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
+    UISettingButton::Create(canvas, {290.f, 570.f});
 }
 const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Farm), BuildFarmScene), true);
 }  // namespace
