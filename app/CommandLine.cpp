@@ -24,7 +24,9 @@ std::string CommandLine::Usage() {
            "  --editor-dir DIR      folder of level files for the editor scene\n"
            "  --size WxH            window size (default 540x960)\n"
            "  --fullscreen          start full screen\n"
-           "  --dev                 development aids (key D resets all player data)\n"
+           "  --dev                 development aids (key D resets all player data, key ` opens\n"
+           "                        the console that delivers host callbacks)\n"
+           "  --console-file FILE   with --dev: run the console commands of FILE, one a line\n"
            "  --headless            run without a window, frames at a fixed 1/60 s\n"
            "  --scene NAME          first scene (01Main, 02Level, 03Game, 04Farm, 05Editor)\n"
            "  --frames K            stop after K frames\n"
@@ -69,6 +71,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (arg == "--data-dir") ok = value(line.dataDir);
         else if (arg == "--promo-server") ok = value(line.promoServer);
         else if (arg == "--editor-dir") ok = value(line.editorDir);
+        else if (arg == "--console-file") ok = value(line.consoleFile);
         else if (arg == "--panel") ok = value(line.panel);
         else if (arg == "--language") ok = value(line.language);
         else if (arg == "--size") {
@@ -83,6 +86,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             ok = false;
         }
         if (!ok) return std::nullopt;
+    }
+    if (!line.consoleFile.empty() && !line.dev) {
+        error = "--console-file needs --dev";
+        return std::nullopt;
     }
     return line;
 }

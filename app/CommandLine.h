@@ -16,6 +16,7 @@ struct CommandLine {
     std::string dataDir;
     std::string promoServer;
     std::string editorDir;
+    std::string consoleFile;
     std::string panel;
     std::string language;
     int width = 540;

@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/AudioDevice.h"
 #include "engine/Backend.h"
+#include "engine/HostConsole.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -47,6 +48,12 @@ int RunGame(const CommandLine& line) {
         engine::Log::Error("no language named '" + line.language + "' (English, Arabic, Hindi, Japanese, ...)");
         return 2;
     }
+    std::vector<std::string> consoleCommands;
+    if (!line.consoleFile.empty()) {
+        auto read = engine::HostConsole::ReadFile(line.consoleFile);
+        if (!read) return 2;
+        consoleCommands = std::move(*read);
+    }
     engine::Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
     engine::Resources::SetAssetDir(MEADOWPOP_ASSET_DIR);
     if (!engine::Prefs::Open(line.dataDir.empty() ? DefaultDataDir() : line.dataDir)) return 1;
@@ -67,6 +74,7 @@ int RunGame(const CommandLine& line) {
         return 1;
     }
     engine::SceneManager::LoadScene(scene);
+    if (line.dev) engine::HostConsole::Create()->Queue(consoleCommands);
     engine::World& world = engine::World::Get();
     for (int frame = 0; backend->PollEvents() && !engine::Application::IsQuitRequested(); ++frame) {
         if (line.frames && frame >= *line.frames) break;

@@ -8,6 +8,7 @@ using engine::Prefs;
 
 void ManagerData::OnInitialized() {
     ManagerScene::Instance()->OnLoadSceneEnd.Subscribe(this, [this] { ClearChangeEvents(); });
+    dataADOnline.Init();
     DataInitialized();
 }
 
@@ -32,6 +33,7 @@ void ManagerData::SetDevelopmentKeys(bool enabled) { developmentKeys = enabled; 
 void ManagerData::Update() {
     if (!developmentKeys || !engine::Input::GetKeyDown(engine::KeyCode::D)) return;
     Prefs::DeleteAll();
+    dataADOnline.Init();
     DataInitialized();
 }
 

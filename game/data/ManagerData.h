@@ -8,6 +8,7 @@
 #include "game/data/DataMagicWandGift.h"
 #include "game/data/DataTool.h"
 #include "game/frame/ManagerBase.h"
+#include "game/platform/DataADOnline.h"
 
 // Owns the areas of the player data store. The areas keep no copies: every value lives in the
 // preferences store, read and written at once.
@@ -20,6 +21,7 @@ public:
     DataDaily dataDaily;
     DataLanguage dataLanguage;
     DataBonus dataBonus;
+    DataADOnline dataADOnline;
     DataMagicWandGift dataMagicWindGift;
 
     // The first-start set-up of an empty store; does nothing once it has run.

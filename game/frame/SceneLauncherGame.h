@@ -10,7 +10,6 @@ public:
 
     void OnSceneEnter() override;
     void UIBaseInit() override;
-    void ButtonSetting();
 
     // Creates the level controller, which loads the current level and builds the board.
     static void GameInit();

@@ -1,9 +1,13 @@
 #include "game/frame/SceneLauncherLevel.h"
 
+#include "engine/Canvas.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/SortingLayers.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/SceneRoots.h"
+#include "game/frame/UiBuild.h"
 
 void SceneLauncherLevel::OnSceneEnter() {
     ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
@@ -16,7 +20,11 @@ void SceneLauncherLevel::UIBaseInit() { InitDisplaysUnder("/LevelScene"); }
 namespace {
 void BuildLevelScene() {
     CreateSceneCamera();
-    CreateSceneRoot("LevelScene")->AddComponent<SceneLauncherLevel>();
+    engine::GameObject* root = CreateSceneRoot("LevelScene");
+    root->AddComponent<SceneLauncherLevel>();
+    engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
+    engine::Resources::Instantiate("Prefab/UI/UILife", canvas);
+    engine::Resources::Instantiate("Prefab/UI/UIGold", canvas);
 }
 const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Level), BuildLevelScene), true);
 }  // namespace

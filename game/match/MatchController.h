@@ -78,4 +78,10 @@ public:
     void ShowMoveTip();
     void ResetMap();
     bool CanResetMap();
+
+    // goals, moves, score and level end
+    engine::Task OnTargetComplete();
+    void OnOutOfMove();
+    engine::Task StepBonus();
+    void StepBonusAni();
 };

@@ -187,6 +187,72 @@ void DrawDiscoShard(cairo_t* cr, double w) {
   cairo_new_path(cr);
   Sparkle(cr, w * 0.36, w * 0.34, w * 0.18, {1, 1, 1, 1});
 }
+
+// Soft rays turning behind the banner of met goals; white-gold, fading towards their tips.
+void DrawLightRays(cairo_t* cr, double w) {
+  const double c = w / 2;
+  const int rays = 14;
+  for (int i = 0; i < rays; ++i) {
+    const double a = i * 2 * kPi / rays, half = kPi / rays * 0.45;
+    cairo_new_path(cr);
+    cairo_move_to(cr, c, c);
+    cairo_arc(cr, c, c, c, a - half, a + half);
+    cairo_close_path(cr);
+    FillRadial(cr, c, c, 0, c, c, c, {{0, Hex(0xFFF8D0, 0.95)}, {0.5, Hex(0xFFE070, 0.5)}, {1, Hex(0xFFD040, 0)}});
+  }
+  cairo_new_path(cr);
+}
+
+// The banner of met goals: a gold medal with a big tick, a red ribbon across and stars around.
+void DrawCompleteMedal(cairo_t* cr, double w) {
+  const double c = w / 2, r = w * 0.3;
+  auto medal = [=](cairo_t* p) { PathStar(p, c, c, r * 1.12, r * 1.0, 24, 0, 0.5); };
+  SoftShadow(cr, int(w), int(w), medal, 0, 6, 10, {0.3, 0.15, 0, 0.45});
+  cairo_new_path(cr);
+  medal(cr);
+  FillLinear(cr, 0, c - r, 0, c + r, {{0, Hex(0xFFF27A)}, {0.5, Hex(0xFFC928)}, {1, Hex(0xE8850E)}});
+  Outline(cr, Hex(0x9A4C08), w * 0.012);
+  cairo_new_path(cr);
+  PathCircle(cr, c, c, r * 0.8);
+  FillLinear(cr, 0, c - r, 0, c + r, {{0, Hex(0xFFD84A)}, {1, Hex(0xF6A21C)}});
+  Outline(cr, Hex(0xFFF6C0), w * 0.01);
+  cairo_new_path(cr);
+  Gloss(cr, [=](cairo_t* p) { PathCircle(p, c, c, r * 0.8); }, c - r * 0.7, c - r * 0.8, r * 1.4, r * 0.7, 0.6);
+  // The ribbon over the lower half of the medal.
+  const double top = c + r * 0.35, band = r * 0.42;
+  auto ribbon = [=](cairo_t* p) {
+    cairo_new_sub_path(p);
+    cairo_move_to(p, c - r * 1.55, top);
+    cairo_curve_to(p, c - r * 0.5, top + band * 0.5, c + r * 0.5, top + band * 0.5, c + r * 1.55, top);
+    cairo_line_to(p, c + r * 1.4, top + band * 0.75);
+    cairo_line_to(p, c + r * 1.55, top + band * 1.4);
+    cairo_curve_to(p, c + r * 0.5, top + band * 1.9, c - r * 0.5, top + band * 1.9, c - r * 1.55, top + band * 1.4);
+    cairo_line_to(p, c - r * 1.4, top + band * 0.75);
+    cairo_close_path(p);
+  };
+  SoftShadow(cr, int(w), int(w), ribbon, 0, 3, 5, {0.2, 0, 0.1, 0.35});
+  cairo_new_path(cr);
+  ribbon(cr);
+  FillLinear(cr, 0, top, 0, top + band * 1.9, {{0, Hex(0xFF7A90)}, {0.5, Hex(0xF2506E)}, {1, Hex(0xB52E4E)}});
+  Outline(cr, Hex(0x3B2E5A), w * 0.01);
+  cairo_new_path(cr);
+  // The tick: the goals are met.
+  PathCheck(cr, c, c - r * 0.12, r * 0.95, r * 0.22);
+  Outline(cr, Hex(0xFFFFFF), r * 0.12);
+  FillLinear(cr, 0, c - r, 0, c + r * 0.4, {{0, Hex(0x9BF07A)}, {1, Hex(0x2FB040)}});
+  cairo_new_path(cr);
+  for (int i = 0; i < 3; ++i) {
+    const double a = -kPi / 2 + (i - 1) * 0.55;
+    const double sx = c + std::cos(a) * r * 1.4, sy = c + std::sin(a) * r * 1.4;
+    cairo_new_path(cr);
+    PathStar(cr, sx, sy, w * (i == 1 ? 0.07 : 0.055), w * (i == 1 ? 0.032 : 0.025), 5, 0, 0.2);
+    FillLinear(cr, 0, sy - w * 0.07, 0, sy + w * 0.07, {{0, Hex(0xFFF8B0)}, {1, Hex(0xFFB820)}});
+    Outline(cr, Hex(0x9A4C08), w * 0.008);
+  }
+  cairo_new_path(cr);
+  Sparkle(cr, c - r * 1.25, c - r * 0.2, w * 0.05, {1, 1, 1, 1});
+  Sparkle(cr, c + r * 1.3, c + r * 0.05, w * 0.04, {1, 1, 1, 1});
+}
 }  // namespace
 
 void AddEffectSprites(SpriteTable& table) {
@@ -215,6 +281,8 @@ void AddEffectSprites(SpriteTable& table) {
                      FillRadial(cr, w / 2, w / 2, w * 0.3, w / 2, w / 2, w / 2 - 2,
                                 {{0, {1, 1, 1, 0}}, {0.7, {1, 1, 1, 0.85}}, {1, {1, 1, 1, 0}}});
                    }});
+  table.push_back({"LightRays", 512, 512, [](cairo_t* cr, double w, double) { DrawLightRays(cr, w); }});
+  table.push_back({"CompleteMedal", 360, 360, [](cairo_t* cr, double w, double) { DrawCompleteMedal(cr, w); }});
 }
 
 }  // namespace art

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace art {
 namespace {
@@ -414,6 +415,269 @@ void DrawMapAvatar(cairo_t* cr, double w, double h) {
   Gloss(cr, pin, cx - r * 0.7, 8, r * 1.4, r * 0.8, 0.6);
 }
 
+// The bar behind a currency display: a dark translucent pill with a soft inner shadow, so the
+// white value reads on any background.
+void DrawCurrencyBar(cairo_t* cr, double w, double h) {
+  const double m = 4, r = (h - 2 * m) / 2;
+  auto pill = [=](cairo_t* p) { PathRoundRect(p, m, m, w - 2 * m, h - 2 * m, r); };
+  pill(cr);
+  FillLinear(cr, 0, m, 0, h - m, {{0, Hex(0x2A1F4E, 0.78)}, {1, Hex(0x3E2F6E, 0.7)}});
+  Outline(cr, Hex(0xFFFFFF, 0.85), 3.5);
+  cairo_new_path(cr);
+  cairo_save(cr);
+  pill(cr);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, 0, m, w, 12);
+  FillLinear(cr, 0, m, 0, m + 12, {{0, Hex(0x000000, 0.3)}, {1, Hex(0x000000, 0)}});
+  cairo_new_path(cr);
+  cairo_restore(cr);
+}
+
+// A reward's card on the reward panel: a cream tile with a warm glow where its icon sits.
+void DrawBonusItemSlot(cairo_t* cr, double w, double h) {
+  const double m = 5, r = 26;
+  auto tile = [=](cairo_t* p) { PathRoundRect(p, m, m, w - 2 * m, h - 2 * m - 3, r); };
+  SoftShadow(cr, int(w), int(h), tile, 0, 3, 4, {0.35, 0.22, 0.1, 0.3});
+  cairo_new_path(cr);
+  tile(cr);
+  FillLinear(cr, 0, m, 0, h - m, {{0, Hex(0xFFFFFF)}, {1, Hex(0xF4E4CC)}});
+  Outline(cr, Hex(0xE0B878), 3);
+  cairo_new_path(cr);
+  PathCircle(cr, w / 2, h * 0.4, w * 0.4);
+  FillRadial(cr, w / 2, h * 0.4, 0, w / 2, h * 0.4, w * 0.4,
+             {{0, Hex(0xFFF1A8, 0.9)}, {0.6, Hex(0xFFE07A, 0.35)}, {1, Hex(0xFFE07A, 0)}});
+  cairo_new_path(cr);
+}
+
+void PathPlus(cairo_t* cr, double arm, double thickness) {
+  cairo_new_sub_path(cr);
+  cairo_rectangle(cr, -thickness / 2, -arm, thickness, 2 * arm);
+  cairo_new_sub_path(cr);
+  cairo_rectangle(cr, -arm, -thickness / 2, 2 * arm, thickness);
+}
+
+// A double-headed arrow along x, centred, in the 100-unit glyph frame.
+void PathDoubleArrow(cairo_t* cr) {
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, -38, 0);
+  cairo_line_to(cr, -16, -20);
+  cairo_line_to(cr, -16, -8);
+  cairo_line_to(cr, 16, -8);
+  cairo_line_to(cr, 16, -20);
+  cairo_line_to(cr, 38, 0);
+  cairo_line_to(cr, 16, 20);
+  cairo_line_to(cr, 16, 8);
+  cairo_line_to(cr, -16, 8);
+  cairo_line_to(cr, -16, 20);
+  cairo_close_path(cr);
+}
+
+void PathHammer(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_rotate(cr, -kPi / 4);
+  cairo_new_sub_path(cr);
+  cairo_rectangle(cr, -6, -8, 12, 46);
+  PathRoundRect(cr, -26, -34, 52, 28, 8);
+  cairo_restore(cr);
+}
+
+// Two arrows chasing each other round a circle: the shuffle.
+void ShuffleArrows(cairo_t* cr, Color button) {
+  for (int i = 0; i < 2; ++i) {
+    cairo_save(cr);
+    cairo_rotate(cr, i * kPi);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 26, kPi * 0.15, kPi * 0.85);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    SetColor(cr, Darken(button, 0.45));
+    cairo_set_line_width(cr, 17);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, Hex(0xFFFFFF));
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    const double a = kPi * 0.85, x = 26 * std::cos(a), y = 26 * std::sin(a);
+    cairo_move_to(cr, x - 15, y + 2);
+    cairo_line_to(cr, x + 8, y - 14);
+    cairo_line_to(cr, x + 9, y + 13);
+    cairo_close_path(cr);
+    WhiteGlyph(cr, button);
+    cairo_restore(cr);
+  }
+}
+
+void PathRocket(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_rotate(cr, -kPi / 4);
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, 0, -40);
+  cairo_curve_to(cr, 16, -26, 16, -6, 12, 18);
+  cairo_line_to(cr, -12, 18);
+  cairo_curve_to(cr, -16, -6, -16, -26, 0, -40);
+  cairo_close_path(cr);
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, -12, 2);
+  cairo_line_to(cr, -24, 26);
+  cairo_line_to(cr, -10, 22);
+  cairo_close_path(cr);
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, 12, 2);
+  cairo_line_to(cr, 24, 26);
+  cairo_line_to(cr, 10, 22);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+}
+
+void DrawRoundBomb(cairo_t* cr, Color button) {
+  PathCircle(cr, -4, 6, 27);
+  Outline(cr, Darken(button, 0.45), 9);
+  FillLinear(cr, 0, -22, 0, 34, {{0, Hex(0x6A6480)}, {1, Hex(0x2A2638)}});
+  cairo_new_path(cr);
+  PathEllipse(cr, -13, -4, 8, 5);
+  FillSolid(cr, {1, 1, 1, 0.7});
+  cairo_new_path(cr);
+  cairo_move_to(cr, 12, -14);
+  cairo_curve_to(cr, 18, -26, 26, -28, 30, -34);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  SetColor(cr, Hex(0xFFFFFF));
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
+  Sparkle(cr, 31, -36, 16, Hex(0xFFE070));
+}
+
+void DrawDiscoOrb(cairo_t* cr, Color button) {
+  PathCircle(cr, 0, 2, 30);
+  Outline(cr, Darken(button, 0.45), 9);
+  FillRadial(cr, -10, -8, 2, 0, 2, 30, {{0, Hex(0xFFFFFF)}, {0.5, Hex(0xB8E8FF)}, {1, Hex(0x7A6CF0)}});
+  cairo_new_path(cr);
+  // The mirror tiles.
+  for (int row = -2; row <= 2; ++row)
+    for (int col = -2; col <= 2; ++col) {
+      if (row * row + col * col > 5) continue;
+      cairo_rectangle(cr, col * 11 - 4, row * 11 - 2, 8, 8);
+    }
+  FillSolid(cr, {1, 1, 1, 0.45});
+  cairo_new_path(cr);
+  Sparkle(cr, -14, -14, 14, Hex(0xFFFFFF));
+}
+
+// The booster tools as round badges, each in its own colour and symbol.
+void DrawToolIcon(cairo_t* cr, double w, int tool) {
+  static const Color colours[] = {Hex(0xFF9A1E), Hex(0x3FA2F0), Hex(0x9A5CF0), Hex(0x5CCB3A),
+                                  Hex(0xF0506E), Hex(0xFFC21E), Hex(0xFF6FC8)};
+  const Color c = colours[tool - 1];
+  DrawRoundButton(cr, w, c, [=] {
+    switch (tool) {
+      case 1: PathHammer(cr); WhiteGlyph(cr, c); break;
+      case 2: PathDoubleArrow(cr); WhiteGlyph(cr, c); break;
+      case 3:
+        cairo_save(cr);
+        cairo_rotate(cr, kPi / 2);
+        PathDoubleArrow(cr);
+        WhiteGlyph(cr, c);
+        cairo_restore(cr);
+        break;
+      case 4: ShuffleArrows(cr, c); break;
+      case 5: PathRocket(cr); WhiteGlyph(cr, c); break;
+      case 6: DrawRoundBomb(cr, c); break;
+      default: DrawDiscoOrb(cr, c); break;
+    }
+  });
+}
+
+// A round little hen, facing right.
+void DrawChickenIcon(cairo_t* cr, double w) {
+  const double s = w / 100;
+  cairo_save(cr);
+  cairo_scale(cr, s, s);
+  auto body = [](cairo_t* p) {
+    PathEllipse(p, 48, 60, 34, 28);
+    PathCircle(p, 62, 36, 18);
+  };
+  SoftShadow(cr, 100, 100, body, 0, 3, 4, {0.3, 0.2, 0.1, 0.35});
+  cairo_new_path(cr);
+  // Comb and wattle.
+  PathCircle(cr, 58, 17, 6);
+  PathCircle(cr, 66, 16, 6);
+  PathCircle(cr, 73, 20, 5);
+  PathEllipse(cr, 77, 48, 4, 6);
+  FillSolid(cr, Hex(0xF0384B));
+  Outline(cr, Hex(0x8E1A2A), 2);
+  cairo_new_path(cr);
+  body(cr);
+  FillLinear(cr, 0, 18, 0, 88, {{0, Hex(0xFFFFFF)}, {1, Hex(0xF2E4D0)}});
+  Outline(cr, Hex(0x8A6A4A), 3);
+  cairo_new_path(cr);
+  // Wing.
+  PathEllipse(cr, 40, 62, 16, 11);
+  FillSolid(cr, Hex(0xF0DEC4));
+  Outline(cr, Hex(0xB89870), 2);
+  cairo_new_path(cr);
+  // Beak and eye.
+  cairo_move_to(cr, 78, 34);
+  cairo_line_to(cr, 92, 39);
+  cairo_line_to(cr, 78, 44);
+  cairo_close_path(cr);
+  FillSolid(cr, Hex(0xFFB21E));
+  Outline(cr, Hex(0xB86A06), 2);
+  cairo_new_path(cr);
+  PathCircle(cr, 67, 33, 3.5);
+  FillSolid(cr, Hex(0x2A1F3A));
+  cairo_new_path(cr);
+  PathCircle(cr, 68, 32, 1.2);
+  FillSolid(cr, Hex(0xFFFFFF));
+  cairo_new_path(cr);
+  // Legs.
+  for (double x : {40.0, 54.0}) {
+    cairo_move_to(cr, x, 86);
+    cairo_line_to(cr, x, 95);
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  SetColor(cr, Hex(0xFFA01E));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// A fluffy sheep: a cloud of wool round a dark face.
+void DrawSheepIcon(cairo_t* cr, double w) {
+  const double s = w / 100;
+  cairo_save(cr);
+  cairo_scale(cr, s, s);
+  auto wool = [](cairo_t* p) {
+    static const double puffs[][3] = {{30, 46, 16}, {48, 38, 18}, {66, 44, 16}, {24, 62, 15},
+                                      {44, 66, 18}, {64, 64, 16}, {50, 52, 20}};
+    for (const auto& puff : puffs) PathCircle(p, puff[0], puff[1], puff[2]);
+  };
+  SoftShadow(cr, 100, 100, wool, 0, 3, 4, {0.3, 0.2, 0.1, 0.35});
+  cairo_new_path(cr);
+  // Legs behind the wool.
+  for (double x : {32.0, 44.0, 58.0, 68.0}) cairo_rectangle(cr, x - 3, 72, 6, 20);
+  FillSolid(cr, Hex(0x3A3048));
+  cairo_new_path(cr);
+  wool(cr);
+  FillLinear(cr, 0, 20, 0, 84, {{0, Hex(0xFFFFFF)}, {1, Hex(0xE4E0EC)}});
+  Outline(cr, Hex(0x8A86A0), 3);
+  cairo_new_path(cr);
+  // Face, ears and eyes.
+  PathEllipse(cr, 76, 44, 6, 4);
+  PathEllipse(cr, 92, 44, 6, 4);
+  FillSolid(cr, Hex(0x4A3E5A));
+  cairo_new_path(cr);
+  PathEllipse(cr, 84, 52, 12, 15);
+  FillLinear(cr, 0, 38, 0, 66, {{0, Hex(0x5A4E6A)}, {1, Hex(0x33293F)}});
+  cairo_new_path(cr);
+  PathCircle(cr, 79, 48, 3);
+  PathCircle(cr, 89, 48, 3);
+  FillSolid(cr, Hex(0xFFFFFF));
+  cairo_new_path(cr);
+  PathCircle(cr, 84, 36, 7);
+  FillSolid(cr, Hex(0xFFFFFF));
+  cairo_new_path(cr);
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 void AddUiSprites(SpriteTable& table) {
@@ -508,6 +772,19 @@ void AddUiSprites(SpriteTable& table) {
                      cairo_rectangle(cr, 0, 0, w, h);
                      FillSolid(cr, {0, 0, 0, 1});
                    }});
+  table.push_back({"CurrencyBar", 236, 72, DrawCurrencyBar});
+  table.push_back({"ButtonPlus", 64, 64, [=](cairo_t* cr, double w, double) {
+                     DrawRoundButton(cr, w, green, [=] {
+                       PathPlus(cr, 26, 14);
+                       WhiteGlyph(cr, green);
+                     });
+                   }});
+  table.push_back({"BonusItemSlot", 126, 150, DrawBonusItemSlot});
+  for (int tool = 1; tool <= 7; ++tool)
+    table.push_back({"IconTool" + std::to_string(tool), 96, 96,
+                     [tool](cairo_t* cr, double w, double) { DrawToolIcon(cr, w, tool); }});
+  table.push_back({"IconChicken", 96, 96, [](cairo_t* cr, double w, double) { DrawChickenIcon(cr, w); }});
+  table.push_back({"IconSheep", 96, 96, [](cairo_t* cr, double w, double) { DrawSheepIcon(cr, w); }});
 }
 
 }  // namespace art

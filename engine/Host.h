@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A component that hears the host's named callbacks; the host addresses it by its object's name.
+class HostCallbackReceiver {
+public:
+    virtual ~HostCallbackReceiver() = default;
+    // False when the receiver has no callback of that name.
+    virtual bool OnHostCallback(std::string_view method, const std::string& argument) = 0;
+};
+
+// The application shell the game runs in. The game sends it integer messages; it answers by naming
+// a root scene object and a callback with one string argument. On the desktop there is no shell:
+// messages go to the log and to a list tests read, and the development console plays the shell's
+// part in delivering callbacks.
+class Host {
+public:
+    static void Send(int message);
+    static const std::vector<int>& SentMessages();
+    static void ClearSentMessages();
+
+    // Queues the callback for the start of the next frame, as a real shell's callbacks arrive
+    // between frames. An object or callback that does not exist is a log line and nothing else.
+    static void Deliver(std::string objectName, std::string method, std::string argument);
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "game/economy/CurrencyDisplay.h"
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerPanel.h"
+#include "game/frame/UiBuild.h"
+#include "game/ui/UIButtonAni.h"
+
+namespace {
+constexpr float kMargin = 24.f;
+constexpr float kRowGap = 14.f;
+constexpr float kColumnGap = 24.f;
+constexpr float kIconSize = 92.f;
+constexpr float kPlusSize = 58.f;
+}  // namespace
+
+CurrencyDisplay CurrencyDisplay::Build(engine::GameObject& root, const std::string& iconSprite, int column, int row) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0.f, 1.f}, {0.f, 1.f});
+    rect->pivot = {0.f, 1.f};
+    rect->sizeDelta = kSize;
+    // The icon sticks out past the bar's left end by a quarter of its width.
+    const float step = kSize.x + kIconSize * 0.25f + kColumnGap;
+    rect->SetAnchoredPosition({kMargin + kIconSize * 0.25f + column * step, -kMargin - row * (kSize.y + kRowGap)});
+
+    auto* bar = root.AddComponent<engine::Image>();
+    bar->sprite = "CurrencyBar";
+    CurrencyDisplay display;
+    display.button = root.AddComponent<engine::Button>();
+    display.icon = UiBuild::Image(&root, "Icon", iconSprite, {-kSize.x * 0.5f + 8.f, 0.f}, {kIconSize, kIconSize});
+    display.icon->raycastTarget = false;
+    display.value = UiBuild::Text(&root, "Value", "", 36, {6.f, 2.f}, {kSize.x - 2.f * kPlusSize, kSize.y},
+                                  UiBuild::kTextLight);
+    display.value->bold = true;
+    display.value->wrap = false;
+    engine::Image* plus =
+        UiBuild::Image(&root, "Plus", "ButtonPlus", {kSize.x * 0.5f - kPlusSize * 0.5f - 4.f, 0.f}, {kPlusSize, kPlusSize});
+    plus->raycastTarget = false;
+    plus->gameObject->AddComponent<UIButtonAni>();
+    return display;
+}
+
+void CurrencyDisplay::OpenShop(PanelType shop) {
+    if (!engine::Resources::HasTemplate(ManagerPanel::Instance()->panelPath + std::string(EnumName(shop)))) return;
+    ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
+    ManagerPanel::Instance()->EnterPanel(shop);
+}

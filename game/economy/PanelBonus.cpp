@@ -1,0 +1,90 @@
+#include "game/economy/PanelBonus.h"
+
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/GridLayoutGroup.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "game/data/ManagerData.h"
+#include "game/economy/UIGold.h"
+#include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerPanel.h"
+#include "game/frame/PanelFrame.h"
+#include "game/frame/UiBuild.h"
+
+namespace {
+// The panel's labels.
+constexpr const char* kTitle = "Reward";
+constexpr const char* kCollect = "Collect";
+constexpr const char* kHeadline = "You got";
+
+// The icon of each entry of a reward vector, in vector order.
+constexpr std::array<const char*, 11> kItemIcons{"IconGold",  "IconLife",  "IconTool1", "IconTool2",
+                                                 "IconTool3", "IconTool4", "IconTool5", "IconTool6",
+                                                 "IconTool7", "IconChicken", "IconSheep"};
+constexpr glm::vec2 kBodySize{620.f, 720.f};
+constexpr glm::vec2 kItemSize{126.f, 150.f};
+}  // namespace
+
+void PanelBonus::Open(const RewardVector& reward) {
+    bonus = reward;
+    ManagerPanel::Instance()->EnterPanel(PanelType::PanelBonus);
+}
+
+void PanelBonus::OnEnter() {
+    ManagerAudio::Instance()->PlaySound(SoundName::BonusGet);
+    ShowBonus();
+}
+
+void PanelBonus::ShowBonus() {
+    for (std::size_t i = 0; i < bonus.size(); ++i) {
+        bonusSlot[i]->SetActive(bonus[i] > 0);
+        bonusCountText[i]->text = "x" + std::to_string(bonus[i]);
+    }
+}
+
+void PanelBonus::OnClose() {
+    ManagerData& data = *ManagerData::Instance();
+    // The gold flies into the gold display when the scene has one, which credits it coin by coin.
+    UIGold* goldDisplay = UIGold::instance.Get();
+    if (goldDisplay && goldDisplay->IsActiveAndEnabled() && bonus[RewardIndex::Gold] > 0) {
+        data.dataGold.ChangeGoldValue(0);
+        goldDisplay->AddGoldAni(bonus[RewardIndex::Gold], panelSlot->transform.GetPosition());
+    } else {
+        data.dataGold.ChangeGoldValue(bonus[RewardIndex::Gold]);
+    }
+    data.dataLife.ChangeLifeValue(bonus[RewardIndex::Life]);
+    for (int tool = 1; tool <= 7; ++tool)
+        data.dataTool.ChangeToolValue(tool, bonus[RewardIndex::FirstTool + tool - 1]);
+}
+
+namespace {
+void BuildPanelBonus(engine::GameObject& root) {
+    auto* panel = root.AddComponent<PanelBonus>();
+    PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
+    UiBuild::Text(frame.slot, "Headline", kHeadline, 40, {0.f, 230.f}, {480.f, 60.f})->bold = true;
+
+    engine::GameObject* items = UiBuild::Element(frame.slot, "Items", {0.f, 10.f}, {560.f, 340.f});
+    auto* grid = items->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = kItemSize;
+    grid->spacing = {12.f, 16.f};
+    grid->columns = 4;
+    grid->childAlignment = engine::TextAnchor::MiddleCenter;
+    for (std::size_t i = 0; i < kItemIcons.size(); ++i) {
+        engine::Image* card = UiBuild::Image(items, "Bonus" + std::to_string(i), "BonusItemSlot", {0.f, 0.f}, kItemSize);
+        UiBuild::Image(card->gameObject, "Icon", kItemIcons[i], {0.f, 14.f}, {96.f, 96.f})->raycastTarget = false;
+        engine::Text* count = UiBuild::Text(card->gameObject, "Count", "", 34, {0.f, -50.f}, {120.f, 44.f});
+        count->bold = true;
+        panel->bonusSlot[i] = card->gameObject;
+        panel->bonusCountText[i] = count;
+    }
+
+    engine::Button* collect = UiBuild::Button(frame.slot, "ButtonCollect", "ButtonGreen", {0.f, -250.f}, {300.f, 110.f},
+                                              [panel] { panel->ButtonExit(); });
+    UiBuild::Text(collect->gameObject, "Label", kCollect, 48, {0.f, 4.f}, {260.f, 90.f}, UiBuild::kTextLight)->bold = true;
+}
+const engine::TemplateRegistration panelBonusTemplate("Prefab/Panel/PanelBonus", BuildPanelBonus);
+}  // namespace

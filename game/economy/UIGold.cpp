@@ -1,0 +1,172 @@
+#include "game/economy/UIGold.h"
+
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "engine/UITweens.h"
+#include "game/data/DataGold.h"
+#include "game/data/ManagerData.h"
+#include "game/economy/CurrencyDisplay.h"
+#include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerPanel.h"
+#include "game/frame/ManagerPool.h"
+
+namespace {
+constexpr int kGoldPerCoin = 2;
+constexpr int kCoinsShownAtOnce = 5;
+constexpr float kCoinScale = 20.f;
+constexpr float kCoinDepth = -5.f;
+
+ObjectPool<EffectType>& Effects() { return *ManagerPool::Instance()->poolEffect; }
+}  // namespace
+
+void UIGold::Init() {
+    instance = this;
+    ShowGoldValue();
+    ManagerData::Instance()->dataGold.OnChangeGold.Subscribe(this, [this] { ShowGoldValue(); });
+}
+
+void UIGold::ShowGoldValue() { goldValue->text = std::to_string(ManagerData::Instance()->dataGold.GetGoldValue()); }
+
+void UIGold::ButtonAddGold() { CurrencyDisplay::OpenShop(PanelType::PanelGoldShop); }
+
+void UIGold::AddGoldAni(int value, glm::vec3 pos) {
+    if (value <= 0) return;
+    StartCoroutine(GoldAni(value, pos));
+}
+
+engine::Task UIGold::GoldAni(int goldCount, glm::vec3 pos) {
+    engine::Weak<engine::GameObject> eventSystem(engine::GameObject::Find("/LevelEventSystem"));
+    if (eventSystem) eventSystem->SetActive(false);
+
+    goldGoCount = goldCount / kGoldPerCoin + goldCount % kGoldPerCoin;
+    goldAddValue.assign(goldGoCount, kGoldPerCoin);
+    if (goldCount % kGoldPerCoin != 0) goldAddValue.back() = 1;
+    flyingGold_ += goldCount;
+
+    ShowAmount(goldCount, pos);
+    std::vector<engine::Weak<engine::GameObject>> coins;
+    for (int i = 0; i < goldGoCount; ++i) coins.emplace_back(MakeCoin(pos));
+    StartCoroutine(ShowGold(coins));
+    for (int i = goldGoCount - 1; i >= 0; --i) StartCoroutine(AddGold(coins[i], i));
+
+    co_await engine::Wait(goldGoCount * interval + 1.f);
+    if (eventSystem) eventSystem->SetActive(true);
+    if (isRate) {
+        isRate = false;
+        ManagerPanel::Instance()->EnterPanel(PanelType::PanelRate);
+    }
+}
+
+void UIGold::ShowAmount(int goldCount, glm::vec3 pos) {
+    engine::GameObject* label = Effects().GetObject(EffectType::GoldAddText);
+    if (!label) return;
+    label->SetParent(gameObject->Parent(), false);
+    label->SetActive(true);
+    label->transform.SetPosition(pos);
+    label->transform.localScale = glm::vec3(0.f);
+    auto* text = label->GetComponentInChildren<engine::Text>(true);
+    if (text) {
+        text->text = "+" + std::to_string(goldCount);
+        text->color = {1.f, 1.f, 1.f, 0.f};
+        engine::UITweens::Fade(*text, 1.f, 0.25f);
+        engine::UITweens::Fade(*text, 0.f, 0.25f).SetDelay(0.75f);
+    }
+    engine::Tweens::Scale(*label, glm::vec3(1.f), 0.25f);
+    engine::Tweens::Move(*label, {pos.x, pos.y + 2.f, pos.z}, 1.f);
+    Effects().RecycleObject(EffectType::GoldAddText, label, 1.f);
+}
+
+engine::GameObject* UIGold::MakeCoin(glm::vec3 pos) {
+    engine::GameObject* coin = Effects().GetObject(EffectType::GoldAni);
+    if (!coin) return nullptr;
+    coin->SetParent(gameObject->Parent(), false);
+    coin->SetActive(true);
+    coin->transform.SetPosition(
+        pos + glm::vec3(engine::Random::Range(-0.5f, 0.5f), engine::Random::Range(-0.5f, 0.5f), kCoinDepth));
+    coin->transform.localScale = glm::vec3(kCoinScale);
+    // The bob is in world units: the coins hang in a UI element, where the same local distance would
+    // be a hundredth of it and invisible.
+    const glm::vec3 at = coin->transform.GetPosition();
+    engine::Tweens::Move(*coin, at + glm::vec3(0.f, engine::Random::Range(0.1f, 0.3f), 0.f), 0.5f)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+    Spin(*coin);
+    return coin;
+}
+
+void UIGold::Spin(engine::GameObject& coin) {
+    engine::GameObject* c = &coin;
+    engine::Tweens::Float(coin, 0.f, -360.f, engine::Random::Range(0.4f, 0.8f),
+                          [c](float angle) { c->transform.localEulerAngles.y = angle; })
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1);
+}
+
+engine::Task UIGold::ShowGold(std::vector<engine::Weak<engine::GameObject>> goldTemp) {
+    for (std::size_t i = 0; i < goldTemp.size(); ++i)
+        if (engine::GameObject* coin = goldTemp[i].Get()) coin->SetActive(i < kCoinsShownAtOnce);
+    for (std::size_t i = kCoinsShownAtOnce; i < goldTemp.size(); ++i) {
+        co_await engine::Wait(interval);
+        if (engine::GameObject* coin = goldTemp[i].Get()) coin->SetActive(true);
+    }
+}
+
+engine::Task UIGold::AddGold(engine::Weak<engine::GameObject> goldTemp, int index) {
+    const int carried = goldAddValue[index];
+    co_await engine::Wait(interval * index);
+    if (engine::GameObject* coin = goldTemp.Get()) {
+        engine::Tweens::Kill(*coin);
+        const glm::vec3 from = coin->transform.GetPosition();
+        const glm::vec3 target = goldPos->GetPosition() + glm::vec3(0.f, 0.f, kCoinDepth);
+        const glm::vec3 toward = target - from;
+        const glm::vec3 offset = glm::length(toward) > 0.f ? glm::normalize(toward) * 0.5f : glm::vec3(0.f);
+        engine::Tweens::Move(*coin, from - offset, interval);
+        engine::Tweens::Move(*coin, target, 1.f).SetDelay(interval).SetEase(engine::Ease::InQuad);
+        Spin(*coin);
+    }
+    co_await engine::Wait(1.2);
+
+    if (engine::GameObject* coin = goldTemp.Get()) Effects().RecycleObject(EffectType::GoldAni, coin);
+    flyingGold_ -= carried;
+    ManagerData::Instance()->dataGold.ChangeGoldValue(carried);
+    ManagerAudio::Instance()->PlaySound(SoundName::GoldCollcet);
+    if (engine::GameObject* shine = Effects().GetObject(EffectType::GoldAdd)) {
+        shine->SetParent(gameObject->Parent(), false);
+        shine->SetActive(true);
+        shine->transform.SetPosition(goldPos->GetPosition());
+        shine->transform.localScale = glm::vec3(0.5f);
+        engine::Tweens::Scale(*shine, glm::vec3(1.4f), 0.5f);
+        if (auto* glow = shine->GetComponent<engine::SpriteRenderer>()) {
+            glow->color.a = 1.f;
+            engine::UITweens::Fade(*glow, 0.f, 0.5f).SetEase(engine::Ease::InQuad);
+        }
+        Effects().RecycleObject(EffectType::GoldAdd, shine, 0.5f);
+    }
+    engine::Tweens::Kill(goldPos->gameObject);
+    goldPos->gameObject.transform.localScale = glm::vec3(1.f);
+    engine::Tweens::PunchScale(goldPos->gameObject, glm::vec3(0.25f), 0.2f, 4);
+}
+
+void UIGold::OnDestroy() {
+    // Coins cut short by a change of scene still pay: the gold was earned, often bought.
+    if (flyingGold_ > 0) DataGold().ChangeGoldValue(flyingGold_);
+    flyingGold_ = 0;
+}
+
+namespace {
+void BuildUIGold(engine::GameObject& root) {
+    CurrencyDisplay parts = CurrencyDisplay::Build(root, "IconGold", 1, 0);
+    auto* display = root.AddComponent<UIGold>();
+    display->goldValue = parts.value;
+    display->goldPos = &parts.icon->gameObject->transform;
+    parts.button->onClick.Subscribe(display, [display] { display->ButtonAddGold(); });
+}
+const engine::TemplateRegistration uiGoldTemplate(UIGold::kTemplate, BuildUIGold);
+}  // namespace

@@ -1,0 +1,48 @@
+#include "game/economy/UILife.h"
+
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "game/data/ManagerData.h"
+#include "game/economy/CurrencyDisplay.h"
+#include "game/frame/UiBuild.h"
+
+void UILife::Init() {
+    ShowLifeValue();
+    ManagerData::Instance()->dataLife.OnChangeLife.Subscribe(this, [this] { ShowLifeValue(); });
+    StartCoroutine(RunTimer());
+}
+
+engine::Task UILife::RunTimer() {
+    for (;;) {
+        ShowLifeTimer();
+        co_await engine::Wait(kTimerInterval);
+    }
+}
+
+void UILife::ShowLifeValue() { lifeValue->text = std::to_string(ManagerData::Instance()->dataLife.GetLifeValue()); }
+
+void UILife::ShowLifeTimer() {
+    DataLife::TimerText shown = ManagerData::Instance()->dataLife.RunRegenerationStep();
+    lifeTimer->text = std::move(shown.text);
+    lifeTimer->fontSize = shown.textSize;
+}
+
+void UILife::ButtonAddLife() { CurrencyDisplay::OpenShop(PanelType::PanelLifeShop); }
+
+namespace {
+void BuildUILife(engine::GameObject& root) {
+    CurrencyDisplay parts = CurrencyDisplay::Build(root, "IconLife", 0, 0);
+    auto* display = root.AddComponent<UILife>();
+    display->lifeTimer = parts.value;
+    // The count sits on the heart, the countdown in the bar.
+    display->lifeValue = UiBuild::Text(parts.icon->gameObject, "Value", "", 38, {0.f, 2.f}, {80.f, 60.f},
+                                       UiBuild::kTextLight);
+    display->lifeValue->bold = true;
+    parts.button->onClick.Subscribe(display, [display] { display->ButtonAddLife(); });
+}
+const engine::TemplateRegistration uiLifeTemplate(UILife::kTemplate, BuildUILife);
+}  // namespace

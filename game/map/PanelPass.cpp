@@ -1,0 +1,354 @@
+#include "game/map/PanelPass.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "engine/UITweens.h"
+#include "game/data/ManagerData.h"
+#include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerPool.h"
+#include "game/frame/ManagerScene.h"
+#include "game/frame/PanelFrame.h"
+#include "game/frame/SortingLayer.h"
+#include "game/frame/UiBuild.h"
+#include "game/match/MatchController.h"
+#include "game/match/UIScore.h"
+#include "game/match/UIStarSlider.h"
+#include "game/platform/SystemPorting.h"
+#include "game/map/PanelWidgets.h"
+#include "game/ui/Language.h"
+
+namespace {
+constexpr std::array<SoundName, 3> kStarSounds{SoundName::PassStar1, SoundName::PassStar2, SoundName::PassStar3};
+constexpr float kFirstStarDelay = 0.5f;
+constexpr float kBetweenStars = 0.7f;
+constexpr float kStarLandTime = 0.7f;
+constexpr float kStarStartScale = 3.f;
+constexpr float kStarEndScale = 0.9f;
+constexpr float kButtonGrowTime = 0.5f;
+constexpr glm::vec3 kButtonPulse{1.05f, 0.95f, 1.f};
+constexpr float kButtonPulseTime = 0.5f;
+constexpr float kButtonPulseDelay = 0.6f;
+// The coin flies in the scene's depth in front of the panel, at a fifth of a scene unit per local
+// unit of the panel's UI (the look of a coin of the gold display).
+constexpr float kCoinDepth = -6.f;
+constexpr float kCoinLocalScale = 20.f;
+constexpr float kCoinFlightTime = 1.f;
+constexpr float kCoinJumpLift = 0.5f;
+constexpr float kCoinSpinMin = 0.4f;
+constexpr float kCoinSpinMax = 0.8f;
+constexpr float kAfterCoin = 0.5f;
+constexpr float kBankBounceScale = 1.1f;
+constexpr float kBankBounceTime = 0.25f;
+constexpr float kGoldTextRise = 150.f;
+constexpr float kGoldTextRiseTime = 0.5f;
+constexpr float kGoldTextFadeTime = 0.25f;
+constexpr float kGoldTextFadeDelay = 0.25f;
+constexpr float kGoldTextLifetime = 0.5f;
+constexpr float kBounceSpread = 1.f;
+constexpr float kBounceFadeTime = 0.25f;
+constexpr float kBounceFadeDelay = 0.75f;
+constexpr float kBounceLifetime = 1.f;
+constexpr glm::vec4 kGoldTextColour{1.f, 0.86f, 0.25f, 1.f};
+
+int CurrentLevel() { return ManagerData::Instance()->dataLevel.currentLevelIndex; }
+
+int StarGold(int starIndex) {
+    if (starIndex < 0 || starIndex >= static_cast<int>(PanelPass::kStarPiggyBankGold.size())) return 1;
+    return PanelPass::kStarPiggyBankGold[static_cast<std::size_t>(starIndex)];
+}
+
+void Spin(engine::GameObject& coin) {
+    const glm::vec3 turned = coin.transform.localEulerAngles + glm::vec3(0.f, -360.f, 0.f);
+    engine::Tweens::Rotate(coin, turned, engine::Random::Range(kCoinSpinMin, kCoinSpinMax))
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Restart);
+}
+
+// The coin is drawn over the panel while it flies; the pool gets it back as the gold display uses it.
+void LiftCoin(engine::GameObject& coin, bool overPanel) {
+    if (auto* sprite = coin.GetComponent<engine::SpriteRenderer>()) {
+        sprite->sortingLayer = ToInt(overPanel ? SortingLayer::Panel : SortingLayer::Effect);
+        sprite->sortingOrder = overPanel ? 10 : 0;
+        sprite->color.a = 1.f;
+    }
+}
+
+void ReturnCoin(engine::GameObject& coin) {
+    engine::Tweens::Kill(coin);
+    if (auto* sprite = coin.GetComponent<engine::SpriteRenderer>()) engine::Tweens::Kill(*sprite);
+    LiftCoin(coin, false);
+    ManagerPool::Instance()->poolEffect->RecycleObject(EffectType::GoldAni, &coin);
+}
+}  // namespace
+
+std::string PanelPass::PiggyBankKey(int levelIndex, int starIndex) {
+    return "AddPiggyBankGold" + std::to_string(levelIndex) + "Star" + std::to_string(starIndex);
+}
+
+void PanelPass::OnEnter() {
+    // On levels 2, 12, 21, 32, 45 and 54, while "Rate" is 0, the map is asked to open the rating
+    // prompt on return (UIMap.isRate) here once the level map exists.
+    SystemPorting::OpenFullScreenAd();
+    ManagerAudio::Instance()->PlaySound(SoundName::Pass);
+    for (engine::GameObject* entry : button) {
+        engine::Tweens::Kill(*entry);
+        entry->transform.localScale = glm::vec3(0.f);
+    }
+    SaveLevelData();
+    ShowScore();
+    ShowPiggyBank();
+    ShowStar();
+}
+
+void PanelPass::SaveLevelData() {
+    MatchController& controller = *MatchController::Instance.Get();
+    scoreValue = controller.uIScore->scoreValue;
+    starCount = controller.uIStarSlider->starCount;
+    DataLevel& levels = ManagerData::Instance()->dataLevel;
+    const int level = levels.currentLevelIndex;
+    levels.SetLevelScore(level, scoreValue);
+    levels.SetLevelStarCount(level, starCount);
+    if (!levels.GetLevelUnlock(level + 1)) {
+        // The map plays the unlock of the new level (UIMap.isUnlockLevel) once the level map exists.
+        ManagerData::Instance()->dataBonus.ChangeLevelBonusLevelCount(1);
+        levels.SetLevelUnlock(level + 1, true);
+    }
+}
+
+void PanelPass::ShowScore() {
+    if (auto* language = scoreText->GetComponent<Language>()) language->SetLanguage();
+    std::string& text = scoreText->text;
+    text = text.substr(0, text.find(':')) + ":" + UIScore::FiveDigits(scoreValue);
+}
+
+void PanelPass::ShowPiggyBank() {
+    const bool available = ManagerData::Instance()->dataLevel.GetLevelUnlock(kPiggyBankLevel);
+    piggyBankSlot->SetActive(available);
+    characterSlot->SetActive(!available);
+    piggyBankGoldText->text = std::to_string(ManagerData::Instance()->dataGold.GetPiggyBankGoldValue());
+}
+
+void PanelPass::ShowStar() {
+    for (std::size_t i = 0; i < star.size(); ++i) {
+        star[i]->SetActive(false);
+        starEffect[i]->SetActive(false);
+    }
+    if (starCount == 0) {
+        OnStarsShown();
+        return;
+    }
+    for (int i = 0; i < starCount; ++i) StartCoroutine(StarAni(i));
+}
+
+engine::Task PanelPass::StarAni(int starIndex) {
+    const auto i = static_cast<std::size_t>(starIndex);
+    co_await engine::Wait(kFirstStarDelay + kBetweenStars * float(starIndex));
+    ManagerAudio::Instance()->PlaySound(kStarSounds[i]);
+    engine::GameObject& shown = *star[i];
+    shown.SetActive(true);
+    shown.transform.localScale = glm::vec3(kStarStartScale);
+    engine::Tweens::Scale(shown, glm::vec3(kStarEndScale), kStarLandTime).SetEase(engine::Ease::InOutSine);
+    co_await engine::Wait(kStarLandTime);
+    starEffect[i]->SetActive(true);
+    StartCoroutine(AddPiggyBankGold(starIndex));
+    if (starIndex == starCount - 1) OnStarsShown();
+}
+
+void PanelPass::OnStarsShown() {
+    ShowButton();
+    // The tools bar opens the tool-unlock panel for a level that unlocks a tool
+    // (uITool.UnlockTool()) here once the in-level tools exist.
+}
+
+void PanelPass::ShowButton() {
+    for (engine::GameObject* entry : button) {
+        entry->transform.localScale = glm::vec3(0.f);
+        engine::Tweens::Scale(*entry, glm::vec3(1.f), kButtonGrowTime).SetEase(engine::Ease::OutBack);
+    }
+    if (button.size() < 2) return;
+    engine::Tweens::Scale(*button[1], kButtonPulse, kButtonPulseTime)
+        .SetEase(engine::Ease::Linear)
+        .SetDelay(kButtonGrowTime + kButtonPulseDelay)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+engine::Task PanelPass::AddPiggyBankGold(int starIndex) {
+    const std::string key = PiggyBankKey(CurrentLevel(), starIndex);
+    if (!piggyBankSlot->ActiveSelf() || engine::Prefs::GetInt(key) != 0) co_return;
+    engine::Prefs::SetInt(key, 1);
+    const int gold = StarGold(starIndex);
+    DataGold& bank = ManagerData::Instance()->dataGold;
+
+    ObjectPool<EffectType>& effects = *ManagerPool::Instance()->poolEffect;
+    engine::Weak<engine::GameObject> coinHandle = effects.GetObject(EffectType::GoldAni);
+    glm::vec3 landing = piggyBankGoldPos->GetPosition();
+    landing.z = kCoinDepth;
+    if (engine::GameObject* coin = coinHandle.Get()) {
+        // Under the panel, so that a coin in the air goes with the scene.
+        coin->SetParent(gameObject, false);
+        coin->transform.localScale = glm::vec3(kCoinLocalScale);
+        glm::vec3 from = star[static_cast<std::size_t>(starIndex)]->transform.GetPosition();
+        from.z = kCoinDepth;
+        coin->transform.SetPosition(from);
+        LiftCoin(*coin, true);
+        coin->SetActive(true);
+        engine::Tweens::Jump(*coin, landing, from.y + kCoinJumpLift, 1, kCoinFlightTime);
+        Spin(*coin);
+    }
+    co_await engine::Wait(kCoinFlightTime);
+
+    engine::GameObject* coin = coinHandle.Get();
+    if (bank.GetPiggyBankGoldValue() < DataGold::piggyBankGoldMaxValue) {
+        ManagerAudio::Instance()->PlaySound(SoundName::GoldCollcet);
+        engine::Tweens::Kill(*piggyBankImage);
+        piggyBankImage->transform.localScale = glm::vec3(1.f);
+        engine::Tweens::Scale(*piggyBankImage, glm::vec3(kBankBounceScale), kBankBounceTime)
+            .SetLoops(2, engine::LoopType::Yoyo);
+        if (engine::GameObject* label = effects.GetObject(EffectType::GoldAddText)) {
+            label->SetParent(gameObject, false);
+            label->transform.SetPosition(coin ? coin->transform.GetPosition() : landing);
+            label->transform.localScale = glm::vec3(1.f);
+            auto* text = label->GetComponent<engine::Text>();
+            text->text = "+" + std::to_string(gold);
+            text->color = kGoldTextColour;
+            label->SetActive(true);
+            engine::Tweens::MoveLocalY(*label, kGoldTextRise, kGoldTextRiseTime);
+            engine::UITweens::Fade(*text, 0.f, kGoldTextFadeTime).SetDelay(kGoldTextFadeDelay);
+            effects.RecycleObject(EffectType::GoldAddText, label, kGoldTextLifetime);
+        }
+        if (coin) ReturnCoin(*coin);
+        bank.ChangePiggyBankGoldValue(gold);
+        piggyBankGoldText->text = std::to_string(bank.GetPiggyBankGoldValue());
+    } else if (coin) {
+        // The bank is full: the coin bounces off it and fades away.
+        engine::Tweens::Kill(*coin);
+        Spin(*coin);
+        const glm::vec3 off{landing.x + engine::Random::Range(-kBounceSpread, kBounceSpread), landing.y, kCoinDepth};
+        engine::Tweens::Jump(*coin, off, coin->transform.GetPosition().y + kCoinJumpLift, 1, kCoinFlightTime);
+        if (auto* sprite = coin->GetComponent<engine::SpriteRenderer>())
+            engine::UITweens::Fade(*sprite, 0.f, kBounceFadeTime).SetDelay(kBounceFadeDelay);
+        Invoke([coinHandle] {
+            if (engine::GameObject* gone = coinHandle.Get()) ReturnCoin(*gone);
+        }, kBounceLifetime);
+    }
+    co_await engine::Wait(kAfterCoin);
+    if (starIndex == starCount - 1) ShowPiggyBankTip();
+}
+
+void PanelPass::ShowPiggyBankTip() {
+    const int gold = ManagerData::Instance()->dataGold.GetPiggyBankGoldValue();
+    int shownText = 0;
+    if (piggyBankFullTip && gold >= DataGold::piggyBankGoldMaxValue) {
+        piggyBankFullTip = false;
+        shownText = 2;
+    } else if (piggyBankCanCollectTip && gold >= DataGold::piggyBankGoldCanCollectValue &&
+               gold < DataGold::piggyBankGoldMaxValue) {
+        piggyBankCanCollectTip = false;
+        shownText = 1;
+    }
+    if (shownText == 0) return;
+    // The piggy bank panel opens here with only text `shownText` of its three shown
+    // (PanelPiggyBank.showText, then EnterPanel(PanelPiggyBank)) once the shops exist.
+}
+
+void PanelPass::Pause() {
+    for (engine::GameObject* effect : starEffect) effect->SetActive(false);
+}
+
+void PanelPass::ButtonNext() {
+    // The map moves on to the next level and opens its information (UIMap.isNext) once the level
+    // map exists.
+    ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
+    ManagerScene& scenes = *ManagerScene::Instance();
+    if (scenes.NowSceneName == SceneName::Editor) {
+        scenes.LoadScene(SceneName::Editor);
+        return;
+    }
+    ++ManagerData::Instance()->dataLevel.currentLevelIndex;
+    scenes.LoadScene(SceneName::Level);
+}
+
+void PanelPass::ButtonShare() {
+    ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
+    SystemPorting::OpenShare();
+}
+
+void PanelPass::ButtonQuit() {
+    ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
+    ManagerScene::Instance()->LoadScene(SceneName::Level);
+}
+
+namespace {
+constexpr glm::vec2 kBodySize{620.f, 800.f};
+constexpr std::array<glm::vec2, 3> kStarPlaces{glm::vec2{-160.f, 215.f}, glm::vec2{0.f, 250.f},
+                                               glm::vec2{160.f, 215.f}};
+constexpr std::array<float, 3> kStarSizes{130.f, 156.f, 130.f};
+constexpr std::array<float, 3> kStarTurns{12.f, 0.f, -12.f};
+
+void BuildPanelPass(engine::GameObject& root) {
+    auto* panel = root.AddComponent<PanelPass>();
+    PanelFrame frame = PanelFrame::Build(root, *panel, "Level Complete", kBodySize);
+    Language::Attach(*frame.title, "Level Complete");
+    // Only the panel's own buttons leave a won level.
+    frame.close->gameObject->SetActive(false);
+    engine::GameObject* slot = frame.slot;
+
+    for (std::size_t i = 0; i < 3; ++i) {
+        const glm::vec2 size{kStarSizes[i]};
+        engine::GameObject* place = UiBuild::Element(slot, "StarPlace" + std::to_string(i), kStarPlaces[i], size);
+        place->transform.localEulerAngles.z = kStarTurns[i];
+        engine::Image* glow = UiBuild::Image(place, "StarEffect", "Glow", {0.f, 0.f}, size * 2.f);
+        glow->color = {1.f, 0.9f, 0.45f, 0.9f};
+        glow->raycastTarget = false;
+        panel->starEffect[i] = glow->gameObject;
+        UiBuild::Image(place, "StarEmpty", "StarEmpty", {0.f, 0.f}, size)->raycastTarget = false;
+        engine::Image* earned = UiBuild::Image(place, "Star", "Star", {0.f, 0.f}, size);
+        earned->raycastTarget = false;
+        panel->star[i] = earned->gameObject;
+    }
+
+    panel->scoreText = PanelWidgets::Label(slot, "Score", "Score:", 46, {0.f, 100.f}, {520.f, 70.f});
+
+    engine::GameObject* bank = UiBuild::Element(slot, "PiggyBankSlot", {0.f, -55.f}, {520.f, 200.f});
+    panel->piggyBankSlot = bank;
+    UiBuild::Image(bank, "Shelf", "ListEntry", {0.f, 0.f}, {500.f, 190.f})->raycastTarget = false;
+    engine::Image* pig = UiBuild::Image(bank, "PiggyBank", "PiggyBank", {-120.f, 0.f}, {190.f, 160.f});
+    pig->raycastTarget = false;
+    panel->piggyBankImage = pig->gameObject;
+    panel->piggyBankGoldPos = &UiBuild::Element(pig->gameObject, "GoldPos", {0.f, 40.f}, {10.f, 10.f})->transform;
+    PanelWidgets::Label(bank, "Title", "Piggy bank", 32, {95.f, 45.f}, {260.f, 50.f});
+    UiBuild::Image(bank, "Coin", "IconGold", {30.f, -25.f}, {60.f, 60.f})->raycastTarget = false;
+    panel->piggyBankGoldText = UiBuild::Text(bank, "Gold", "0", 44, {140.f, -25.f}, {160.f, 60.f});
+    panel->piggyBankGoldText->bold = true;
+    panel->piggyBankGoldText->alignment = engine::TextAnchor::MiddleLeft;
+
+    engine::GameObject* character = UiBuild::Element(slot, "CharacterSlot", {0.f, -55.f}, {520.f, 200.f});
+    panel->characterSlot = character;
+    UiBuild::Image(character, "Mascot", "Mascot", {-130.f, 0.f}, {190.f, 190.f})->raycastTarget = false;
+    PanelWidgets::Label(character, "Cheer", "Well done!", 44, {100.f, 0.f}, {300.f, 80.f});
+
+    engine::Weak<PanelPass> owner(panel);
+    auto on = [owner](void (PanelPass::*action)()) {
+        return [owner, action] {
+            if (PanelPass* p = owner.Get()) (p->*action)();
+        };
+    };
+    panel->button = {
+        PanelWidgets::Button(slot, "ButtonQuit", "ButtonBlue", "Map", {-205.f, -285.f}, {170.f, 100.f}, on(&PanelPass::ButtonQuit)),
+        PanelWidgets::Button(slot, "ButtonNext", "ButtonGreen", "Next", {0.f, -285.f}, {220.f, 112.f}, on(&PanelPass::ButtonNext)),
+        PanelWidgets::Button(slot, "ButtonShare", "ButtonOrange", "Share", {205.f, -285.f}, {170.f, 100.f},
+                       on(&PanelPass::ButtonShare)),
+    };
+}
+const engine::TemplateRegistration panelPassTemplate("Prefab/Panel/PanelPass", BuildPanelPass);
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/Task.h"
+#include "game/frame/PanelBase.h"
+
+namespace engine {
+class GameObject;
+class Text;
+class Transform;
+}  // namespace engine
+
+// The level complete panel: stores the result, opens the next level, shows the score and the stars
+// earned one after another, and pays each newly earned star's gold into the piggy bank.
+class PanelPass : public PanelBase {
+public:
+    // Piggy bank gold of star 0, 1 and 2.
+    static constexpr std::array<int, 3> kStarPiggyBankGold{10, 20, 40};
+    // Unlocking this level makes the piggy bank available.
+    static constexpr int kPiggyBankLevel = 7;
+
+    // Each piggy bank prompt is shown at most once per run of the game.
+    static inline bool piggyBankFullTip = true;
+    static inline bool piggyBankCanCollectTip = true;
+
+    int scoreValue = 0;
+    int starCount = 0;
+    engine::Text* scoreText = nullptr;
+    engine::GameObject* characterSlot = nullptr;
+    engine::GameObject* piggyBankSlot = nullptr;
+    engine::Text* piggyBankGoldText = nullptr;
+    std::array<engine::GameObject*, 3> star{};
+    std::array<engine::GameObject*, 3> starEffect{};
+    // Entry 1 is the button that pulses.
+    std::vector<engine::GameObject*> button;
+    engine::GameObject* piggyBankImage = nullptr;
+    engine::Transform* piggyBankGoldPos = nullptr;
+
+    void OnEnter() override;
+    void Pause() override;
+
+    void SaveLevelData();
+    void ShowScore();
+    void ShowPiggyBank();
+    void ShowStar();
+    void ShowButton();
+    engine::Task StarAni(int starIndex);
+    engine::Task AddPiggyBankGold(int starIndex);
+
+    void ButtonNext();
+    void ButtonShare();
+    void ButtonQuit();
+
+    // The store key that marks the piggy bank gold of that star of that level as paid.
+    static std::string PiggyBankKey(int levelIndex, int starIndex);
+
+private:
+    // After the last star has landed, or at once when no star was earned.
+    void OnStarsShown();
+    void ShowPiggyBankTip();
+};

@@ -1,0 +1,66 @@
+#include "game/match/TargetSlot.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "game/frame/ManagerAudio.h"
+#include "game/frame/TargetType.h"
+#include "game/frame/UiBuild.h"
+
+void TargetSlot::ShowTargetCount(int value, int maxValue, bool showCount) {
+    numText->text = std::to_string(maxValue - value);
+    const bool done = showCount && value == maxValue;
+    mark->SetActive(done);
+    numText->gameObject->SetActive(showCount && value < maxValue);
+    if (done) ManagerAudio::Instance()->PlaySound(SoundName::CollectDone);
+}
+
+void TargetSlot::SetLayer(SortingLayer layer) { GetComponent<engine::Canvas>()->sortingLayer = ToInt(layer); }
+
+engine::Image* TargetSlot::Icon() const { return gameObject->GetComponentInChildren<engine::Image>(true); }
+
+namespace {
+constexpr glm::vec2 kSlotSize{120.f, 130.f};
+
+// The icon carries its own canvas so that it can be lifted above the tutorial mask or fly over the
+// board on another drawing layer than the display it belongs to.
+void BuildTargetSlot(engine::GameObject& root, const std::string& sprite) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->sizeDelta = kSlotSize;
+    auto* canvas = root.AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    auto* slot = root.AddComponent<TargetSlot>();
+    UiBuild::Image(&root, "Icon", sprite, {0.f, 12.f}, {100.f, 100.f})->raycastTarget = false;
+    slot->numText = UiBuild::Text(&root, "Num", "0", 38, {0.f, -46.f}, {120.f, 46.f});
+    slot->numText->bold = true;
+    engine::Image* tick = UiBuild::Image(&root, "Mark", "Check", {32.f, -30.f}, {60.f, 60.f});
+    tick->raycastTarget = false;
+    slot->mark = tick->gameObject;
+    slot->mark->SetActive(false);
+}
+
+// The goal kinds whose pieces are in the game, with their pictures.
+const std::pair<TargetType, const char*> kIcons[] = {
+    {TargetType::TargetItem01, "TargetItem1"}, {TargetType::TargetItem02, "TargetItem2"},
+    {TargetType::TargetItem03, "TargetItem3"}, {TargetType::TargetItem04, "TargetItem4"},
+    {TargetType::TargetItem05, "TargetItem5"}, {TargetType::TargetItem06, "TargetItem6"},
+    {TargetType::TargetSlotBubble, "TargetBubble"},
+};
+
+struct TargetSlotTemplates {
+    TargetSlotTemplates() {
+        for (const auto& [kind, sprite] : kIcons) {
+            const std::string picture = sprite;
+            engine::Resources::RegisterTemplate("Prefab/Target/" + std::string(EnumName(kind)),
+                                                [picture](engine::GameObject& root) { BuildTargetSlot(root, picture); });
+        }
+    }
+};
+const TargetSlotTemplates targetSlotTemplates;
+}  // namespace

@@ -1,0 +1,66 @@
+#include "game/match/UITargetTip.h"
+
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Tweens.h"
+#include "engine/UITweens.h"
+#include "game/match/MatchController.h"
+#include "game/match/TargetSlot.h"
+#include "game/match/UITarget.h"
+
+namespace {
+constexpr glm::vec3 kHiddenPosition{0.f, 1000.f, 0.f};
+constexpr float kMoveTime = 1.f;
+constexpr float kFadeInTime = 0.5f;
+constexpr float kFadeOutTime = 0.25f;
+}  // namespace
+
+void UITargetTip::Init() {
+    gameObject->transform.localPosition = kHiddenPosition;
+    MatchController::Instance->uITargetTip = this;
+    InitTarget();
+    ShowTarget();
+}
+
+void UITargetTip::InitTarget() {
+    const MatchLevelMap& level = *MatchController::Instance->matchMap;
+    targetMaxValue = level.targetItemCountValue;
+    const std::size_t goals = targetMaxValue.size();
+    targetValue.assign(goals, 0);
+    targetType.assign(goals, TargetType::TargetItem01);
+    targetSlot.assign(goals, nullptr);
+    for (std::size_t i = 0; i < goals; ++i) {
+        targetType[i] = GetTargetType(level.targetItemType[i], level.targetItemValue[i]);
+        targetSlot[i] = UITarget::TakeIcon(targetType[i], targetSlotSlot, 1.f);
+    }
+}
+
+void UITargetTip::ShowTarget() {
+    for (std::size_t i = 0; i < targetSlot.size(); ++i) {
+        if (!targetSlot[i]) continue;
+        targetSlot[i]->ShowTargetCount(targetValue[i], targetMaxValue[i], true);
+        targetSlot[i]->SetLayer(SortingLayer::Effect);
+    }
+}
+
+TargetType UITargetTip::GetTargetType(ItemType itemType, int value) { return UITarget::GetTargetType(itemType, value); }
+
+void UITargetTip::ShowTip(bool isShow) {
+    engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>();
+    engine::Tweens::Kill(*group);
+    engine::Tweens::Kill(*gameObject);
+    if (isShow) {
+        group->alpha = 0.f;
+        engine::UITweens::Fade(*group, 1.f, kFadeInTime);
+        engine::Tweens::MoveLocal(*gameObject, glm::vec3(0.f), kMoveTime).SetEase(engine::Ease::OutBack);
+    } else {
+        engine::UITweens::Fade(*group, 0.f, kFadeOutTime);
+        engine::Tweens::MoveLocal(*gameObject, kHiddenPosition, kMoveTime).SetEase(engine::Ease::OutBack);
+    }
+}
+
+void UITargetTip::Recycle() {
+    for (TargetSlot* slot : targetSlot)
+        if (slot) engine::GameObject::Destroy(slot->gameObject);
+    targetSlot.clear();
+}

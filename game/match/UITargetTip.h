@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "game/frame/ItemType.h"
+#include "game/frame/TargetType.h"
+#include "game/frame/UIBase.h"
+
+namespace engine {
+class GameObject;
+}
+class TargetSlot;
+
+// The goals announced at the start of a level: a card that drops in from above the screen, shows
+// every goal and leaves the same way.
+class UITargetTip : public UIBase {
+public:
+    std::vector<int> targetValue;
+    std::vector<int> targetMaxValue;
+    std::vector<TargetType> targetType;
+    std::vector<TargetSlot*> targetSlot;
+    // Holds the icons; its own layout places them.
+    engine::GameObject* targetSlotSlot = nullptr;
+
+    void Init() override;
+    void InitTarget();
+    void ShowTarget();
+    static TargetType GetTargetType(ItemType itemType, int value);
+    // Drops the card onto the screen (true) or sends it back up (false).
+    void ShowTip(bool isShow);
+    void Recycle();
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+// How often full-screen advertisements and promotions may appear, as the promotion server configures
+// it, and the advertising clock that keeps new players free of them for their first hours. Until the
+// configuration arrives every field is false or 0, so nothing is shown.
+class DataADOnline {
+public:
+    bool showFullAd = false;
+    int showFullAdRate = 0;
+    int showFullAdLevel = 0;
+    // Level ends since the last full-screen advertisement; kept for this run only.
+    int showFullAdCount = 0;
+    int showQuitAdRate = 0;
+    int showQuitAdLevel = 0;
+    int showAdTime = 0;
+
+    // Starts the advertising clock at the very first start of the game; later starts keep its stamp.
+    void Init();
+    // Whether more than showAdTime whole hours have passed since the first start.
+    bool GetADTime() const;
+};

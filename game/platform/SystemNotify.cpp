@@ -1,0 +1,135 @@
+#include "game/platform/SystemNotify.h"
+
+#include <charconv>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "game/data/DataMagicWandGift.h"
+#include "game/data/ManagerData.h"
+#include "game/economy/PanelBonus.h"
+
+namespace {
+constexpr int kToolCount = 7;
+constexpr std::size_t kShownLength = 40;
+constexpr int kFirstGiftGold = 150;
+constexpr int kFirstGiftLives = 5;
+constexpr int kFirstGiftTool1 = 1;
+constexpr int kMonsterGiftLives = 5;
+constexpr int kMonsterGiftTools = 2;
+
+enum Product {
+    FirstGoldPack = 1,
+    LastGoldPack = 6,
+    FirstGiftPack = 7,
+    LastGiftPack = 12,
+    PiggyBank = 13,
+    FirstPurchaseGift = 14,
+    FirstMagicWandPack = 15,
+    LastMagicWandPack = 17,
+    MonsterGift = 18,
+};
+
+void AddEveryTool(RewardVector& reward, int count) {
+    for (int tool = 1; tool <= kToolCount; ++tool) reward[RewardIndex::FirstTool + tool - 1] = count;
+}
+
+// Outside input may be anything: the log gets a short, printable view of it.
+std::string Shown(const std::string& argument) {
+    std::string shown;
+    for (char c : argument.substr(0, kShownLength))
+        shown += static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F ? c : '?';
+    if (argument.size() > kShownLength) shown += "... (" + std::to_string(argument.size()) + " characters)";
+    return shown;
+}
+}  // namespace
+
+void SystemNotify::Start() { ShowGift(); }
+
+bool SystemNotify::OnHostCallback(std::string_view method, const std::string& argument) {
+    if (method == "notifyVideoReady") notifyVideoReady(argument);
+    else if (method == "notifyItemBought") notifyItemBought(argument);
+    else if (method == "addGold") addGold(argument);
+    else return false;
+    return true;
+}
+
+std::optional<int> SystemNotify::ParseNumber(std::string_view callback, const std::string& argument) {
+    int value = 0;
+    if (!argument.empty() && argument.size() <= maxArgumentLength) {
+        auto [end, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
+        if (ec == std::errc() && end == argument.data() + argument.size()) return value;
+    }
+    engine::Log::Error(std::string(callback) + ": ignored, not a number: '" + Shown(argument) + "'");
+    return std::nullopt;
+}
+
+void SystemNotify::notifyVideoReady(const std::string& param) {
+    const std::optional<int> ready = ParseNumber("notifyVideoReady", param);
+    if (!ready) return;
+    isVideoReady = *ready == 1;
+    ShowGift();
+}
+
+void SystemNotify::ShowGift() {
+    for (const auto& offer : gift)
+        if (engine::GameObject* object = offer.Get()) object->SetActive(isVideoReady);
+}
+
+void SystemNotify::notifyItemBought(const std::string& result) {
+    const std::optional<int> product = ParseNumber("notifyItemBought", result);
+    if (!product) return;
+    DataGold& gold = ManagerData::Instance()->dataGold;
+    const int piggyBank = gold.GetPiggyBankGoldValue();
+    const std::optional<RewardVector> reward = GrantPurchase(*product);
+    if (!reward) {
+        engine::Log::Error("notifyItemBought: ignored, no product " + std::to_string(*product));
+        return;
+    }
+    PanelBonus::Open(*reward);
+    if (*product == PiggyBank) gold.ChangePiggyBankGoldValue(-piggyBank);
+    if (*product == FirstPurchaseGift) gold.OnChangeGiftType.Invoke();
+}
+
+std::optional<RewardVector> SystemNotify::GrantPurchase(int itemIndex) {
+    DataGold& gold = ManagerData::Instance()->dataGold;
+    RewardVector reward{};
+    if (itemIndex >= FirstGoldPack && itemIndex <= LastGoldPack) {
+        reward[RewardIndex::Gold] = DataGold::buyGoldCount[itemIndex - FirstGoldPack];
+    } else if (itemIndex >= FirstGiftPack && itemIndex <= LastGiftPack) {
+        const int pack = itemIndex - FirstGiftPack;
+        gold.SetGiftBought(pack);
+        reward[RewardIndex::Gold] = DataGold::buyGiftGoldCount[pack];
+        AddEveryTool(reward, DataGold::buyGiftToolCount[pack]);
+    } else if (itemIndex == PiggyBank) {
+        reward[RewardIndex::Gold] = gold.GetPiggyBankGoldValue();
+    } else if (itemIndex == FirstPurchaseGift) {
+        engine::Prefs::SetInt("IsFirstGiftBought", 1);
+        reward[RewardIndex::Gold] = kFirstGiftGold;
+        reward[RewardIndex::Life] = kFirstGiftLives;
+        reward[RewardIndex::FirstTool] = kFirstGiftTool1;
+    } else if (itemIndex >= FirstMagicWandPack && itemIndex <= LastMagicWandPack) {
+        const int pack = itemIndex - FirstMagicWandPack;
+        reward[RewardIndex::Gold] = DataMagicWandGift::goldValue[pack];
+        reward[RewardIndex::FirstTool] = DataMagicWandGift::toolValue[pack];
+    } else if (itemIndex == MonsterGift) {
+        reward[RewardIndex::Life] = kMonsterGiftLives;
+        AddEveryTool(reward, kMonsterGiftTools);
+    } else {
+        return std::nullopt;
+    }
+    return reward;
+}
+
+void SystemNotify::addGold(const std::string&) {
+    RewardVector reward{};
+    reward[RewardIndex::Gold] = kVideoGold;
+    PanelBonus::Open(reward);
+}
+
+namespace {
+const engine::TemplateRegistration systemNotifyTemplate(SystemNotify::kTemplate, [](engine::GameObject& root) {
+    root.AddComponent<SystemNotify>();
+});
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Host.h"
+#include "game/frame/RewardVector.h"
+
+namespace engine {
+class GameObject;
+}
+
+// Hears the host's callbacks on the scene object "SystemNotify" of each scene: a rewarded video is
+// ready or not, a purchase went through, a video was watched. Arguments come from outside the game,
+// so anything that is not what a callback expects is logged and changes nothing.
+class SystemNotify : public engine::Component, public engine::HostCallbackReceiver {
+public:
+    static constexpr const char* kTemplate = "Prefab/Platform/SystemNotify";
+    // Longer arguments are not looked at: no number the host sends is anywhere near this long.
+    static constexpr std::size_t maxArgumentLength = 32;
+    static constexpr int kVideoGold = 5;
+
+    // A rewarded video is ready to show; survives scene changes.
+    static inline bool isVideoReady = false;
+    // The scene's offers of a rewarded video, shown only while one is ready.
+    std::vector<engine::Weak<engine::GameObject>> gift;
+
+    void Start() override;
+
+    void notifyVideoReady(const std::string& param);
+    void notifyItemBought(const std::string& result);
+    void addGold(const std::string& param);
+
+    bool OnHostCallback(std::string_view method, const std::string& argument) override;
+
+private:
+    // What the purchase of product `itemIndex` grants, after the bookkeeping that comes before the
+    // reward is shown; nothing for a number that is no product.
+    static std::optional<RewardVector> GrantPurchase(int itemIndex);
+    void ShowGift();
+    // The decimal integer `argument` holds; nothing, and a log line, when it holds anything else.
+    static std::optional<int> ParseNumber(std::string_view callback, const std::string& argument);
+};

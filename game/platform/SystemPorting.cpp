@@ -1,0 +1,36 @@
+#include "game/platform/SystemPorting.h"
+
+#include "engine/Host.h"
+#include "engine/Log.h"
+#include "game/data/ManagerData.h"
+
+void SystemPorting::OpenShare() { SendMesseageToAndroid(kOpenShare); }
+
+void SystemPorting::OpenFullScreenAd() {
+    ManagerData& data = *ManagerData::Instance();
+    DataADOnline& online = data.dataADOnline;
+    if (!online.showFullAd || !online.GetADTime()) return;
+    ++online.showFullAdCount;
+    // Level ends go on counting while the level is still locked; only an advertisement resets them.
+    if (online.showFullAdCount < online.showFullAdRate || !data.dataLevel.GetLevelUnlock(online.showFullAdLevel))
+        return;
+    online.showFullAdCount = 0;
+    SendMesseageToAndroid(kOpenFullScreenAd);
+    engine::Log::Dev("FullAd");
+}
+
+void SystemPorting::OpenVideoAd() { SendMesseageToAndroid(kOpenVideoAd); }
+
+void SystemPorting::Open5Star() { SendMesseageToAndroid(kOpen5Star); }
+
+void SystemPorting::BuyItem(int itemIndex) { SendMesseageToAndroid(kBuyItem + itemIndex); }
+
+void SystemPorting::OpenRank() { SendMesseageToAndroid(kOpenRank); }
+
+void SystemPorting::EnterStage(int stage) { SendMesseageToAndroid(kEnterStage + stage); }
+
+void SystemPorting::WinStage(int stage) { SendMesseageToAndroid(kWinStage + stage); }
+
+void SystemPorting::LoseStage(int stage) { SendMesseageToAndroid(kLoseStage + stage); }
+
+void SystemPorting::SendMesseageToAndroid(int msg) { engine::Host::Send(msg); }

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "game/data/ManagerData.h"
+#include "game/economy/PanelBonus.h"
+#include "game/economy/UIGold.h"
+#include "game/frame/ManagerPanel.h"
+#include "harness/GameHarness.h"
+
+namespace {
+
+// What a reward can change, read from the stores.
+struct Holdings {
+    int gold, lives;
+    std::array<int, 7> tools;
+    bool operator==(const Holdings&) const = default;
+
+    static Holdings Now() {
+        ManagerData& data = *ManagerData::Instance();
+        Holdings h{data.dataGold.GetGoldValue(), data.dataLife.GetLifeValue(), {}};
+        for (int tool = 1; tool <= 7; ++tool) h.tools[tool - 1] = data.dataTool.GetToolCount(tool);
+        return h;
+    }
+};
+
+class PanelBonusTest : public ::testing::Test {
+protected:
+    void Open(SceneName scene, const RewardVector& reward) {
+        game.OpenScene(scene);
+        game.Step(2);
+        PanelBonus::Open(reward);
+        game.StepSeconds(0.6);
+    }
+    // Closes the panel and waits until its gold has flown into the gold display.
+    void CloseAndSettle() {
+        ManagerPanel::Instance()->ExitPanel();
+        game.StepSeconds(PanelBase::kMoveTime + 0.1);
+        ASSERT_TRUE(game.RunUntil([] { return !UIGold::instance || UIGold::instance->FlyingGold() == 0; }));
+    }
+    static PanelBonus& Panel() {
+        return *ManagerPanel::Instance()->panelResourcesDictionary.at(PanelType::PanelBonus)->GetComponent<PanelBonus>();
+    }
+
+    GameHarness game;
+};
+
+TEST_F(PanelBonusTest, ShowsEachRewardThatIsThereWithItsCount) {
+    Open(SceneName::Main, {120, 2, 1, 0, 3, 0, 0, 0, 0, 0, 0});
+    for (int i = 0; i < 11; ++i) {
+        const bool shown = i == 0 || i == 1 || i == 2 || i == 4;
+        EXPECT_EQ(Panel().bonusSlot[i]->ActiveSelf(), shown) << "entry " << i;
+    }
+    EXPECT_EQ(Panel().bonusCountText[0]->text, "x120");
+    EXPECT_EQ(Panel().bonusCountText[4]->text, "x3");
+}
+
+TEST_F(PanelBonusTest, TheWholeRewardIsCreditedOnceWhenThePanelHasClosed) {
+    ManagerData::Instance()->dataLife.ChangeLifeValue(-2);
+    Open(SceneName::Main, {100, 1, 1, 0, 3, 0, 0, 0, 2, 0, 0});
+    const Holdings before = Holdings::Now();
+    game.StepSeconds(5.0);
+    EXPECT_EQ(Holdings::Now(), before) << "nothing is credited while the panel is open";
+
+    CloseAndSettle();
+    Holdings expected = before;
+    expected.gold += 100;
+    expected.lives += 1;
+    expected.tools[0] += 1;
+    expected.tools[2] += 3;
+    expected.tools[6] += 2;
+    EXPECT_EQ(Holdings::Now(), expected);
+    game.StepSeconds(10.0);
+    EXPECT_EQ(Holdings::Now(), expected);
+}
+
+TEST_F(PanelBonusTest, GoldGoesStraightToTheStoreWhereNoGoldDisplayIsShown) {
+    Open(SceneName::Farm, {30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    const int before = ManagerData::Instance()->dataGold.GetGoldValue();
+    ManagerPanel::Instance()->ExitPanel();
+    game.StepSeconds(0.6);
+    EXPECT_EQ(ManagerData::Instance()->dataGold.GetGoldValue(), before + 30);
+}
+
+TEST_F(PanelBonusTest, AnEmptyRewardShowsNothingAndChangesNothing) {
+    Open(SceneName::Main, {});
+    for (int i = 0; i < 11; ++i) EXPECT_FALSE(Panel().bonusSlot[i]->ActiveSelf()) << "entry " << i;
+    const Holdings before = Holdings::Now();
+    CloseAndSettle();
+    EXPECT_EQ(Holdings::Now(), before);
+}
+
+TEST_F(PanelBonusTest, LivesAndToolsStopAtTheirMaximum) {
+    ManagerData::Instance()->dataLife.ChangeLifeValue(-1);
+    ManagerData::Instance()->dataTool.ChangeToolValue(5, 98);
+    Open(SceneName::Main, {0, 5, 0, 0, 0, 0, 5, 0, 0, 0, 0});
+    CloseAndSettle();
+    EXPECT_EQ(ManagerData::Instance()->dataLife.GetLifeValue(), 5);
+    EXPECT_EQ(ManagerData::Instance()->dataTool.GetToolCount(5), 99);
+}
+
+}  // namespace

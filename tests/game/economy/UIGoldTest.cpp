@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "game/data/ManagerData.h"
+#include "game/economy/UIGold.h"
+#include "harness/GameHarness.h"
+
+namespace {
+
+class UIGoldTest : public ::testing::Test {
+protected:
+    UIGoldTest() {
+        game.OpenScene(SceneName::Main);
+        game.Step(2);
+    }
+    static UIGold& Display() { return *UIGold::instance.Get(); }
+    static int Gold() { return ManagerData::Instance()->dataGold.GetGoldValue(); }
+
+    GameHarness game;
+};
+
+TEST_F(UIGoldTest, TheDisplayFollowsTheGold) {
+    ManagerData::Instance()->dataGold.ChangeGoldValue(250);
+    EXPECT_EQ(Display().goldValue->text, "250");
+    ManagerData::Instance()->dataGold.ChangeSliverValue(2500);
+    EXPECT_EQ(Display().goldValue->text, "252");
+}
+
+TEST_F(UIGoldTest, GoldIsSplitIntoCoinsOfTwo) {
+    struct Case {
+        int gold;
+        std::vector<int> coins;
+    };
+    const std::vector<Case> cases = {
+        {1, {1}}, {2, {2}}, {7, {2, 2, 2, 1}}, {25, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1}}};
+    for (const Case& c : cases) {
+        const int before = Gold();
+        Display().AddGoldAni(c.gold, {0.f, 0.f, 0.f});
+        EXPECT_EQ(Display().goldGoCount, static_cast<int>(c.coins.size())) << c.gold << " gold";
+        EXPECT_EQ(Display().goldAddValue, c.coins) << c.gold << " gold";
+        EXPECT_EQ(Gold(), before) << "nothing is credited before a coin lands";
+        game.StepSeconds(c.coins.size() * 0.2 + 1.5);
+        EXPECT_EQ(Gold(), before + c.gold);
+    }
+}
+
+TEST_F(UIGoldTest, CoinsLandOneByOneWhileTouchesAreBlocked) {
+    engine::GameObject* input = engine::GameObject::Create("LevelEventSystem");
+    const int before = Gold();
+    Display().AddGoldAni(40, {0.f, -1.f, 0.f});
+    EXPECT_FALSE(input->ActiveSelf());
+    game.StepSeconds(1.25);
+    EXPECT_EQ(Gold(), before + 2) << "coin 0 leaves at once and lands after 1.2 s";
+    game.StepSeconds(4.9 - 1.25);
+    EXPECT_EQ(Gold(), before + 38) << "coin 19 leaves at 3.8 s and lands at 5.0 s";
+    EXPECT_FALSE(input->ActiveSelf());
+    game.StepSeconds(0.2);
+    EXPECT_EQ(Gold(), before + 40);
+    EXPECT_TRUE(input->ActiveSelf()) << "touches come back 20 x 0.2 + 1 s after the start";
+    EXPECT_EQ(Display().FlyingGold(), 0);
+}
+
+TEST_F(UIGoldTest, CoinsCutShortByASceneChangeStillPay) {
+    const int before = Gold();
+    Display().AddGoldAni(40, {0.f, 0.f, 0.f});
+    game.StepSeconds(2.0);
+    EXPECT_LT(Gold(), before + 40);
+    game.OpenScene(SceneName::Level);
+    game.Step(2);
+    EXPECT_EQ(Gold(), before + 40);
+    game.StepSeconds(6.0);
+    EXPECT_EQ(Gold(), before + 40) << "and only once";
+}
+
+TEST_F(UIGoldTest, GoldArrivingOverTheCapIsClamped) {
+    ManagerData::Instance()->dataGold.ChangeGoldValue(99990);
+    Display().AddGoldAni(40, {0.f, 0.f, 0.f});
+    game.StepSeconds(6.0);
+    EXPECT_EQ(Gold(), 99999);
+    EXPECT_EQ(Display().goldValue->text, "99999");
+}
+
+}  // namespace

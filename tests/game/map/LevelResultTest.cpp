@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Host.h"
+#include "engine/Prefs.h"
+#include "engine/Text.h"
+#include "game/data/ManagerData.h"
+#include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerPanel.h"
+#include "game/frame/ManagerScene.h"
+#include "game/map/PanelPass.h"
+#include "game/map/PanelQuitLevel.h"
+#include "game/match/GoalLevel.h"
+#include "game/match/UIScore.h"
+#include "game/match/UIStarSlider.h"
+
+namespace {
+
+constexpr int kLevel = 12;
+
+class LevelResultTest : public ::testing::Test {
+protected:
+    LevelResultTest() {
+        engine::Host::ClearSentMessages();
+        PanelPass::piggyBankFullTip = true;
+        PanelPass::piggyBankCanCollectTip = true;
+    }
+    GameHarness game;
+
+    static ManagerData& Data() { return *ManagerData::Instance(); }
+    static ManagerPanel& Panels() { return *ManagerPanel::Instance(); }
+    static bool Played(SoundName sound) { return ManagerAudio::Instance()->soundClips.count(sound) != 0; }
+    static int Count(int message) {
+        const std::vector<int>& sent = engine::Host::SentMessages();
+        return static_cast<int>(std::count(sent.begin(), sent.end(), message));
+    }
+    static PanelPass& Pass() {
+        return *Panels().panelResourcesDictionary.at(PanelType::PanelPass)->GetComponent<PanelPass>();
+    }
+
+    // Plays the level to a score of `points` (the level's score is 1000) and opens the complete
+    // panel, then lets it run for `seconds`.
+    void Win(int points, double seconds = 4.5) {
+        MatchController& controller = OpenGoalLevel(game, "1*1*5", 10, 1000, kLevel);
+        controller.uIScore->ChangeScoreValue(points);
+        game.StepSeconds(0.3);
+        Panels().EnterPanel(PanelType::PanelPass);
+        game.StepSeconds(seconds);
+    }
+    static void OpenPiggyBank() { Data().dataLevel.SetLevelUnlock(PanelPass::kPiggyBankLevel, true); }
+};
+
+TEST_F(LevelResultTest, TheStoredRecordOnlyEverRises) {
+    struct Case {
+        int storedScore, storedStars, points, score, stars;
+    };
+    for (const Case& c : {Case{0, 0, 600, 600, 1}, Case{1500, 2, 600, 1500, 2}, Case{700, 1, 1800, 1800, 3}}) {
+        Data().dataLevel.SetLevelScore(kLevel, c.storedScore);
+        Data().dataLevel.SetLevelStarCount(kLevel, c.storedStars);
+        Win(c.points, 0.1);
+        EXPECT_EQ(Data().dataLevel.GetLevelScore(kLevel), c.score) << c.points;
+        EXPECT_EQ(Data().dataLevel.GetLevelStarCount(kLevel), c.stars) << c.points;
+    }
+}
+
+TEST_F(LevelResultTest, AFirstWinOpensTheNextLevelAndCountsTowardTheLevelBoxOnce) {
+    const int boxCount = Data().dataBonus.GetLevelBonusLevelCount();
+    Win(600, 0.1);
+    EXPECT_TRUE(Data().dataLevel.GetLevelUnlock(kLevel + 1));
+    EXPECT_EQ(Data().dataBonus.GetLevelBonusLevelCount(), boxCount + 1);
+    Win(600, 0.1);
+    EXPECT_EQ(Data().dataBonus.GetLevelBonusLevelCount(), boxCount + 1) << "a replay counts nothing";
+}
+
+TEST_F(LevelResultTest, ThePanelShowsSoundsAndPaysForTheStarsActuallyEarned) {
+    OpenPiggyBank();
+    Win(1000);  // two stars
+    PanelPass& pass = Pass();
+    EXPECT_EQ(pass.starCount, 2);
+    EXPECT_TRUE(pass.star[0]->ActiveSelf());
+    EXPECT_TRUE(pass.star[1]->ActiveSelf());
+    EXPECT_FALSE(pass.star[2]->ActiveSelf());
+    EXPECT_TRUE(Played(SoundName::PassStar2));
+    EXPECT_FALSE(Played(SoundName::PassStar3));
+    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 10 + 20);
+    EXPECT_EQ(pass.piggyBankGoldText->text, "30");
+    EXPECT_EQ(Data().dataLevel.GetLevelStarCount(kLevel), 2);
+    EXPECT_EQ(pass.scoreText->text, "Score:01000");
+}
+
+TEST_F(LevelResultTest, EachStarOfALevelPaysIntoThePiggyBankOnlyOnce) {
+    OpenPiggyBank();
+    Win(600);
+    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 10);
+    Win(2000);
+    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 10 + 20 + 40) << "stars 2 and 3 are new, star 1 was paid";
+    Win(2000);
+    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 70);
+    EXPECT_EQ(engine::Prefs::GetInt(PanelPass::PiggyBankKey(kLevel, 2)), 1);
+}
+
+TEST_F(LevelResultTest, BeforeThePiggyBankIsAvailableNothingIsPaidAndTheStarsPayLater) {
+    Win(600);
+    EXPECT_FALSE(Pass().piggyBankSlot->ActiveSelf());
+    EXPECT_TRUE(Pass().characterSlot->ActiveSelf());
+    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 0);
+    OpenPiggyBank();
+    Win(600);
+    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 10);
+}
+
+TEST_F(LevelResultTest, AFullPiggyBankTurnsTheCoinsAway) {
+    OpenPiggyBank();
+    Data().dataGold.ChangePiggyBankGoldValue(590);
+    Win(2000);
+    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 600);
+    EXPECT_FALSE(PanelPass::piggyBankFullTip) << "the full-bank prompt is used up for this run";
+    EXPECT_TRUE(PanelPass::piggyBankCanCollectTip);
+}
+
+TEST_F(LevelResultTest, WithoutAStarTheButtonsComeAtOnce) {
+    OpenPiggyBank();
+    Win(100, 0.6);
+    for (engine::GameObject* button : Pass().button) EXPECT_NEAR(button->transform.localScale.x, 1.f, 0.06f);
+    for (engine::GameObject* star : Pass().star) EXPECT_FALSE(star->ActiveSelf());
+    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 0);
+}
+
+TEST_F(LevelResultTest, TheButtonsWaitForTheLastStar) {
+    Win(2000, 2.5);
+    EXPECT_EQ(Pass().button[1]->transform.localScale, glm::vec3(0.f));
+    game.StepSeconds(0.7);
+    EXPECT_NEAR(Pass().button[0]->transform.localScale.x, 1.f, 0.06f);
+}
+
+TEST_F(LevelResultTest, NextMovesOnToTheFollowingLevelOnTheMap) {
+    Win(600);
+    Pass().ButtonNext();
+    EXPECT_EQ(Data().dataLevel.currentLevelIndex, kLevel + 1);
+    ASSERT_TRUE(game.RunUntil([] { return ManagerScene::Instance()->NowSceneName == SceneName::Level; }, 3.0));
+}
+
+TEST_F(LevelResultTest, FailingCostsALifeUnlessUnlimitedLivesRun) {
+    for (const bool unlimited : {false, true}) {
+        OpenGoalLevel(game, "1*1*5", 10, 1000, kLevel);
+        if (unlimited) Data().dataLife.SetUlimitedTimer(3600);
+        const int lives = Data().dataLife.GetLifeValue();
+        Panels().EnterPanel(PanelType::PanelFail);
+        EXPECT_EQ(Data().dataLife.GetLifeValue(), unlimited ? lives : lives - 1) << unlimited;
+        EXPECT_TRUE(Played(SoundName::Fail));
+    }
+}
+
+TEST_F(LevelResultTest, ConfirmingTheQuitPanelLosesTheLevel) {
+    OpenGoalLevel(game, "1*1*5", 10, 1000, kLevel);
+    const int lives = Data().dataLife.GetLifeValue();
+    Panels().EnterPanel(PanelType::PanelQuitLevel);
+    Panels().TopPanel()->GetComponent<PanelQuitLevel>()->ButtonQuit();
+    EXPECT_EQ(Count(40000 + kLevel), 1);
+    EXPECT_TRUE(Panels().IsTop(PanelType::PanelFail));
+    EXPECT_EQ(Panels().OpenCount(), 2u) << "the quit panel stays beneath";
+    EXPECT_EQ(Data().dataLife.GetLifeValue(), lives - 1);
+}
+
+}  // namespace

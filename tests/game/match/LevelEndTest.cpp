@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/Host.h"
+#include "game/board/ItemBase.h"
+#include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerPanel.h"
+#include "game/match/GoalLevel.h"
+#include "game/match/UIMove.h"
+#include "game/match/UITarget.h"
+
+namespace {
+
+class LevelEndTest : public ::testing::Test {
+protected:
+    LevelEndTest() { engine::Host::ClearSentMessages(); }
+    GameHarness game;
+
+    static ManagerPanel& Panels() { return *ManagerPanel::Instance(); }
+    static int Count(int message) {
+        const std::vector<int>& sent = engine::Host::SentMessages();
+        return static_cast<int>(std::count(sent.begin(), sent.end(), message));
+    }
+    static void MeetGoals(UITarget& goals) {
+        for (std::size_t i = 0; i < goals.targetValue.size(); ++i) goals.targetValue[i] = goals.targetMaxValue[i];
+    }
+};
+
+TEST_F(LevelEndTest, RunningOutOfMovesLosesTheLevelOnce) {
+    MatchController& controller = OpenGoalLevel(game, "1*1*5", 10, 1000, 37);
+    controller.OnOutOfMove();
+    controller.OnOutOfMove();
+    game.Step(2);
+    EXPECT_EQ(Count(40037), 1);
+    EXPECT_TRUE(controller.isGameOver);
+    EXPECT_TRUE(controller.isSendMassage);
+    EXPECT_EQ(Panels().OpenCount(), 1u);
+    EXPECT_TRUE(Panels().IsTop(PanelType::PanelFail));
+}
+
+TEST_F(LevelEndTest, WinningWaitsForTheBoardToSettleThenOpensTheCompletePanelOnce) {
+    MatchController& controller = OpenGoalLevel(game, "1*1*5", 10, 1000, 37);
+    game.StepSeconds(3.5);
+    controller.itemList(2, 2)->IsTriggering = true;
+    controller.StartCoroutine(controller.OnTargetComplete());
+    controller.StartCoroutine(controller.OnTargetComplete());
+    EXPECT_EQ(Count(30037), 1);
+    EXPECT_FALSE(controller.isTouchEffective);
+    game.StepSeconds(0.5);
+    EXPECT_EQ(Panels().OpenCount(), 0u) << "a piece is still busy";
+    controller.itemList(2, 2)->IsTriggering = false;
+    game.Step(2);
+    EXPECT_EQ(Panels().OpenCount(), 1u);
+    EXPECT_TRUE(Panels().IsTop(PanelType::PanelPass));
+}
+
+TEST_F(LevelEndTest, ALevelWonAfterRunningOutOfMovesSendsBothResults) {
+    MatchController& controller = OpenGoalLevel(game, "1*1*5", 10, 1000, 37);
+    controller.OnOutOfMove();
+    controller.isGameOver = false;  // as buying more moves does
+    controller.StartCoroutine(controller.OnTargetComplete());
+    EXPECT_EQ(Count(40037), 1);
+    EXPECT_EQ(Count(30037), 1);
+}
+
+TEST_F(LevelEndTest, GoalsMetWithMovesLeftTurnEveryMoveIntoABombThenTheLevelIsWon) {
+    MatchController& controller = OpenGoalLevel(game, "1*1*5", 3);
+    UIMove& moves = *controller.uIMove.Get();
+    game.StepSeconds(3.5);
+    MeetGoals(*controller.uITarget.Get());
+    // The settled board finds the goals met.
+    controller.OnFillMapEnd();
+    ASSERT_TRUE(controller.isCompleted);
+    EXPECT_TRUE(ManagerAudio::Instance()->soundClips.count(SoundName::Complete));
+    std::vector<int> movesSeen;
+    std::vector<double> times;
+    double t = 0;
+    while (moves.moveValue > 0 && t < 5.0) {
+        const int before = moves.moveValue;
+        game.Step(1);
+        t += GameHarness::kFrame;
+        if (moves.moveValue != before) {
+            movesSeen.push_back(moves.moveValue);
+            times.push_back(t);
+        }
+    }
+    EXPECT_EQ(movesSeen, (std::vector<int>{2, 1, 0}));
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_NEAR(times[0], 1.6, 0.05) << "after the banner";
+    EXPECT_NEAR(times[1] - times[0], 0.2, 0.02);
+    EXPECT_NEAR(times[2] - times[1], 0.2, 0.02);
+    ASSERT_TRUE(game.RunUntil([&] { return Panels().IsTop(PanelType::PanelPass); }, 10.0));
+    EXPECT_EQ(Count(30001), 1);
+    EXPECT_EQ(Count(40001), 0);
+}
+
+TEST_F(LevelEndTest, GoalsMetOnTheLastMoveGoStraightToTheCompletePanel) {
+    MatchController& controller = OpenGoalLevel(game, "1*1*5", 1);
+    game.StepSeconds(3.5);
+    MeetGoals(*controller.uITarget.Get());
+    controller.uIMove->ChangeMoveValue(-1);
+    controller.OnFillMapEnd();
+    ASSERT_TRUE(game.RunUntil([&] { return Panels().IsTop(PanelType::PanelPass); }, 5.0));
+    EXPECT_FALSE(controller.isCompleted) << "no step bonus";
+    EXPECT_EQ(Count(30001), 1);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Host.h"
+#include "engine/Prefs.h"
+#include "game/data/ManagerData.h"
+#include "game/economy/PanelBonus.h"
+#include "game/frame/ManagerPanel.h"
+#include "game/platform/SystemNotify.h"
+#include "game/platform/SystemPorting.h"
+#include "harness/GameHarness.h"
+
+namespace {
+
+class SystemNotifyTest : public ::testing::Test {
+protected:
+    SystemNotifyTest() {
+        SystemNotify::isVideoReady = false;
+        PanelBonus::bonus = {};
+        engine::Host::ClearSentMessages();
+        game.OpenScene(SceneName::Main);
+        game.Step(2);
+    }
+    void Callback(const std::string& method, const std::string& argument) {
+        engine::Host::Deliver("SystemNotify", method, argument);
+        game.Step(1);
+    }
+    static bool BonusOpen() { return ManagerPanel::Instance()->IsTop(PanelType::PanelBonus); }
+    static RewardVector Tools(int gold, int lives, int each) {
+        RewardVector v{gold, lives};
+        for (int i = RewardIndex::FirstTool; i < RewardIndex::FirstTool + 7; ++i) v[i] = each;
+        return v;
+    }
+
+    GameHarness game;
+};
+
+struct Grant {
+    int product;
+    RewardVector reward;
+};
+
+TEST_F(SystemNotifyTest, EveryProductOpensTheRewardPanelWithItsGoods) {
+    const std::vector<Grant> grants = {
+        {1, {150}},  {2, {500}},  {3, {1000}}, {4, {2500}}, {5, {5000}}, {6, {10000}},
+        {7, Tools(200, 0, 1)},    {8, Tools(500, 0, 1)},    {9, Tools(1000, 0, 3)},
+        {10, Tools(2500, 0, 5)},  {11, Tools(5000, 0, 8)},  {12, Tools(10000, 0, 20)},
+        {14, {150, 5, 1}},        {15, {80, 0, 1}},         {16, {100, 0, 5}},
+        {17, {150, 0, 8}},        {18, Tools(0, 5, 2)},
+    };
+    for (const Grant& grant : grants) {
+        SCOPED_TRACE("product " + std::to_string(grant.product));
+        Callback("notifyItemBought", std::to_string(grant.product));
+        EXPECT_TRUE(BonusOpen());
+        EXPECT_EQ(PanelBonus::bonus, grant.reward);
+        ManagerPanel::Instance()->ExitPanel();
+        game.StepSeconds(1.0);
+    }
+}
+
+TEST_F(SystemNotifyTest, GiftPacksAreMarkedBoughtBeforeTheirRewardShows) {
+    DataGold& gold = ManagerData::Instance()->dataGold;
+    int giftChanges = 0;
+    gold.OnChangeGiftType.Subscribe([&giftChanges] { ++giftChanges; });
+    Callback("notifyItemBought", "9");
+    EXPECT_TRUE(gold.IsGiftBought(2));
+    EXPECT_FALSE(gold.IsGiftBought(1));
+    Callback("notifyItemBought", "14");
+    EXPECT_EQ(engine::Prefs::GetInt("IsFirstGiftBought"), 1);
+    EXPECT_EQ(giftChanges, 2);
+}
+
+TEST_F(SystemNotifyTest, ThePiggyBankIsPaidOutAndEmptied) {
+    ManagerData::Instance()->dataGold.ChangePiggyBankGoldValue(420);
+    Callback("notifyItemBought", "13");
+    EXPECT_TRUE(BonusOpen());
+    EXPECT_EQ(PanelBonus::bonus, (RewardVector{420}));
+    EXPECT_EQ(ManagerData::Instance()->dataGold.GetPiggyBankGoldValue(), 0);
+}
+
+TEST_F(SystemNotifyTest, ArgumentsThatAreNoProductChangeNothingAndAreLogged) {
+    ManagerData::Instance()->dataGold.ChangePiggyBankGoldValue(300);
+    const std::vector<std::string> bad = {"",   "0",  "19", "-13", "abc", "9x", " 9", "9 ", "1e3",
+                                          "99999999999999999999", std::string(5000, '7')};
+    for (const std::string& argument : bad) {
+        SCOPED_TRACE("argument of " + std::to_string(argument.size()) + " characters: " + argument.substr(0, 20));
+        testing::internal::CaptureStderr();
+        Callback("notifyItemBought", argument);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(BonusOpen());
+        EXPECT_NE(log.find("notifyItemBought"), std::string::npos);
+        EXPECT_LT(log.size(), 200u) << "the log shows a short view of the argument";
+    }
+    EXPECT_EQ(ManagerData::Instance()->dataGold.GetPiggyBankGoldValue(), 300);
+    for (int pack = 0; pack < 6; ++pack) EXPECT_FALSE(ManagerData::Instance()->dataGold.IsGiftBought(pack));
+}
+
+TEST_F(SystemNotifyTest, VideoReadyShowsTheOffersOnlyForOne) {
+    engine::GameObject* offer = engine::GameObject::Create("VideoOffer");
+    engine::GameObject::Find("/SystemNotify")->GetComponent<SystemNotify>()->gift.emplace_back(offer);
+    struct Case {
+        std::string argument;
+        bool ready;
+    };
+    // Each case starts from the previous one's state: only a number changes it.
+    const std::vector<Case> cases = {{"1", true}, {"", true},   {"yes", true}, {"0", false},
+                                     {"1", true}, {"2", false}, {"x1", false}, {"1", true}};
+    testing::internal::CaptureStderr();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("argument '" + c.argument + "'");
+        Callback("notifyVideoReady", c.argument);
+        EXPECT_EQ(SystemNotify::isVideoReady, c.ready);
+        EXPECT_EQ(offer->ActiveSelf(), c.ready);
+    }
+    testing::internal::GetCapturedStderr();
+}
+
+TEST_F(SystemNotifyTest, TheVideoFlagOutlivesTheSceneAndSetsTheNextScenesOffers) {
+    Callback("notifyVideoReady", "1");
+    game.OpenScene(SceneName::Level);
+    engine::GameObject* offer = engine::GameObject::Create("VideoOffer");
+    engine::GameObject::Find("/SystemNotify")->GetComponent<SystemNotify>()->gift.emplace_back(offer);
+    offer->SetActive(false);
+    game.Step(2);
+    EXPECT_TRUE(offer->ActiveSelf());
+}
+
+TEST_F(SystemNotifyTest, AWatchedVideoPaysFiveGoldThroughTheRewardPanel) {
+    const int before = ManagerData::Instance()->dataGold.GetGoldValue();
+    Callback("addGold", "whatever the host sends");
+    EXPECT_TRUE(BonusOpen());
+    EXPECT_EQ(PanelBonus::bonus, (RewardVector{5}));
+    ManagerPanel::Instance()->ExitPanel();
+    game.StepSeconds(8.0);
+    EXPECT_EQ(ManagerData::Instance()->dataGold.GetGoldValue(), before + 5);
+}
+
+TEST(SystemPortingTest, MessagesCarryTheirCodes) {
+    GameHarness game;
+    engine::Host::ClearSentMessages();
+    SystemPorting::EnterStage(37);
+    SystemPorting::WinStage(37);
+    SystemPorting::LoseStage(400);
+    SystemPorting::BuyItem(9);
+    SystemPorting::OpenShare();
+    SystemPorting::OpenVideoAd();
+    SystemPorting::Open5Star();
+    SystemPorting::OpenRank();
+    EXPECT_EQ(engine::Host::SentMessages(), (std::vector<int>{20037, 30037, 40400, 59, 1, 8, 30, 101}));
+}
+
+}  // namespace
