@@ -1,6 +1,7 @@
 #include "game/frame/SceneLauncherLevel.h"
 
 #include "engine/Canvas.h"
+#include "engine/Image.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SortingLayers.h"
@@ -8,6 +9,7 @@
 #include "game/frame/ManagerScene.h"
 #include "game/frame/SceneRoots.h"
 #include "game/frame/UiBuild.h"
+#include "game/map/UILevelList.h"
 
 void SceneLauncherLevel::OnSceneEnter() {
     ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
@@ -23,6 +25,9 @@ void BuildLevelScene() {
     engine::GameObject* root = CreateSceneRoot("LevelScene");
     root->AddComponent<SceneLauncherLevel>();
     engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
+    // Until the level map is built, the open levels are a plain list.
+    UiBuild::Stretched(canvas, "Background")->AddComponent<engine::Image>()->sprite = "BackgroundLevel";
+    UILevelList::Create(canvas);
     engine::Resources::Instantiate("Prefab/UI/UILife", canvas);
     engine::Resources::Instantiate("Prefab/UI/UIGold", canvas);
 }

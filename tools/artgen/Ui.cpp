@@ -678,6 +678,109 @@ void DrawSheepIcon(cairo_t* cr, double w) {
   cairo_restore(cr);
 }
 
+
+// The piggy bank on the level complete panel: a round pink pig with a coin slot on its back.
+void DrawPiggyBank(cairo_t* cr, double w, double h) {
+  const Color pink = Hex(0xFF9EC0), dark = Hex(0xC2507E);
+  const double cx = w * 0.5, cy = h * 0.56, rx = w * 0.4, ry = h * 0.36;
+  for (double lx : {cx - rx * 0.55, cx + rx * 0.45}) {
+    cairo_new_path(cr);
+    PathRoundRect(cr, lx - 14, cy + ry * 0.6, 28, ry * 0.55, 10);
+    FillSolid(cr, Darken(pink, 0.12));
+    Outline(cr, kInk, 3);
+  }
+  auto body = [=](cairo_t* c) { PathEllipse(c, cx, cy, rx, ry); };
+  SoftShadow(cr, int(w), int(h), body, 0, 4, 6, {0.3, 0.05, 0.15, 0.35});
+  cairo_new_path(cr);
+  // Ear and tail behind the outline of the body.
+  cairo_move_to(cr, cx + rx * 0.2, cy - ry * 0.8);
+  cairo_line_to(cr, cx + rx * 0.42, cy - ry * 1.25);
+  cairo_line_to(cr, cx + rx * 0.6, cy - ry * 0.62);
+  cairo_close_path(cr);
+  FillSolid(cr, Darken(pink, 0.08));
+  Outline(cr, kInk, 3);
+  cairo_new_path(cr);
+  body(cr);
+  FillRadial(cr, cx - rx * 0.3, cy - ry * 0.4, 4, cx, cy, rx * 1.1, {{0, Lighten(pink, 0.45)}, {1, pink}});
+  Outline(cr, kInk, 4);
+  cairo_new_path(cr);
+  Gloss(cr, body, cx - rx * 0.7, cy - ry, rx * 1.2, ry * 0.7, 0.5);
+  // Snout, eye and slot.
+  cairo_new_path(cr);
+  PathEllipse(cr, cx + rx * 0.92, cy + ry * 0.05, rx * 0.2, ry * 0.28);
+  FillSolid(cr, Darken(pink, 0.1));
+  Outline(cr, kInk, 3);
+  for (double dy : {-0.08, 0.16}) {
+    cairo_new_path(cr);
+    PathEllipse(cr, cx + rx * 0.95, cy + ry * dy, rx * 0.04, ry * 0.06);
+    FillSolid(cr, dark);
+  }
+  cairo_new_path(cr);
+  PathCircle(cr, cx + rx * 0.52, cy - ry * 0.2, rx * 0.07);
+  FillSolid(cr, kInk);
+  cairo_new_path(cr);
+  PathRoundRect(cr, cx - rx * 0.3, cy - ry * 0.86, rx * 0.5, ry * 0.12, ry * 0.06);
+  FillSolid(cr, Darken(dark, 0.3));
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - rx, cy - ry * 0.1);
+  cairo_curve_to(cr, cx - rx * 1.2, cy - ry * 0.4, cx - rx * 1.05, cy - ry * 0.7, cx - rx * 1.2, cy - ry * 0.65);
+  Outline(cr, dark, 4);
+  cairo_new_path(cr);
+}
+
+// The game's mascot, a round sunflower face; `happy` smiles with rosy cheeks, otherwise it pouts.
+void DrawMascot(cairo_t* cr, double w, bool happy) {
+  const double c = w / 2;
+  auto petals = [=](cairo_t* p) { PathFlower(p, c, c, w * 0.47, 12); };
+  SoftShadow(cr, int(w), int(w), petals, 0, 4, 6, {0.3, 0.2, 0, 0.35});
+  cairo_new_path(cr);
+  petals(cr);
+  FillRadial(cr, c, c, w * 0.1, c, c, w * 0.47, {{0, Hex(0xFFE070)}, {1, happy ? Hex(0xFFB41E) : Hex(0xE0A43A)}});
+  Outline(cr, Hex(0xA8640A), 3);
+  cairo_new_path(cr);
+  auto face = [=](cairo_t* p) { PathCircle(p, c, c, w * 0.3); };
+  face(cr);
+  FillLinear(cr, 0, c - w * 0.3, 0, c + w * 0.3, {{0, Hex(0xB77A40)}, {1, Hex(0x8A5226)}});
+  Outline(cr, Hex(0x5A3214), 3);
+  cairo_new_path(cr);
+  Gloss(cr, face, c - w * 0.22, c - w * 0.3, w * 0.44, w * 0.2, 0.4);
+  for (int side = -1; side <= 1; side += 2) {
+    const double ex = c + side * w * 0.1, ey = c - w * 0.05;
+    cairo_new_path(cr);
+    PathEllipse(cr, ex, ey, w * 0.045, w * 0.06);
+    FillSolid(cr, Hex(0x2A160A));
+    cairo_new_path(cr);
+    PathCircle(cr, ex - w * 0.012, ey - w * 0.02, w * 0.016);
+    FillSolid(cr, {1, 1, 1, 1});
+    if (happy) {
+      cairo_new_path(cr);
+      PathEllipse(cr, c + side * w * 0.19, c + w * 0.07, w * 0.05, w * 0.03);
+      FillSolid(cr, Hex(0xFF7A8A, 0.7));
+    } else {
+      // A worried brow.
+      cairo_new_path(cr);
+      cairo_move_to(cr, ex - w * 0.05, ey - w * 0.08 - side * w * 0.0);
+      cairo_line_to(cr, ex + w * 0.05, ey - w * 0.08 - side * w * 0.025);
+      Outline(cr, Hex(0x2A160A), w * 0.018);
+    }
+  }
+  cairo_new_path(cr);
+  if (happy) {
+    cairo_arc(cr, c, c + w * 0.06, w * 0.12, 0.15 * kPi, 0.85 * kPi);
+  } else {
+    cairo_arc_negative(cr, c, c + w * 0.2, w * 0.09, -0.2 * kPi, -0.8 * kPi);
+  }
+  Outline(cr, Hex(0x2A160A), w * 0.025);
+  cairo_new_path(cr);
+  if (!happy) {
+    // A tear on one cheek.
+    PathDrop(cr, c + w * 0.14, c + w * 0.08, w * 0.07);
+    FillLinear(cr, 0, c, 0, c + w * 0.15, {{0, Hex(0xCFF3FF)}, {1, Hex(0x5EB8EC)}});
+    cairo_new_path(cr);
+  }
+}
+
+
 }  // namespace
 
 void AddUiSprites(SpriteTable& table) {
@@ -785,6 +888,9 @@ void AddUiSprites(SpriteTable& table) {
                      [tool](cairo_t* cr, double w, double) { DrawToolIcon(cr, w, tool); }});
   table.push_back({"IconChicken", 96, 96, [](cairo_t* cr, double w, double) { DrawChickenIcon(cr, w); }});
   table.push_back({"IconSheep", 96, 96, [](cairo_t* cr, double w, double) { DrawSheepIcon(cr, w); }});
+  table.push_back({"PiggyBank", 190, 160, DrawPiggyBank});
+  table.push_back({"Mascot", 190, 190, [](cairo_t* cr, double w, double) { DrawMascot(cr, w, true); }});
+  table.push_back({"MascotSad", 210, 210, [](cairo_t* cr, double w, double) { DrawMascot(cr, w, false); }});
 }
 
 }  // namespace art
