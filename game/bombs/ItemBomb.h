@@ -71,12 +71,13 @@ public:
     void DesDisco();
 
 private:
-    // Cells struck step by step outwards from an origin, one lane per direction.
+    // Cells struck step by step outwards from an origin, one lane per direction; the wide cross
+    // runs the most, two for each of its three columns and three rows.
     struct Lane {
         int x, y, dx, dy;
     };
     struct Lanes {
-        std::array<Lane, 6> lane;
+        std::array<Lane, 12> lane;
         int count = 0;
     };
     // How a colour blast treats the pieces of its colour.
