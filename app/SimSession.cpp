@@ -177,13 +177,13 @@ SimSession::State SimSession::CurrentState() const {
     const MatchController* controller = MatchController::Instance.Get();
     if (!controller) return State::Playing;
     if (IsOpen(PanelType::PanelPass)) return State::Won;
-    // The failure panel opens on its own only for a board that can be neither played nor
-    // reshuffled: after moves run out the extra-moves offer comes first, and the sim never declines it.
-    if (IsOpen(PanelType::PanelFail)) return State::Stuck;
     const UITarget* goals = controller->uITarget.Get();
     const UIMove* moves = controller->uIMove.Get();
     if (controller->isGameOver && moves && moves->moveValue <= 0 && !(goals && goals->IsTargetComplete()))
         return State::OutOfMoves;
+    // With moves left, the failure panel opens only on a board that can be neither played nor
+    // reshuffled.
+    if (IsOpen(PanelType::PanelFail)) return State::Stuck;
     return State::Playing;
 }
 

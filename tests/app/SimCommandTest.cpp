@@ -119,7 +119,7 @@ class SimErrorTest : public SimCommandTest, public ::testing::WithParamInterface
 
 TEST_P(SimErrorTest, AFaultIsOneLineOnStandardErrorAndItsExitCode) {
     const ErrorCase& c = GetParam();
-    const std::string file = c.fileText ? WriteFile("Level003.xml", c.fileText) : dir_ + "/absent.xml";
+    const std::string file = c.fileText ? WriteFile("Level050.xml", c.fileText) : dir_ + "/absent.xml";
     const SimRun run = Sim("--level-file " + file + " --taps \"" + c.taps + "\"");
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.out.size(), c.stateLines);
@@ -134,7 +134,7 @@ const std::string kWonInOne =
 INSTANTIATE_TEST_SUITE_P(
     Faults, SimErrorTest,
     ::testing::Values(
-        ErrorCase{"MalformedLevel", "<LevelData><Move>x</Move></LevelData>", "0,0", 1, 0, "Level003.xml"},
+        ErrorCase{"MalformedLevel", "<LevelData><Move>x</Move></LevelData>", "0,0", 1, 0, "Level050.xml"},
         ErrorCase{"NoLevelFile", nullptr, "0,0", 1, 0, "absent.xml"},
         ErrorCase{"TapOutsideTheBoard", kLevel.c_str(), "0,3;2,0", 2, 2, "tap 2 (2,0) is outside the board"},
         ErrorCase{"TapOnAGap", kLevel.c_str(), "0,1", 2, 1, "outside the board"},

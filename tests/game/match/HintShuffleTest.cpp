@@ -7,6 +7,7 @@
 #include "game/board/BoardText.h"
 #include "game/board/ItemBase.h"
 #include "game/board/ItemNormal.h"
+#include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
 #include "harness/GameHarness.h"

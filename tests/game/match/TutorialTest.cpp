@@ -65,6 +65,7 @@ TEST_F(TutorialTest, EachSettledBoardShowsTheNextStepAndOnlyItsPiecesReact) {
     EXPECT_TRUE(controller.tipList.empty()) << "no idle hint while the tutorial has steps to show";
     const auto* mask = controller.matchTip->tipMask.Get();
     ASSERT_NE(mask, nullptr);
+    game.StepSeconds(0.3);
     EXPECT_NEAR(mask->GetComponent<engine::SpriteRenderer>()->color.a, 0.75f, 1e-3f);
 
     game.TapCell(5, 3);  // a group, but not this step's
