@@ -79,9 +79,34 @@ public:
     void ResetMap();
     bool CanResetMap();
 
+    // touch input and linking
+    void Update() override;
+    void MatchMonitor();
+    bool CanMatchItem(ItemBase* item);
+    void LinkItem(ItemBase* item);
+    static bool EqualsLinkedItem(const ItemBase* itemA, const ItemBase* itemB);
+    bool ShowBombTip(const ItemBase* item) const;
+    void ShowBombIcon();
+    void AddInBombList(ItemBase* item);
+    void AddInMatchList(ItemBase* item);
+    // True when the board has settled: no piece is busy.
+    bool IsTriggering() const;
+
+    // match resolution
+    engine::Task MatchItem(ItemBase* item);
+    engine::Task MatchBomb(ItemBase* item);
+    engine::Task SetBomb(ItemBase* item);
+    engine::Task OnMatchEnd(float delayTime);
+
     // goals, moves, score and level end
     engine::Task OnTargetComplete();
     void OnOutOfMove();
     engine::Task StepBonus();
     void StepBonusAni();
+
+    // refill and falling
+    float FillMatchMap();
+    float FillMatchSlot(SlotBase* slot);
+    void OnFillMapEnd();
+    bool HaveEmptySlot() const;
 };

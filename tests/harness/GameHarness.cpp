@@ -6,12 +6,15 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "game/board/ItemBase.h"
+#include "game/match/MatchController.h"
 
 namespace fs = std::filesystem;
 
@@ -95,4 +98,23 @@ void GameHarness::Restart() {
     engine::World::Reset();
     engine::Prefs::Close();
     engine::Prefs::Open(dataDir_);
+}
+
+void GameHarness::TapCell(int x, int y) {
+    const MatchController& controller = *MatchController::Instance.Get();
+    const glm::vec3 place = controller.itemList(x, y)->transform().GetPosition();
+    const glm::vec2 screen = engine::Camera::Main()->WorldToScreenPoint(place);
+    engine::Input::SetTouch(true, screen);
+    Step();
+    engine::Input::SetTouch(false, screen);
+    Step();
+}
+
+bool GameHarness::RunUntilIdle(double maxSeconds) {
+    return RunUntil(
+        [] {
+            const MatchController* controller = MatchController::Instance.Get();
+            return controller && (controller->isTouchEffective || controller->isGameOver);
+        },
+        maxSeconds);
 }

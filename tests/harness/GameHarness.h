@@ -33,6 +33,12 @@ public:
     // Closes and reopens the preferences store, as a restart of the game would.
     void Restart();
 
+    // Presses the piece at row x, column y of the level's board for one frame, then lets go.
+    void TapCell(int x, int y);
+    // Steps until the board accepts touches again or the level is decided; false when neither
+    // happened within `maxSeconds` of game time.
+    bool RunUntilIdle(double maxSeconds = 30.0);
+
 private:
     // The file name of level `levelIndex`'s documents in the test's own copy of the content.
     std::string OwnContentFile(int levelIndex);

@@ -1,0 +1,157 @@
+// The per-frame loop of the level, taps, the group search and the bomb previews.
+#include <algorithm>
+
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Physics.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "game/board/ItemBase.h"
+#include "game/board/ItemNormal.h"
+#include "game/bombs/ItemBomb.h"
+#include "game/frame/ManagerAudio.h"
+#include "game/match/MatchController.h"
+#include "game/match/UIMove.h"
+
+namespace {
+constexpr float kHintIdleTime = 10.f;
+constexpr float kRefusedShake = 0.05f;
+constexpr float kRefusedShakeTime = 0.5f;
+constexpr int kRefusedShakeVibrato = 10;
+
+bool Contains(const std::vector<ItemBase*>& list, const ItemBase* item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+bool IsBomb(const ItemBase* item) { return item->ItemType == ItemType::ItemBomb; }
+
+// The hint group rests in its cells; a landing spring still running there ends at once too.
+void StopMoveTip(ItemBase* item) {
+    auto* normal = dynamic_cast<ItemNormal*>(item);
+    if (!normal) return;
+    engine::Tweens::Kill(*normal->gameObject);
+    normal->transform().localPosition = glm::vec3(0.f);
+    normal->transform().localScale = glm::vec3(1.f);
+    normal->ShowTipLight(false);
+}
+
+// The preview every piece of a group shows; a group of 5 or 6 lets each piece choose line or row.
+int PreviewOfGroup(std::size_t groupSize) {
+    if (groupSize >= 9) return 4;
+    if (groupSize >= 7) return 3;
+    if (groupSize >= 5) return engine::Random::Range(-10, 10) < 0 ? 2 : 1;
+    return 0;
+}
+}  // namespace
+
+void MatchController::Update() {
+    if (isTouchEffective) tipTimer += engine::Time::deltaTime;
+    if (tipTimer > kHintIdleTime) {
+        for (ItemBase* item : tipList) {
+            if (auto* normal = dynamic_cast<ItemNormal*>(item)) normal->ShowMoveTip();
+        }
+        tipTimer = 0.f;
+    }
+    if (engine::Input::GetMouseButtonDown()) {
+        tipTimer = 0.f;
+        for (ItemBase* item : tipList) StopMoveTip(item);
+        tipList.clear();
+    }
+    // While a tool is being aimed, the touches belong to the tools bar (UseToolMonitor) once it exists.
+    if (useToolIndex == 0) MatchMonitor();
+}
+
+void MatchController::MatchMonitor() {
+    if (engine::Input::GetMouseButtonDown()) isTouching = true;
+    if (engine::Input::GetMouseButtonUp()) {
+        isTouching = false;
+        return;
+    }
+    if (!isTouching || !isTouchEffective) return;
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    engine::BoxCollider* hit = engine::Physics::Raycast(*camera, engine::Input::MousePosition());
+    ItemBase* item = hit ? hit->GetComponent<ItemBase>() : nullptr;
+    if (!item) return;
+
+    isTouchEffective = false;
+    if (CanMatchItem(item)) {
+        if (UIMove* moves = uIMove.Get()) moves->ChangeMoveValue(-1);
+        StartCoroutine(IsBomb(item) ? MatchBomb(item) : MatchItem(item));
+        return;
+    }
+    ManagerAudio::Instance()->PlaySound(SoundName::CantMove);
+    // The piece may be back in its pool, and the level left, by the time the shake ends.
+    engine::Weak<MatchController> self = this;
+    engine::Tweens::PunchScale(*item->gameObject, glm::vec3(kRefusedShake), kRefusedShakeTime, kRefusedShakeVibrato, 1.f)
+        .OnComplete([self] {
+            if (MatchController* controller = self.Get()) controller->isTouchEffective = true;
+        });
+}
+
+bool MatchController::CanMatchItem(ItemBase* item) {
+    if (!item->CanMatch) return false;
+    bombList.clear();
+    matchList.clear();
+    LinkItem(item);
+    return matchList.size() >= (IsBomb(item) ? 1u : 2u);
+}
+
+void MatchController::LinkItem(ItemBase* item) {
+    if (!Contains(matchList, item)) {
+        linkItemList.push_back(item);
+        matchList.push_back(item);
+    }
+    for (const auto& [x, y] : {std::pair{item->X + 1, item->Y}, std::pair{item->X - 1, item->Y},
+                               std::pair{item->X, item->Y + 1}, std::pair{item->X, item->Y - 1}}) {
+        if (!itemList.Contains(x, y)) continue;
+        ItemBase* neighbour = itemList(x, y);
+        if (!EqualsLinkedItem(item, neighbour) || Contains(matchList, neighbour)) continue;
+        linkItemList.push_back(neighbour);
+        matchList.push_back(neighbour);
+        LinkItem(neighbour);
+    }
+}
+
+bool MatchController::EqualsLinkedItem(const ItemBase* itemA, const ItemBase* itemB) {
+    if (IsBomb(itemA)) return IsBomb(itemB);
+    return itemA->ItemType == itemB->ItemType && itemA->Value == itemB->Value;
+}
+
+bool MatchController::ShowBombTip(const ItemBase* item) const {
+    for (const auto& [x, y] : {std::pair{item->X + 1, item->Y}, std::pair{item->X - 1, item->Y},
+                               std::pair{item->X, item->Y + 1}, std::pair{item->X, item->Y - 1}}) {
+        if (itemList.Contains(x, y) && IsBomb(itemList(x, y))) return true;
+    }
+    return false;
+}
+
+void MatchController::ShowBombIcon() {
+    matchList.clear();
+    for (ItemBase* item : itemList) {
+        if (auto* bomb = dynamic_cast<ItemBomb*>(item)) bomb->ShowBombTip(ShowBombTip(bomb));
+        if (item->ItemType != ItemType::ItemNormal || Contains(matchList, item)) continue;
+        linkItemList.clear();
+        LinkItem(item);
+        for (ItemBase* member : linkItemList) {
+            static_cast<ItemNormal*>(member)->ShowBombType(PreviewOfGroup(linkItemList.size()));
+        }
+    }
+    matchList.clear();
+    if (HaveMatchItem()) ShowMoveTip();
+    else ResetMap();
+}
+
+void MatchController::AddInBombList(ItemBase* item) {
+    if (!Contains(bombList, item)) bombList.push_back(item);
+}
+
+void MatchController::AddInMatchList(ItemBase* item) {
+    if (!Contains(matchList, item)) matchList.push_back(item);
+}
+
+bool MatchController::IsTriggering() const {
+    return std::none_of(itemList.begin(), itemList.end(), [](const ItemBase* item) { return item->IsTriggering; });
+}
