@@ -10,9 +10,12 @@
 #include "game/board/SlotBase.h"
 #include "game/frame/SortingLayer.h"
 #include "game/match/MatchController.h"
+#include "game/match/UIScore.h"
+#include "game/match/UITarget.h"
 
 namespace {
 constexpr int kColours = 6;
+constexpr int kBlastScore = 60;
 constexpr float kShrinkTime = 0.2f;
 constexpr float kBusyTime = 0.25f;
 constexpr float kEffectDelay = 0.1f;
@@ -44,23 +47,28 @@ void ItemNormal::Init(int x, int y, int value) {
 void ItemNormal::Match(bool isShowEffect) {
     if (IsTriggering) return;
     IsTriggering = true;
+    Slot()->OnItemMatch();
     ShrinkAway(true);
     if (isShowEffect) MatchController::Instance->StartCoroutine(ShowDesEffect());
-    // The goals count the piece here, with an icon flying from its position
-    // (UITarget.ChangeTargetCount(ItemType, Value, position)), once the goals display exists.
+    CountTowardsGoals();
 }
 
 void ItemNormal::Bomb(bool isShowEffect) {
     if (IsTriggering) return;
     IsTriggering = true;
-    // The blast's 60 points (UIScore.ChangeScoreValue(60)) and the goal count with its flying icon
-    // (UITarget.ChangeTargetCount) are added here once the score and goals displays exist.
+    if (UIScore* score = MatchController::Instance->uIScore.Get()) score->ChangeScoreValue(kBlastScore);
+    Slot()->OnItemMatch();
+    CountTowardsGoals();
     ShrinkAway(false);
     if (isShowEffect) MatchController::Instance->StartCoroutine(ShowDesEffect());
 }
 
+void ItemNormal::CountTowardsGoals() {
+    if (UITarget* goals = MatchController::Instance->uITarget.Get())
+        goals->ChangeTargetCount(ItemType, Value, transform().GetPosition());
+}
+
 void ItemNormal::ShrinkAway(bool hitNeighbours) {
-    Slot()->OnItemMatch();
     engine::Tweens::Scale(*gameObject, glm::vec3(0.f), kShrinkTime).OnComplete([this, hitNeighbours] {
         Recycle();
         if (hitNeighbours) TriggerNear();

@@ -41,7 +41,9 @@ public:
     engine::Task ShowDesEffect();
 
 private:
-    // Both ways of being cleared end so: the cell is told, the piece shrinks away and is recycled.
+    // Both ways of being cleared end so: the piece shrinks away and is recycled.
     void ShrinkAway(bool hitNeighbours);
+    // The goals take the piece, with an icon flying from where it stood.
+    void CountTowardsGoals();
     const Pictures& PicturesOf(int kind) const;
 };

@@ -6,6 +6,7 @@
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotOutline.h"
 #include "game/match/MatchController.h"
+#include "game/match/UITarget.h"
 
 namespace {
 constexpr float kFadeTime = 0.2f;
@@ -39,8 +40,8 @@ void SlotBubble::BreakBubble() {
     isBubbleBroken = true;
     engine::SpriteRenderer* shown = bubble;
     engine::Tweens::Float(*shown, shown->color.a, 0.f, kFadeTime, [shown](float a) { shown->color.a = a; });
-    // The bubble goal (UITarget.ChangeTargetCount(SlotBubble, 0)) is counted here once the goals
-    // display exists.
+    if (UITarget* goals = MatchController::Instance->uITarget.Get())
+        goals->ChangeTargetCount(ItemType::SlotBubble, 0, transform().GetPosition());
     if (engine::GameObject* burst = ShowPooledEffect(EffectType::DesBubble, transform().GetPosition(), kBurstLifetime)) {
         burst->transform.localEulerAngles = {-90.f, 0.f, 0.f};
     }

@@ -18,9 +18,10 @@
 void SceneLauncherEditor::OnSceneEnter() {
     ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
     ManagerScene::Instance()->NowSceneName = SceneName::Editor;
-    SceneLauncherGame::GameInit();
+    MatchController* controller = SceneLauncherGame::GameInit();
+    if (!controller) return;
     UIBaseInit();
-    if (MatchController* controller = MatchController::Instance.Get()) controller->StartCoroutine(controller->GameStart());
+    controller->StartCoroutine(controller->GameStart());
 }
 
 void SceneLauncherEditor::UIBaseInit() { InitDisplaysUnder("/EditorScene"); }
@@ -38,6 +39,7 @@ void SceneLauncherEditor::ReLoad() {
     if (!controller) return;
     controller->RecycleItemAndSlot();
     controller->Init();
+    if (!controller->matchMap) return;
     UIBaseInit();
     controller->StartCoroutine(controller->GameStart());
 }

@@ -32,16 +32,20 @@ void SceneLauncherGame::OnSceneEnter() {
     if (levelIndex > 0) ManagerData::Instance()->dataLevel.currentLevelIndex = levelIndex;
     ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
     ManagerScene::Instance()->NowSceneName = SceneName::Game;
-    GameInit();
+    MatchController* controller = GameInit();
+    // A level that could not be read has already sent the player back to the level list.
+    if (!controller) return;
     UIBaseInit();
-    if (MatchController* controller = MatchController::Instance.Get()) controller->StartCoroutine(controller->GameStart());
+    controller->StartCoroutine(controller->GameStart());
 }
 
 void SceneLauncherGame::UIBaseInit() { InitDisplaysUnder("/GameScene"); }
 
-void SceneLauncherGame::GameInit() {
+MatchController* SceneLauncherGame::GameInit() {
     engine::GameObject* object = engine::GameObject::Create("MatchController");
-    object->AddComponent<MatchController>()->Init();
+    auto* controller = object->AddComponent<MatchController>();
+    controller->Init();
+    return controller->matchMap ? controller : nullptr;
 }
 
 namespace {

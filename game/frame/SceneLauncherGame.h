@@ -1,6 +1,8 @@
 #pragma once
 #include "game/frame/SceneLauncherBase.h"
 
+class MatchController;
+
 class SceneLauncherGame : public SceneLauncherBase {
 public:
     // The level the scene opens on, replacing the current level when above 0; the scene builder sets
@@ -11,6 +13,7 @@ public:
     void OnSceneEnter() override;
     void UIBaseInit() override;
 
-    // Creates the level controller, which loads the current level and builds the board.
-    static void GameInit();
+    // Creates the level controller, which loads the current level and builds the board; nullptr when
+    // the level could not be read.
+    static MatchController* GameInit();
 };

@@ -6,6 +6,8 @@
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
 #include "game/match/MatchTip.h"
+#include "game/match/UITargetTip.h"
+#include "game/platform/SystemPorting.h"
 
 namespace {
 // Pre-level tool i (0 to 2) is tool 5 + i of the stock.
@@ -35,12 +37,10 @@ void MatchController::Init() {
         return;
     }
     isGameOver = false;
-    // The bomb previews and the check for a possible move (ShowBombIcon) run here once touch input
-    // exists.
+    ShowBombIcon();
     isSendMassage = false;
     tipTimer = 0.f;
-    // The host is told that the level is entered (SystemPorting.EnterStage(levelIndex)) here once the
-    // platform bridge exists.
+    SystemPorting::EnterStage(levelIndex);
 }
 
 engine::Task MatchController::GameStart() {
@@ -55,11 +55,11 @@ engine::Task MatchController::GameStart() {
         co_await engine::Wait(kLevelToolTime);
     }
     co_await engine::Wait(kBeforeGoalsTime);
-    // The goals announcement (UITargetTip.ShowTip(true)) is shown here, and hidden after the wait,
-    // once it exists.
+    if (UITargetTip* tip = uITargetTip.Get()) tip->ShowTip(true);
     co_await engine::Wait(kGoalsShownTime);
+    if (UITargetTip* tip = uITargetTip.Get()) tip->ShowTip(false);
     co_await engine::Wait(kAfterGoalsTime);
-    // The end-of-refill step (OnFillMapEnd) runs here once refilling exists.
+    OnFillMapEnd();
     isTouchEffective = true;
     // Then the jelly spreading flag is cleared (ItemJelly.matchJelly = false) and the tools bar shows
     // its hints (UITool.UseTool1Tip to UseTool4Tip), once they exist.
