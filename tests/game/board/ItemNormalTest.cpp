@@ -119,13 +119,13 @@ TEST_F(ItemNormalTest, BombPreviewPictures) {
     }
 }
 
-TEST_F(ItemNormalTest, APreviewIsKeptThroughThePoolUntilTheNextPreviewPass) {
+TEST_F(ItemNormalTest, APieceFromThePoolShowsItsNewColourAndTheNewLevelsPreviews) {
     MatchController& controller = OpenBoard(game, {"2"});
     Piece(0, 0).ShowBombType(3);
     controller.RecycleItemAndSlot();
     game.WriteLevel(1, BoardLevel({"5"}));
     controller.Init();
-    EXPECT_EQ(Piece(0, 0).bombType, 3);
+    EXPECT_EQ(Piece(0, 0).bombType, 0) << "the new level's first preview pass decides, a lone piece previews nothing";
     EXPECT_EQ(Piece(0, 0).picture->sprite, "ItemNormal5") << "the picture is the plain one again";
 }
 

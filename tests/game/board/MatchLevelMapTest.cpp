@@ -91,19 +91,23 @@ TEST(MatchLevelMap, LevelFileNameHasAtLeastThreeDigits) {
     for (const auto& [level, name] : cases) EXPECT_EQ(MatchLevelMap::LevelFileName(level), name);
 }
 
-TEST(MatchLevelMap, ShippedFirstLevelIsANineByNineBoardOfOrdinaryCells) {
-    const std::optional<std::string> text = engine::Resources::ReadFile(MEADOWPOP_CONTENT_DIR "/Map/Level001.xml");
-    ASSERT_TRUE(text);
-    MatchLevelMap map;
-    ASSERT_TRUE(map.InitLevelFrom(*text, "Level001"));
-
-    EXPECT_EQ(map.moveValue, 20);
-    EXPECT_EQ(map.targetScore, 1000);
-    EXPECT_EQ(map.normalItemColor, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(map.targetItemType, (std::vector<ItemType>{ItemType::ItemNormal}));
-    ASSERT_EQ(map.Document().cells.size(), 81u);
-    for (const LevelCell& cell : map.Document().cells) {
-        EXPECT_EQ(cell, (LevelCell{SlotType::SlotNormal, 0, ItemType::ItemNormal, 0}));
+TEST(MatchLevelMap, EveryShippedLevelReadsWithPlayableMovesGoalsAndAFullMap) {
+    for (int level = 1; level <= 10; ++level) {
+        const std::string name = MatchLevelMap::LevelFileName(level);
+        const std::optional<std::string> text = engine::Resources::ReadFile(MEADOWPOP_CONTENT_DIR "/Map/" + name + ".xml");
+        ASSERT_TRUE(text) << name;
+        MatchLevelMap map;
+        ASSERT_TRUE(map.InitLevelFrom(*text, name)) << name;
+        EXPECT_GT(map.moveValue, 0) << name;
+        EXPECT_GT(map.targetScore, 0) << name;
+        EXPECT_FALSE(map.targetItemType.empty()) << name;
+        const LevelDocument& document = map.Document();
+        EXPECT_EQ(document.cells.size(), static_cast<std::size_t>(document.rows * document.columns)) << name;
+        if (level == 10) {
+            // The first in-level tool's tip points at this cell.
+            ASSERT_GT(document.rows, 8);
+            EXPECT_NE(document.Cell(8, 4).slotType, SlotType::SlotNull);
+        }
     }
 }
 
