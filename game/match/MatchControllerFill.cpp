@@ -112,6 +112,42 @@ void Land(ItemBase* piece, float rows) {
         .SetDelay(kSquashTime + kReboundTime)
         .SetEase(engine::Ease::InSine);
 }
+// The first levels keep a new piece out of big groups: while the group it would join is too large,
+// it takes another value of the cycle's entries.
+void KeepEarlyGroupSmall(MatchController& controller, ItemBase* item) {
+    const std::size_t limit = EarlyGroupLimit(ManagerData::Instance()->dataLevel.currentLevelIndex);
+    if (limit == 0) return;
+    const std::vector<int>& values = controller.matchMap->resetItemValue;
+    // Each try is judged alone: the group of an earlier try of this piece does not count as seen.
+    const std::size_t seen = controller.matchList.size();
+    for (int redraw = 0;; ++redraw) {
+        controller.matchList.resize(seen);
+        controller.linkItemList.clear();
+        controller.LinkItem(item);
+        if (controller.linkItemList.size() < limit || redraw == kMaxEarlyRedraws) return;
+        item->Init(item->X, item->Y, values[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(values.size())))]);
+    }
+}
+
+// Falls into the cell it has been given, stretched, and shows once below `upperEdge` if hidden.
+void Fall(MatchController& controller, ItemBase* piece, float fallTime, float rows, float upperEdge) {
+    engine::GameObject& object = *piece->gameObject;
+    // A piece still springing from its last landing starts this fall afresh.
+    engine::Tweens::Kill(object);
+    engine::Tweens::Scale(object, kStretched, kStretchTime);
+    engine::Weak<MatchController> level = &controller;
+    engine::Tweens::MoveLocal(object, glm::vec3(0.f), fallTime)
+        .SetEase(engine::Ease::InSine)
+        .OnUpdate([&object, upperEdge] {
+            if (!object.ActiveSelf() && object.transform.GetPosition().y < upperEdge) object.SetActive(true);
+        })
+        .OnComplete([level, piece, &object, rows] {
+            // A board left before the landing is back in its pools.
+            if (!level.Get()) return;
+            object.SetActive(true);
+            Land(piece, rows);
+        });
+}
 }  // namespace
 
 float MatchController::FillMatchMap() {
@@ -131,7 +167,7 @@ float MatchController::FillMatchSlot(SlotBase* slot) {
     const int X = slot->X;
     const int Y = slot->Y;
     const auto column = static_cast<std::size_t>(Y);
-    if (ItemBase* left = itemList(X, Y); left->ItemType == ItemType::ItemNull) left->Recycle();
+    if (ItemBase* waiting = itemList(X, Y); waiting->ItemType == ItemType::ItemNull) waiting->Recycle();
 
     const int topRow = matchMap->topX[column];
     ItemBase* moving = nullptr;
@@ -150,7 +186,7 @@ float MatchController::FillMatchSlot(SlotBase* slot) {
     }
 
     const float pitch = matchMap->distance * matchMap->scale;
-    const float topY = slotList(topRow, Y)->transform().GetPosition().y;
+    const glm::vec3 top = slotList(topRow, Y)->transform().GetPosition();
     if (moving) {
         slotList(sourceRow, Y)->IsEmpty = true;
     } else {
@@ -163,42 +199,15 @@ float MatchController::FillMatchSlot(SlotBase* slot) {
         }
         moving = made->GetComponent<ItemBase>();
         moving->Init(X, Y, choice.value);
-        if (const std::size_t limit = EarlyGroupLimit(ManagerData::Instance()->dataLevel.currentLevelIndex)) {
-            // Each try is judged alone: the groups of this piece's earlier tries do not count as seen.
-            const std::size_t seen = matchList.size();
-            for (int redraw = 0;; ++redraw) {
-                matchList.resize(seen);
-                linkItemList.clear();
-                LinkItem(moving);
-                if (linkItemList.size() < limit || redraw == kMaxEarlyRedraws) break;
-                const std::vector<int>& values = matchMap->resetItemValue;
-                moving->Init(X, Y, values[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(values.size())))]);
-            }
-        }
-        const glm::vec3 top = slotList(topRow, Y)->transform().GetPosition();
+        KeepEarlyGroupSmall(*this, moving);
         made->transform.SetPosition(top + glm::vec3(0.f, static_cast<float>(stacked) * pitch, 0.f));
     }
     slot->SetItem(moving);
 
     const float rows = static_cast<float>(std::abs(X - sourceRow) + newItemCount[column]);
     const float fallTime = kFallTimePerRootRow * std::sqrt(rows);
-    engine::GameObject& object = *moving->gameObject;
-    // A piece still springing from its last landing starts this fall afresh.
-    engine::Tweens::Kill(object);
-    engine::Tweens::Scale(object, kStretched, kStretchTime);
     // New pieces wait hidden above the board and show as they cross its upper edge.
-    const float upperEdge = topY + 0.5f * pitch;
-    engine::Weak<MatchController> self = this;
-    engine::Tweens::MoveLocal(object, glm::vec3(0.f), fallTime)
-        .SetEase(engine::Ease::InSine)
-        .OnUpdate([&object, upperEdge] {
-            if (!object.ActiveSelf() && object.transform.GetPosition().y < upperEdge) object.SetActive(true);
-        })
-        .OnComplete([self, moving, &object, rows] {
-            if (!self.Get()) return;
-            object.SetActive(true);
-            Land(moving, rows);
-        });
+    Fall(*this, moving, fallTime, rows, top.y + 0.5f * pitch);
     return fallTime;
 }
 

@@ -167,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NewPieceCase{"CycleStartsAfterTheFirstEntry", "1*1,1*2,1*3", "", "", "2312312"},
                       NewPieceCase{"ForcedPiecesComeFirstThenTheCycleResumes", "1*1,1*2,1*3", "1*5*3", "", "5552312"},
                       NewPieceCase{"ACappedEntryIsSkippedOnceUsedUp", "1*1,1*2,1*3", "", "1*2*2", "2312313"},
+                      NewPieceCase{"TheCycleResumesFromAForcedIndexBeyondItsEnd", "1*1,1*2", "1*5*0,1*5*0,1*6*1", "", "6121"},
                       NewPieceCase{"EveryEntryCappedTakesTheNextAnyway", "1*1,1*2", "", "1*1*1,1*2*1", "2121"}),
     [](const ::testing::TestParamInfo<NewPieceCase>& p) { return p.param.name; });
 
