@@ -71,6 +71,9 @@ public:
     // Hands every piece and cell back to the pools; the grids stay until the next Init.
     void RecycleItemAndSlot();
 
+    // bombs
+    engine::Task MixBomb(ItemBase* item);
+
     // hints, shuffle and tutorial
     void ShowTip();
     void HideTip();
