@@ -56,8 +56,8 @@ void Painter::DrawRect(SDL_Texture* texture, const glm::mat4& localToWorld, glm:
                        glm::vec4 colour, glm::vec2 uvMin, glm::vec2 uvMax) {
     if (!texture) return;
     auto pixel = [&](glm::vec2 local) { return ToPixels(glm::vec2(localToWorld * glm::vec4(local, 0.f, 1.f))); };
-    const glm::vec2 corner = pixel(min);
-    const glm::vec2 alongX = pixel({max.x, min.y}) - corner, alongY = pixel({min.x, max.y}) - corner;
+    glm::vec2 corner = pixel(min);
+    glm::vec2 alongX = pixel({max.x, min.y}) - corner, alongY = pixel({min.x, max.y}) - corner;
     const float width = glm::length(alongX), height = glm::length(alongY);
     if (width < 1e-3f || height < 1e-3f) return;
     if (std::abs(glm::dot(alongX, alongY)) > 1e-3f * width * height) {
@@ -65,6 +65,14 @@ void Painter::DrawRect(SDL_Texture* texture, const glm::mat4& localToWorld, glm:
         DrawPolygon(texture, localToWorld, {min, {max.x, min.y}, max, {min.x, max.y}},
                     {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}}, colour);
         return;
+    }
+    if (std::abs(alongX.y) < 1e-3f && std::abs(alongY.x) < 1e-3f) {
+        // Unturned, every edge goes to a whole pixel: the software renderer rounds each copy's
+        // position and size on its own, which leaves gaps between neighbouring tiles.
+        const float x0 = std::round(corner.x), y0 = std::round(corner.y);
+        alongX = {std::round(corner.x + alongX.x) - x0, 0.f};
+        alongY = {0.f, std::round(corner.y + alongY.y) - y0};
+        corner = {x0, y0};
     }
     int textureW = 0, textureH = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
@@ -89,29 +97,13 @@ void Painter::DrawSliced(SDL_Texture* texture, const glm::mat4& localToWorld, gl
     const float ys[4] = {min.y, min.y + bottom * shrink, max.y - top * shrink, max.y};
     const int columns[4] = {0, static_cast<int>(left), textureW - static_cast<int>(right), textureW};
     const int rows[4] = {textureH, textureH - static_cast<int>(bottom), static_cast<int>(top), 0};
-
-    auto pixel = [&](glm::vec2 local) { return ToPixels(glm::vec2(localToWorld * glm::vec4(local, 0.f, 1.f))); };
-    const glm::vec2 origin = pixel(min), alongX = pixel({max.x, min.y}) - origin, alongY = pixel({min.x, max.y}) - origin;
-    const bool upright = alongX.x > 0.f && alongY.y < 0.f && std::abs(alongX.y) < 1e-3f && std::abs(alongY.x) < 1e-3f;
-    // Upright, the parts meet on whole pixels: the software renderer truncates each copy's position
-    // and size on its own, which would leave gaps between neighbours.
-    float pixelXs[4], pixelYs[4];
-    for (int i = 0; i < 4; ++i) {
-        pixelXs[i] = std::round(pixel({xs[i], min.y}).x);
-        pixelYs[i] = std::round(pixel({min.x, ys[i]}).y);
-    }
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const SDL_Rect part{columns[column], rows[row + 1], columns[column + 1] - columns[column], rows[row] - rows[row + 1]};
             if (part.w <= 0 || part.h <= 0) continue;
-            if (upright) {
-                Copy(texture, part, {pixelXs[column], pixelYs[row]}, {pixelXs[column + 1] - pixelXs[column], 0.f},
-                     {0.f, pixelYs[row + 1] - pixelYs[row]}, colour);
-            } else {
-                const glm::vec2 uvMin(static_cast<float>(part.x) / textureW, 1.f - static_cast<float>(part.y + part.h) / textureH);
-                const glm::vec2 uvMax(static_cast<float>(part.x + part.w) / textureW, 1.f - static_cast<float>(part.y) / textureH);
-                DrawRect(texture, localToWorld, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, colour, uvMin, uvMax);
-            }
+            const glm::vec2 uvMin(static_cast<float>(part.x) / textureW, 1.f - static_cast<float>(part.y + part.h) / textureH);
+            const glm::vec2 uvMax(static_cast<float>(part.x + part.w) / textureW, 1.f - static_cast<float>(part.y) / textureH);
+            DrawRect(texture, localToWorld, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, colour, uvMin, uvMax);
         }
     }
 }

@@ -38,7 +38,8 @@ public:
     // texture and (1, 1) at the top right. Drawn as a fan around the first point.
     void DrawPolygon(SDL_Texture* texture, const glm::mat4& localToWorld, const std::vector<glm::vec2>& points,
                      const std::vector<glm::vec2>& uvs, glm::vec4 colour);
-    // The rectangle [min, max] of the local plane with the texture part [uvMin, uvMax].
+    // The rectangle [min, max] of the local plane with the texture part [uvMin, uvMax]. Unless it is
+    // turned, its edges go to whole pixels, so rectangles that share an edge meet without a gap.
     void DrawRect(SDL_Texture* texture, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
                   glm::vec4 colour, glm::vec2 uvMin = glm::vec2(0.f), glm::vec2 uvMax = glm::vec2(1.f));
     // The rectangle [min, max] in nine parts, for cards that must keep their corners at any size:

@@ -4,6 +4,7 @@
 #include "ContactSheet.h"
 #include "Music.h"
 #include "SoundTable.h"
+#include "SpritePng.h"
 #include "SpriteTable.h"
 #include "Wav.h"
 
@@ -32,7 +33,7 @@ bool RenderSprite(const art::SpriteDef& def, const fs::path& dir) {
   const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
   const std::string file = (dir / (def.name + ".png")).string();
-  const bool written = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+  const bool written = art::WriteSpritePng(surface, file);
   cairo_surface_destroy(surface);
   if (!drawn || !written) std::fprintf(stderr, "artgen: cannot draw %s\n", file.c_str());
   return drawn && written;
