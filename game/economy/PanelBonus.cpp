@@ -14,6 +14,7 @@
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
+#include "game/ui/Language.h"
 
 namespace {
 // The panel's labels.
@@ -65,7 +66,10 @@ namespace {
 void BuildPanelBonus(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelBonus>();
     PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
-    UiBuild::Text(frame.slot, "Headline", kHeadline, 40, {0.f, 230.f}, {480.f, 60.f})->bold = true;
+    Language::Attach(*frame.title, kTitle);
+    engine::Text* headline = UiBuild::Text(frame.slot, "Headline", kHeadline, 40, {0.f, 230.f}, {480.f, 60.f});
+    headline->bold = true;
+    Language::Attach(*headline, kHeadline);
 
     engine::GameObject* items = UiBuild::Element(frame.slot, "Items", {0.f, 10.f}, {560.f, 340.f});
     auto* grid = items->AddComponent<engine::GridLayoutGroup>();
@@ -84,7 +88,9 @@ void BuildPanelBonus(engine::GameObject& root) {
 
     engine::Button* collect = UiBuild::Button(frame.slot, "ButtonCollect", "ButtonGreen", {0.f, -250.f}, {300.f, 110.f},
                                               [panel] { panel->ButtonExit(); });
-    UiBuild::Text(collect->gameObject, "Label", kCollect, 48, {0.f, 4.f}, {260.f, 90.f}, UiBuild::kTextLight)->bold = true;
+    engine::Text* collectLabel = UiBuild::Text(collect->gameObject, "Label", kCollect, 48, {0.f, 4.f}, {260.f, 90.f}, UiBuild::kTextLight);
+    collectLabel->bold = true;
+    Language::Attach(*collectLabel, kCollect);
 }
 const engine::TemplateRegistration panelBonusTemplate("Prefab/Panel/PanelBonus", BuildPanelBonus);
 }  // namespace

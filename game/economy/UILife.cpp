@@ -8,7 +8,13 @@
 #include "engine/Text.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/CurrencyDisplay.h"
+#include "game/frame/EnumNames.h"
 #include "game/frame/UiBuild.h"
+#include "game/ui/LocalizationTable.h"
+
+namespace {
+constexpr const char* kFull = "Full";
+}
 
 void UILife::Init() {
     ShowLifeValue();
@@ -27,8 +33,15 @@ void UILife::ShowLifeValue() { lifeValue->text = std::to_string(ManagerData::Ins
 
 void UILife::ShowLifeTimer() {
     DataLife::TimerText shown = ManagerData::Instance()->dataLife.RunRegenerationStep();
-    lifeTimer->text = std::move(shown.text);
     lifeTimer->fontSize = shown.textSize;
+    if (shown.text != kFull) {
+        lifeTimer->text = std::move(shown.text);
+        return;
+    }
+    // "Full" is the one word among the countdown's figures; it speaks the player's language.
+    const LanguageType language = ManagerData::Instance()->dataLanguage.GetLanguage();
+    lifeTimer->text = LocalizationTable::Labels().Texts(kFull)[static_cast<std::size_t>(ToInt(language))];
+    lifeTimer->SetLanguageHint(EnumName(language));
 }
 
 void UILife::ButtonAddLife() { CurrencyDisplay::OpenShop(PanelType::PanelLifeShop); }
