@@ -1,6 +1,7 @@
 #include "app/SimCommand.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -12,6 +13,9 @@ namespace {
 constexpr int kExitBadLevel = 1;
 constexpr int kExitBadInput = 2;
 constexpr int kExitNeverSettled = 3;
+constexpr int kExitNoScreenshot = 4;
+// Longer than any move, step bonus or panel takes to play out.
+constexpr int kMaxAfterSeconds = 600;
 
 struct Tap {
     int row;
@@ -22,6 +26,15 @@ std::optional<int> ParseInt(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseSeconds(std::string_view text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        value < 0.0 || value > kMaxAfterSeconds)
+        return std::nullopt;
     return value;
 }
 
@@ -46,6 +59,8 @@ std::optional<std::vector<Tap>> ParseTaps(std::string_view text, std::string& er
 struct SimArguments {
     SimSession::Options options;
     std::vector<Tap> taps;
+    std::string screenshot;
+    std::optional<double> after;
 };
 
 std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args, std::string& error) {
@@ -68,6 +83,12 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
         else if (arg == "--level") ok = positive(parsed.options.levelIndex);
         else if (arg == "--seed") ok = positive(parsed.options.seed);
         else if (arg == "--data-dir") parsed.options.dataDir = value;
+        else if (arg == "--screenshot") parsed.screenshot = value;
+        else if (arg == "--after") {
+            parsed.after = ParseSeconds(value);
+            ok = parsed.after.has_value();
+            if (!ok) error = "--after needs a number of seconds from 0 to " + std::to_string(kMaxAfterSeconds) + ", not '" + value + "'";
+        }
         else if (arg == "--taps") {
             auto taps = ParseTaps(value, error);
             ok = taps.has_value();
@@ -82,6 +103,10 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
         error = "sim needs --level-file FILE";
         return std::nullopt;
     }
+    if (parsed.after && parsed.screenshot.empty()) {
+        error = "--after needs --screenshot FILE";
+        return std::nullopt;
+    }
     return parsed;
 }
 
@@ -93,10 +118,16 @@ void PrintState(const SimSession& session, int tapIndex) {
 
 std::string SimUsage() {
     return "usage: meadowpop sim --level-file FILE [--level N] [--seed S] [--data-dir DIR] [--taps \"R,C;R,C\"]\n"
+           "                     [--screenshot FILE [--after SECONDS]]\n"
            "  plays FILE headless as level N (default: the number of a file named LevelNNN, else 100)\n"
            "  and prints one JSON line before the first tap and after each tap.\n"
+           "  --screenshot FILE  writes a picture of the view (720x1280 PNG) after the last tap\n"
+           "  --after SECONDS    takes it SECONDS of simulated time (0 to 600) after the last tap was\n"
+           "                     pressed, or after the opening when there are no taps; a move may then\n"
+           "                     be caught mid-blast (default: once the board has settled)\n"
            "  exit 1: the level file is unreadable or malformed; 2: bad arguments, a tap outside the\n"
-           "  board or after the level is decided; 3: the board never settled.\n";
+           "  board or after the level is decided; 3: the board never settled; 4: the screenshot\n"
+           "  could not be written.\n";
 }
 
 int RunSim(const std::vector<std::string>& args) {
@@ -116,8 +147,11 @@ int RunSim(const std::vector<std::string>& args) {
         return kExitBadLevel;
     }
     PrintState(*session, 0);
+    const bool wantsScreenshot = !parsed->screenshot.empty();
+    if (wantsScreenshot && parsed->taps.empty()) session->SchedulePicture(parsed->screenshot, parsed->after);
     for (std::size_t i = 0; i < parsed->taps.size(); ++i) {
         const Tap tap = parsed->taps[i];
+        if (wantsScreenshot && i + 1 == parsed->taps.size()) session->SchedulePicture(parsed->screenshot, parsed->after);
         const std::string where = "tap " + std::to_string(i + 1) + " (" + std::to_string(tap.row) + "," +
                                   std::to_string(tap.column) + ")";
         switch (session->Tap(tap.row, tap.column)) {
@@ -135,5 +169,5 @@ int RunSim(const std::vector<std::string>& args) {
         }
         PrintState(*session, static_cast<int>(i + 1));
     }
-    return 0;
+    return session->FinishPicture() ? 0 : kExitNoScreenshot;
 }

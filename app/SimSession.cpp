@@ -1,5 +1,6 @@
 #include "app/SimSession.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -143,6 +144,25 @@ void SimSession::Step(const std::function<void()>& input) {
     if (input) input();
     engine::World::Get().Frame(backend_->DeltaTime());
     ++frames_;
+    if (picture_ && !picture_->taken && picture_->frame && frames_ >= *picture_->frame) TakePicture();
+}
+
+void SimSession::SchedulePicture(const std::string& file, std::optional<double> seconds) {
+    picture_ = Picture{file, seconds ? std::optional(frames_ + std::llround(*seconds * 60.0)) : std::nullopt};
+}
+
+bool SimSession::FinishPicture() {
+    if (!picture_) return true;
+    while (!picture_->taken) {
+        if (picture_->frame && frames_ < *picture_->frame) Step();
+        else TakePicture();
+    }
+    return picture_->written;
+}
+
+void SimSession::TakePicture() {
+    picture_->taken = true;
+    picture_->written = backend_->SaveScreenshot(picture_->file);
 }
 
 bool SimSession::AcceptsTouches() const {

@@ -35,6 +35,14 @@ public:
     // accepts touches again or the level is decided.
     TapResult Tap(int row, int column);
 
+    // Draws the frame `seconds` of simulated time from now into `file`, when the frames get there:
+    // during the next tap, a move is caught while it resolves. No `seconds`: the frame at which
+    // FinishPicture is called.
+    void SchedulePicture(const std::string& file, std::optional<double> seconds);
+    // Steps on to the scheduled picture when no tap has reached it; false when it could not be
+    // drawn or written.
+    bool FinishPicture();
+
     State CurrentState() const;
     bool IsDecided() const { return CurrentState() != State::Playing; }
     int LevelIndex() const { return levelIndex_; }
@@ -53,9 +61,18 @@ private:
     // happen within a generous time.
     bool WaitForBoard();
     bool AcceptsTouches() const;
+    void TakePicture();
+
+    struct Picture {
+        std::string file;
+        std::optional<long long> frame;
+        bool taken = false;
+        bool written = false;
+    };
 
     std::unique_ptr<engine::Backend> backend_;
     std::string tempRoot_;
     int levelIndex_ = 0;
     long long frames_ = 0;
+    std::optional<Picture> picture_;
 };

@@ -2,11 +2,14 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -106,6 +109,36 @@ TEST_F(SimCommandTest, TheLevelNumberAndSeedComeFromTheCommandLine) {
     EXPECT_EQ(a.out, b.out) << "the same seed plays the same game";
 }
 
+// Width and height from a PNG's header, {0, 0} when the file is no PNG.
+std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    const std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!in || !std::equal(signature.begin(), signature.end(), head.begin())) return {0, 0};
+    const auto bigEndian = [&head](std::size_t at) {
+        return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 | std::uint32_t{head[at + 2]} << 8 |
+               std::uint32_t{head[at + 3]};
+    };
+    return {bigEndian(16), bigEndian(20)};
+}
+
+class SimScreenshotTest : public SimCommandTest, public ::testing::WithParamInterface<const char*> {};
+
+// Mid-move, once settled, and long after: the picture never changes what is printed.
+TEST_P(SimScreenshotTest, WritesThePictureOfTheViewAndTheSameStateLines) {
+    const std::string file = WriteFile("board.xml", kLevel);
+    const std::string picture = dir_ + "/board.png";
+    const SimRun plain = Sim("--level-file " + file + " --taps \"0,3\"");
+    const SimRun run = Sim("--level-file " + file + " --taps \"0,3\" --screenshot " + picture + GetParam());
+    ASSERT_EQ(run.exitCode, 0) << (run.err.empty() ? "" : run.err[0]);
+    EXPECT_TRUE(run.err.empty());
+    EXPECT_EQ(run.out, plain.out);
+    EXPECT_EQ(PngSize(picture), std::make_pair(720u, 1280u));
+}
+
+INSTANTIATE_TEST_SUITE_P(After, SimScreenshotTest, ::testing::Values("", " --after 0.2", " --after 4"));
+
 struct ErrorCase {
     const char* name;
     const char* fileText;  // nullptr: no file at all
@@ -113,6 +146,7 @@ struct ErrorCase {
     int exitCode;
     std::size_t stateLines;
     const char* message;
+    const char* options = "";
 };
 
 class SimErrorTest : public SimCommandTest, public ::testing::WithParamInterface<ErrorCase> {};
@@ -120,7 +154,7 @@ class SimErrorTest : public SimCommandTest, public ::testing::WithParamInterface
 TEST_P(SimErrorTest, AFaultIsOneLineOnStandardErrorAndItsExitCode) {
     const ErrorCase& c = GetParam();
     const std::string file = c.fileText ? WriteFile("Level050.xml", c.fileText) : dir_ + "/absent.xml";
-    const SimRun run = Sim("--level-file " + file + " --taps \"" + c.taps + "\"");
+    const SimRun run = Sim("--level-file " + file + " --taps \"" + c.taps + "\" " + c.options);
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.out.size(), c.stateLines);
     ASSERT_EQ(run.err.size(), 1u);
@@ -139,7 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"TapOutsideTheBoard", kLevel.c_str(), "0,3;2,0", 2, 2, "tap 2 (2,0) is outside the board"},
         ErrorCase{"TapOnAGap", kLevel.c_str(), "0,1", 2, 1, "outside the board"},
         ErrorCase{"TapAfterTheLevelIsDecided", kWonInOne.c_str(), "0,0;0,1", 2, 2, "after the level was decided (won)"},
-        ErrorCase{"BadTaps", kLevel.c_str(), "0;1", 2, 0, "--taps entry '0'"}),
+        ErrorCase{"BadTaps", kLevel.c_str(), "0;1", 2, 0, "--taps entry '0'"},
+        ErrorCase{"AfterNotSeconds", kLevel.c_str(), "0,3", 2, 0, "--after needs a number of seconds", "--screenshot x.png --after soon"},
+        ErrorCase{"AfterNegative", kLevel.c_str(), "0,3", 2, 0, "not '-1'", "--screenshot x.png --after -1"},
+        ErrorCase{"AfterTooLong", kLevel.c_str(), "0,3", 2, 0, "from 0 to 600", "--screenshot x.png --after 1e9"},
+        ErrorCase{"AfterWithoutScreenshot", kLevel.c_str(), "0,3", 2, 0, "--after needs --screenshot", "--after 1"},
+        ErrorCase{"ScreenshotUnwritable", kLevel.c_str(), "0,3", 4, 2, "cannot write the screenshot", "--screenshot /nonexistent/dir/x.png"}),
     [](const testing::TestParamInfo<ErrorCase>& param) { return param.param.name; });
 
 }  // namespace
