@@ -14,6 +14,7 @@
 #include "game/ui/ButtonAni.h"
 #include "game/ui/Language.h"
 #include "game/ui/UIButtonAni.h"
+#include "game/ui/UIRank.h"
 #include "game/ui/UISettingButton.h"
 
 void SceneLauncherMain::OnSceneEnter() {
@@ -50,6 +51,7 @@ void BuildMainScene() {
     Language::Attach(*playLabel, "Play");
     play->gameObject->AddComponent<UIButtonAni>();
     UISettingButton::Create(canvas, {290.f, 570.f});
+    UIRank::Create(canvas, {-290.f, -560.f});
 
     engine::Resources::Instantiate("Prefab/UI/UILife", canvas);
     engine::Resources::Instantiate("Prefab/UI/UIGold", canvas);

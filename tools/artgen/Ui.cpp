@@ -780,7 +780,6 @@ void DrawMascot(cairo_t* cr, double w, bool happy) {
   }
 }
 
-
 }  // namespace
 
 void AddUiSprites(SpriteTable& table) {
@@ -858,6 +857,27 @@ void AddUiSprites(SpriteTable& table) {
                        cairo_move_to(cr, -29, 17);
                        cairo_line_to(cr, 29, 17);
                        Outline(cr, line, 4.5);
+                       cairo_new_path(cr);
+                     });
+                   }});
+  table.push_back({"IconRank", 96, 96, [=](cairo_t* cr, double w, double) {
+                     const Color gold = Hex(0xF2B52C);
+                     DrawRoundButton(cr, w, gold, [&] {
+                       // A trophy: cup, two handles, stem and foot.
+                       cairo_new_path(cr);
+                       cairo_move_to(cr, -20, -26);
+                       cairo_line_to(cr, 20, -26);
+                       cairo_curve_to(cr, 20, -2, 12, 6, 0, 8);
+                       cairo_curve_to(cr, -12, 6, -20, -2, -20, -26);
+                       cairo_close_path(cr);
+                       PathRoundRect(cr, -4, 6, 8, 12, 2);
+                       PathRoundRect(cr, -15, 17, 30, 9, 4);
+                       WhiteGlyph(cr, gold);
+                       cairo_new_path(cr);
+                       cairo_arc(cr, -20, -16, 9, kPi / 2, 3 * kPi / 2);
+                       cairo_new_sub_path(cr);
+                       cairo_arc_negative(cr, 20, -16, 9, kPi / 2, -kPi / 2);
+                       Outline(cr, Hex(0xFFFFFF), 5);
                        cairo_new_path(cr);
                      });
                    }});
