@@ -343,10 +343,11 @@ void BuildPanelPass(engine::GameObject& root) {
             if (PanelPass* p = owner.Get()) (p->*action)();
         };
     };
+    // The row keeps inside the card's inner edge.
     panel->button = {
-        PanelWidgets::Button(slot, "ButtonQuit", "ButtonBlue", "Map", {-205.f, -285.f}, {170.f, 100.f}, on(&PanelPass::ButtonQuit)),
-        PanelWidgets::Button(slot, "ButtonNext", "ButtonGreen", "Next", {0.f, -285.f}, {220.f, 112.f}, on(&PanelPass::ButtonNext)),
-        PanelWidgets::Button(slot, "ButtonShare", "ButtonOrange", "Share", {205.f, -285.f}, {170.f, 100.f},
+        PanelWidgets::Button(slot, "ButtonQuit", "ButtonBlue", "Map", {-185.f, -285.f}, {150.f, 100.f}, on(&PanelPass::ButtonQuit)),
+        PanelWidgets::Button(slot, "ButtonNext", "ButtonGreen", "Next", {0.f, -285.f}, {200.f, 112.f}, on(&PanelPass::ButtonNext)),
+        PanelWidgets::Button(slot, "ButtonShare", "ButtonOrange", "Share", {185.f, -285.f}, {150.f, 100.f},
                        on(&PanelPass::ButtonShare)),
     };
 }

@@ -12,10 +12,11 @@ std::array<LanguageType, std::tuple_size_v<LanguageTexts>> Language::AllLanguage
 
 void Language::Start() {
     ManagerData::Instance()->dataLanguage.OnLanguageChange.Subscribe(this, [this] { SetLanguage(); });
-    SetLanguage();
+    if (!localised_) SetLanguage();
 }
 
 void Language::SetLanguage() {
+    localised_ = true;
     auto* label = GetComponent<engine::Text>();
     if (!label) return;
     const LanguageType chosen = ManagerData::Instance()->dataLanguage.GetLanguage();

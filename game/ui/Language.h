@@ -30,4 +30,8 @@ public:
 
 private:
     static std::array<LanguageType, std::tuple_size_v<LanguageTexts>> AllLanguages();
+
+    // An owner that localised and then reformatted the label before it started (a panel filling in
+    // its score as it opens) keeps its text.
+    bool localised_ = false;
 };
