@@ -27,6 +27,7 @@ engine::Image* TargetSlot::Icon() const { return gameObject->GetComponentInChild
 
 namespace {
 constexpr glm::vec2 kSlotSize{120.f, 130.f};
+constexpr glm::vec2 kIconSize{80.f, 80.f};
 
 // The icon carries its own canvas so that it can be lifted above the tutorial mask or fly over the
 // board on another drawing layer than the display it belongs to.
@@ -36,7 +37,8 @@ void BuildTargetSlot(engine::GameObject& root, const std::string& sprite) {
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
     auto* slot = root.AddComponent<TargetSlot>();
-    UiBuild::Image(&root, "Icon", sprite, {0.f, 12.f}, {100.f, 100.f})->raycastTarget = false;
+    // A piece's size at board scale 1: a flying icon, scaled like the board, leaves at its piece's size.
+    UiBuild::Image(&root, "Icon", sprite, {0.f, 12.f}, kIconSize)->raycastTarget = false;
     slot->numText = UiBuild::Text(&root, "Num", "0", 38, {0.f, -46.f}, {120.f, 46.f});
     slot->numText->bold = true;
     engine::Image* tick = UiBuild::Image(&root, "Mark", "Check", {32.f, -30.f}, {60.f, 60.f});
