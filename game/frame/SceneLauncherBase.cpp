@@ -7,7 +7,12 @@
 #include "game/frame/PanelBase.h"
 #include "game/frame/UIBase.h"
 
-void SceneLauncherBase::Start() { OnSceneEnter(); }
+void SceneLauncherBase::Start() {
+    // The panel manager carries the receiver of UI touches: made on first use, it would otherwise
+    // leave the buttons of the first scene dead until some panel opens.
+    ManagerPanel::Instance();
+    OnSceneEnter();
+}
 
 void SceneLauncherBase::Update() {
     OnSceneUpdate();

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "app/SimBot.h"
+#include "engine/BoxCollider.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/SpriteRenderer.h"
+#include "game/board/ItemBase.h"
+#include "game/data/ManagerData.h"
+#include "game/frame/ManagerPanel.h"
+#include "game/frame/ManagerScene.h"
+#include "game/map/PanelPass.h"
+#include "game/match/GoalLevel.h"
+#include "game/match/MatchTip.h"
+#include "game/match/UIMove.h"
+#include "game/match/UIScore.h"
+#include "game/match/UITipText.h"
+#include "harness/GameHarness.h"
+
+namespace {
+
+using Cells = std::set<std::pair<int, int>>;
+
+Cells Touchable(const MatchController& controller) {
+    Cells cells;
+    for (const ItemBase* item : controller.itemList)
+        if (item->GetComponent<engine::BoxCollider>()->IsEnabled()) cells.insert({item->X, item->Y});
+    return cells;
+}
+
+Cells StepCells(const MatchTip& tip, int step) {
+    Cells cells;
+    for (const glm::ivec2 p : tip.tipItemPos[static_cast<std::size_t>(step)]) cells.insert({p.x, p.y});
+    return cells;
+}
+
+std::string ShownTipText(const UITipText& tip) {
+    if (!tip.tipGo->ActiveInHierarchy()) return "";
+    for (const engine::GameObject* text : tip.tipText)
+        if (text->ActiveSelf()) return text->name;
+    return "";
+}
+
+engine::GameObject* Button(const engine::GameObject& root, const std::string& name) {
+    for (engine::Button* button : root.GetComponentsInChildren<engine::Button>(true))
+        if (button->gameObject->name == name) return button->gameObject;
+    return nullptr;
+}
+
+// Plays the first session as a player does: every press is a touch going down on a button's place
+// on the screen and coming up a frame later, handled by the event system and the button.
+class FirstSessionTest : public ::testing::Test {
+protected:
+    GameHarness game;
+
+    static ManagerPanel& Panels() { return *ManagerPanel::Instance(); }
+    static ManagerData& Data() { return *ManagerData::Instance(); }
+    static MatchController& Controller() { return *MatchController::Instance.Get(); }
+
+    void Press(engine::GameObject* button) {
+        ASSERT_NE(button, nullptr);
+        // Drawing lays the canvases out; headless frames draw nothing.
+        engine::Canvas::LayoutAll();
+        const glm::vec2 screen = engine::Camera::Main()->WorldToScreenPoint(button->transform.GetPosition());
+        engine::Input::SetTouch(true, screen);
+        game.Step();
+        engine::Input::SetTouch(false, screen);
+        game.Step();
+    }
+    void Press(const std::string& path) {
+        SCOPED_TRACE(path);
+        Press(engine::GameObject::Find(path));
+    }
+
+    // The scene has entered and the mask has faded away.
+    bool ArriveIn(SceneName scene) {
+        game.Step();
+        return game.RunUntil(
+            [scene] {
+                const ManagerScene& scenes = *ManagerScene::Instance();
+                return scenes.NowSceneName == scene && !scenes.loadSceneMask->gameObject->ActiveSelf();
+            },
+            3.0);
+    }
+
+    bool ArriveInLevel(int levelIndex) {
+        return ArriveIn(SceneName::Game) && Data().dataLevel.currentLevelIndex == levelIndex && game.RunUntilIdle() &&
+               Controller().isTouchEffective;
+    }
+
+    // The level bot's choice: the tutorial's piece while a step is shown, else the largest group.
+    void PlayUntilDecided() {
+        for (int taps = 0; !Controller().isGameOver; ++taps) {
+            ASSERT_LT(taps, 100);
+            const auto tap = SimBot::ChooseTap(Controller());
+            ASSERT_TRUE(tap) << "no move on a board in play";
+            game.TapCell(tap->x, tap->y);
+            ASSERT_TRUE(game.RunUntilIdle());
+        }
+    }
+
+    // Waits for the panel's buttons to have grown in, as a player waits before pressing.
+    bool ButtonsShown(const PanelPass& pass) {
+        return game.RunUntil([&pass] { return pass.button[1]->transform.localScale.x >= 0.95f; }, 10.0);
+    }
+};
+
+TEST_F(FirstSessionTest, FromTheTitleThroughTheTutorialOfLevel1ToLevel2) {
+    game.OpenScene(SceneName::Main);
+    ASSERT_TRUE(ArriveIn(SceneName::Main));
+    Press("/MainScene/Canvas/ButtonPlay");
+    ASSERT_TRUE(ArriveIn(SceneName::Level));
+    EXPECT_EQ(engine::GameObject::Find("/LevelScene/Canvas/UILevelList/Content/Level2"), nullptr)
+        << "a new player has only level 1 open";
+    Press("/LevelScene/Canvas/UILevelList/Content/Level1/Node");
+    ASSERT_TRUE(ArriveInLevel(1));
+
+    // Each tutorial step lets only its own pieces react, and says so.
+    const MatchTip& tip = *Controller().matchTip;
+    ASSERT_EQ(tip.tipTotalCount, 2);
+    const int moves = Controller().uIMove->moveValue;
+    for (int step = 0; step < tip.tipTotalCount; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(tip.tipIndex, step + 1);
+        EXPECT_EQ(ShownTipText(*Controller().uITipText.Get()), tip.tipTextName[static_cast<std::size_t>(step)]);
+        EXPECT_EQ(Touchable(Controller()), StepCells(tip, step));
+        const auto tap = SimBot::ChooseTap(Controller());
+        ASSERT_TRUE(tap);
+        game.TapCell(tap->x, tap->y);
+        ASSERT_TRUE(game.RunUntilIdle());
+        EXPECT_EQ(Controller().uIMove->moveValue, moves - step - 1);
+    }
+    EXPECT_EQ(ShownTipText(*Controller().uITipText.Get()), "");
+    EXPECT_EQ(Touchable(Controller()).size(), 49u) << "after the tutorial the whole board plays";
+
+    PlayUntilDecided();
+    ASSERT_TRUE(game.RunUntil([] { return Panels().IsTop(PanelType::PanelPass); }, 20.0)) << "a first level is won";
+    PanelPass& pass = *Panels().TopPanel()->GetComponent<PanelPass>();
+    ASSERT_TRUE(ButtonsShown(pass));
+    EXPECT_GE(pass.starCount, 1);
+    EXPECT_EQ(pass.scoreValue, Controller().uIScore->scoreValue);
+    EXPECT_EQ(Data().dataLevel.GetLevelScore(1), pass.scoreValue);
+    EXPECT_EQ(Data().dataLevel.GetLevelStarCount(1), pass.starCount);
+    EXPECT_TRUE(Data().dataLevel.GetLevelUnlock(2));
+
+    Press(pass.button[1]);
+    ASSERT_TRUE(ArriveIn(SceneName::Level));
+    EXPECT_EQ(Data().dataLevel.currentLevelIndex, 2);
+    Press("/LevelScene/Canvas/UILevelList/Content/Level2/Node");
+    ASSERT_TRUE(ArriveInLevel(2));
+    EXPECT_EQ(Controller().matchTip->tipIndex, MatchTip::kNoTutorial);
+    const auto tap = SimBot::ChooseTap(Controller());
+    ASSERT_TRUE(tap);
+    game.TapCell(tap->x, tap->y);
+    ASSERT_TRUE(game.RunUntilIdle());
+    EXPECT_EQ(Controller().uIMove->moveValue, Controller().matchMap->moveValue - 1);
+}
+
+TEST_F(FirstSessionTest, ALostLevelCostsALifeAndCanBeTriedAgain) {
+    game.WriteLevel(1, GoalLevel("1*1*500", 1));
+    game.OpenScene(SceneName::Level);
+    ASSERT_TRUE(ArriveIn(SceneName::Level));
+    const int lives = Data().dataLife.GetLifeValue();
+    Press("/LevelScene/Canvas/UILevelList/Content/Level1/Node");
+    ASSERT_TRUE(ArriveInLevel(1));
+
+    PlayUntilDecided();
+    ASSERT_TRUE(game.RunUntil([] { return Panels().IsTop(PanelType::PanelFail); }, 5.0));
+    EXPECT_EQ(Data().dataLife.GetLifeValue(), lives - 1);
+    EXPECT_FALSE(Data().dataLevel.GetLevelUnlock(2));
+    game.StepSeconds(1.0);
+    Press(Button(*Panels().TopPanel()->gameObject, "ButtonRetry"));
+
+    ASSERT_TRUE(ArriveIn(SceneName::Level));
+    Press("/LevelScene/Canvas/UILevelList/Content/Level1/Node");
+    ASSERT_TRUE(ArriveInLevel(1));
+    EXPECT_EQ(Controller().uIMove->moveValue, 1) << "the level starts afresh";
+    EXPECT_EQ(Data().dataLife.GetLifeValue(), lives - 1) << "trying again costs nothing more";
+}
+
+}  // namespace
