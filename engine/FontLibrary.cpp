@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -27,8 +28,13 @@ std::string FilePath(FontFamily family, bool bold) {
 
 using FontKey = std::tuple<std::string, int, int>;  // file, face, pixel size
 
-std::map<FontKey, TTF_Font*>& openFonts() {
-    static std::map<FontKey, TTF_Font*> fonts;
+struct FontCloser {
+    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+};
+
+// Open for the whole run; closed at exit so the shaping caches behind them go too.
+std::map<FontKey, std::unique_ptr<TTF_Font, FontCloser>>& openFonts() {
+    static std::map<FontKey, std::unique_ptr<TTF_Font, FontCloser>> fonts;
     return fonts;
 }
 
@@ -73,9 +79,9 @@ TTF_Font* FontLibrary::ForRun(const TextRun& run, int cjkFace, bool bold, int pi
         TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixelSize, face);
         static std::set<std::string> reported;
         if (!font && reported.insert(file).second) Log::Error("font " + file + " not opened: " + TTF_GetError());
-        it = fonts.emplace(key, font).first;
+        it = fonts.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(font)).first;
     }
-    TTF_Font* font = it->second;
+    TTF_Font* font = it->second.get();
     if (!font) return nullptr;
     TTF_SetFontDirection(font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(font, run.script.c_str());
