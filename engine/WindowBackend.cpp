@@ -52,27 +52,19 @@ public:
     bool PollEvents() override {
         Input::BeginFrame();
         SDL_Event event;
+        if (deferred_) {
+            event = *deferred_;
+            deferred_.reset();
+            if (!Handle(event)) return false;
+        }
         while (SDL_PollEvent(&event)) {
-            switch (event.type) {
-                case SDL_QUIT: return false;
-                case SDL_WINDOWEVENT:
-                    if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP:
-                    if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-                    Input::SetTouch(event.type == SDL_MOUSEBUTTONDOWN, FromWindow({event.button.x, event.button.y}));
-                    break;
-                case SDL_MOUSEMOTION:
-                    if (event.motion.which != SDL_TOUCH_MOUSEID) Input::MoveTouch(FromWindow({event.motion.x, event.motion.y}));
-                    break;
-                case SDL_FINGERDOWN:
-                case SDL_FINGERUP:
-                case SDL_FINGERMOTION: Finger(event.tfinger, event.type); break;
-                case SDL_KEYDOWN:
-                case SDL_KEYUP: Key(event.key); break;
-                default: break;
+            // A click quicker than a frame would go down and up unseen by the board, which acts on a
+            // held touch: one press or release a frame, the next one and what follows wait.
+            if (IsPressOrRelease(event) && (Input::GetMouseButtonDown() || Input::GetMouseButtonUp())) {
+                deferred_ = event;
+                break;
             }
+            if (!Handle(event)) return false;
         }
         return true;
     }
@@ -109,6 +101,34 @@ public:
     }
 
 private:
+    static bool IsPressOrRelease(const SDL_Event& event) {
+        return event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERDOWN ||
+               event.type == SDL_FINGERUP;
+    }
+
+    // False when the window is to close.
+    bool Handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: return false;
+            case SDL_WINDOWEVENT: return event.window.event != SDL_WINDOWEVENT_CLOSE;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+                Input::SetTouch(event.type == SDL_MOUSEBUTTONDOWN, FromWindow({event.button.x, event.button.y}));
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which != SDL_TOUCH_MOUSEID) Input::MoveTouch(FromWindow({event.motion.x, event.motion.y}));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: Finger(event.tfinger, event.type); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: Key(event.key); break;
+            default: break;
+        }
+        return true;
+    }
+
     bool Fail(const std::string& what) {
         Log::Error(what + ": " + SDL_GetError());
         return false;
@@ -174,6 +194,7 @@ private:
     std::unique_ptr<Painter> painter_;
     Uint64 lastTick_ = 0;
     std::optional<SDL_FingerID> finger_;
+    std::optional<SDL_Event> deferred_;
 };
 
 }  // namespace
