@@ -57,28 +57,8 @@ void UITarget::Init() {
     ShowTarget();
 }
 
-TargetSlot* UITarget::TakeIcon(TargetType kind, engine::GameObject* parent, float scale) {
-    engine::GameObject* icon = ManagerPool::Instance()->poolTarget->GetObject(kind);
-    if (!icon) return nullptr;
-    auto* slot = icon->GetComponent<TargetSlot>();
-    slot->Icon()->color = glm::vec4(1.f);
-    icon->SetParent(parent, false);
-    icon->transform.localScale = glm::vec3(scale);
-    icon->SetActive(true);
-    return slot;
-}
-
 void UITarget::InitTarget() {
-    const MatchLevelMap& level = *MatchController::Instance->matchMap;
-    targetMaxValue = level.targetItemCountValue;
-    const std::size_t goals = targetMaxValue.size();
-    targetValue.assign(goals, 0);
-    targetType.assign(goals, TargetType::TargetItem01);
-    targetSlot.assign(goals, nullptr);
-    for (std::size_t i = 0; i < goals; ++i) {
-        targetType[i] = GetTargetType(level.targetItemType[i], level.targetItemValue[i]);
-        targetSlot[i] = TakeIcon(targetType[i], gameObject, kIconScale);
-    }
+    TakeTargetIcons(gameObject, kIconScale);
     ArrangeIcons();
 }
 
@@ -91,13 +71,7 @@ void UITarget::ArrangeIcons() {
     gridLayoutGroup->columns = twoByTwo ? 2 : 3;
 }
 
-void UITarget::ShowTarget() {
-    for (std::size_t i = 0; i < targetSlot.size(); ++i) {
-        if (!targetSlot[i]) continue;
-        targetSlot[i]->ShowTargetCount(targetValue[i], targetMaxValue[i], true);
-        targetSlot[i]->SetLayer(SortingLayer::Default);
-    }
-}
+void UITarget::ShowTarget() { ShowCounts(SortingLayer::Default); }
 
 TargetType UITarget::GetTargetType(ItemType itemType, int value) {
     switch (itemType) {
@@ -212,10 +186,4 @@ bool UITarget::IsTargetComplete() const {
 void UITarget::ShowTip(bool isShow) {
     const int layer = ToInt(isShow ? SortingLayer::Tip : SortingLayer::Default);
     for (engine::Canvas* canvas : gameObject->GetComponentsInChildren<engine::Canvas>(true)) canvas->sortingLayer = layer;
-}
-
-void UITarget::Recycle() {
-    for (TargetSlot* slot : targetSlot)
-        if (slot) engine::GameObject::Destroy(slot->gameObject);
-    targetSlot.clear();
 }

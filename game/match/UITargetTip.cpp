@@ -5,7 +5,6 @@
 #include "engine/Tweens.h"
 #include "engine/UITweens.h"
 #include "game/match/MatchController.h"
-#include "game/match/TargetSlot.h"
 #include "game/match/UITarget.h"
 
 namespace {
@@ -22,26 +21,9 @@ void UITargetTip::Init() {
     ShowTarget();
 }
 
-void UITargetTip::InitTarget() {
-    const MatchLevelMap& level = *MatchController::Instance->matchMap;
-    targetMaxValue = level.targetItemCountValue;
-    const std::size_t goals = targetMaxValue.size();
-    targetValue.assign(goals, 0);
-    targetType.assign(goals, TargetType::TargetItem01);
-    targetSlot.assign(goals, nullptr);
-    for (std::size_t i = 0; i < goals; ++i) {
-        targetType[i] = GetTargetType(level.targetItemType[i], level.targetItemValue[i]);
-        targetSlot[i] = UITarget::TakeIcon(targetType[i], targetSlotSlot, 1.f);
-    }
-}
+void UITargetTip::InitTarget() { TakeTargetIcons(targetSlotSlot, 1.f); }
 
-void UITargetTip::ShowTarget() {
-    for (std::size_t i = 0; i < targetSlot.size(); ++i) {
-        if (!targetSlot[i]) continue;
-        targetSlot[i]->ShowTargetCount(targetValue[i], targetMaxValue[i], true);
-        targetSlot[i]->SetLayer(SortingLayer::Effect);
-    }
-}
+void UITargetTip::ShowTarget() { ShowCounts(SortingLayer::Effect); }
 
 TargetType UITargetTip::GetTargetType(ItemType itemType, int value) { return UITarget::GetTargetType(itemType, value); }
 
@@ -57,10 +39,4 @@ void UITargetTip::ShowTip(bool isShow) {
         engine::UITweens::Fade(*group, 0.f, kFadeOutTime);
         engine::Tweens::MoveLocal(*gameObject, kHiddenPosition, kMoveTime).SetEase(engine::Ease::OutBack);
     }
-}
-
-void UITargetTip::Recycle() {
-    for (TargetSlot* slot : targetSlot)
-        if (slot) engine::GameObject::Destroy(slot->gameObject);
-    targetSlot.clear();
 }

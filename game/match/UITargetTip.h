@@ -1,23 +1,16 @@
 #pragma once
-#include <vector>
-
 #include "game/frame/ItemType.h"
 #include "game/frame/TargetType.h"
-#include "game/frame/UIBase.h"
+#include "game/match/TargetIcons.h"
 
 namespace engine {
 class GameObject;
 }
-class TargetSlot;
 
 // The goals announced at the start of a level: a card that drops in from above the screen, shows
 // every goal and leaves the same way.
-class UITargetTip : public UIBase {
+class UITargetTip : public TargetIcons {
 public:
-    std::vector<int> targetValue;
-    std::vector<int> targetMaxValue;
-    std::vector<TargetType> targetType;
-    std::vector<TargetSlot*> targetSlot;
     // Holds the icons; its own layout places them.
     engine::GameObject* targetSlotSlot = nullptr;
 
@@ -27,5 +20,4 @@ public:
     static TargetType GetTargetType(ItemType itemType, int value);
     // Drops the card onto the screen (true) or sends it back up (false).
     void ShowTip(bool isShow);
-    void Recycle();
 };
