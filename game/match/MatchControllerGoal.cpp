@@ -27,6 +27,7 @@ constexpr float kStepBonusEffectLifetime = 0.75f;
 constexpr float kStepBonusFlightDelay = 0.25f;
 constexpr float kStepBonusFlightTime = 0.5f;
 constexpr int kTargetDraws = 10;
+constexpr int kMaxTargetAttempts = 1000;
 
 int CurrentLevel() { return ManagerData::Instance()->dataLevel.currentLevelIndex; }
 }  // namespace
@@ -95,13 +96,17 @@ void MatchController::StepBonusAni() {
     const glm::vec3 from = uIMove->moveText->transform().GetPosition();
     engine::GameObject* effect = ShowPooledEffect(EffectType::StepBonus, from, kStepBonusEffectLifetime);
 
+    // Draws count only cells of the playing area: a bomb dropped into a gap would sit in the void.
     int x = 0;
     int y = 0;
-    for (int draw = 0; draw < kTargetDraws; ++draw) {
+    for (int draw = 0, attempts = 0; draw < kTargetDraws && attempts < kMaxTargetAttempts; ++attempts) {
         x = engine::Random::Range(0, itemList.Rows());
         y = engine::Random::Range(0, itemList.Columns());
+        if (slotList(x, y)->SlotType == SlotType::SlotNull) continue;
+        ++draw;
         if (itemList(x, y)->ItemType == ItemType::ItemNormal) break;
     }
+    if (slotList(x, y)->SlotType == SlotType::SlotNull) return;
     const int bombValue = engine::Random::Range(1, 3) * 10;
     auto placeBomb = [self = engine::Weak<MatchController>(this), x, y, bombValue] {
         MatchController* controller = self.Get();

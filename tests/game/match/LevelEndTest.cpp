@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/Host.h"
@@ -93,6 +94,29 @@ TEST_F(LevelEndTest, GoalsMetWithMovesLeftTurnEveryMoveIntoABombThenTheLevelIsWo
     ASSERT_TRUE(game.RunUntil([&] { return Panels().IsTop(PanelType::PanelPass); }, 10.0));
     EXPECT_EQ(Count(30001), 1);
     EXPECT_EQ(Count(40001), 0);
+}
+
+TEST_F(LevelEndTest, TheStepBonusNeverDropsABombIntoAGap) {
+    // Two playable cells among eight gaps: most random draws land in the void.
+    std::string map = "1*0-1*1,1*0-1*1";
+    for (int gap = 0; gap < 8; ++gap) map += ",0*0-0*0";
+    game.WriteLevel(1, "<LevelData><Move>6</Move><NormalItemColor>1</NormalItemColor><ResetItem>1*0</ResetItem>"
+                       "<Goal>1*1*2</Goal><MapSize>1,10</MapSize><Map>" + map + "</Map></LevelData>");
+    game.OpenScene(SceneName::Game);
+    game.Step(1);
+    MatchController& controller = *MatchController::Instance.Get();
+    game.StepSeconds(3.5);
+    MeetGoals(*controller.uITarget.Get());
+    controller.OnFillMapEnd();
+    ASSERT_TRUE(controller.isCompleted);
+    bool sawBomb = false;
+    for (double t = 0; t < 3.5; t += GameHarness::kFrame) {
+        game.Step(1);
+        for (int y = 2; y < 10; ++y) ASSERT_NE(controller.itemList(0, y)->ItemType, ItemType::ItemBomb) << "column " << y;
+        sawBomb = sawBomb || controller.itemList(0, 0)->ItemType == ItemType::ItemBomb ||
+                  controller.itemList(0, 1)->ItemType == ItemType::ItemBomb;
+    }
+    EXPECT_TRUE(sawBomb) << "the moves still become bombs on the playing area";
 }
 
 TEST_F(LevelEndTest, GoalsMetOnTheLastMoveGoStraightToTheCompletePanel) {
