@@ -187,11 +187,11 @@ void BuildDesDisco(engine::GameObject& root, vec4 colour) {
 // picture sits one level further down so the pulse keeps its own scale.
 void BuildBombTip(engine::GameObject& root) {
     engine::GameObject* light = engine::GameObject::Create("Light", &root);
-    engine::GameObject* glow = AddPart(*light, "Glow", "Glow", {1.3f, 1.3f}, {1.f, 0.95f, 0.6f, 0.9f}, -1);
+    engine::GameObject* glow = AddPart(*light, "Glow", "Glow", {1.15f, 1.15f}, {1.f, 0.6f, 0.1f, 1.f}, -1);
     glow->GetComponent<engine::SpriteRenderer>()->sortingLayer = ToInt(SortingLayer::Item);
     AnimationClip clip("play", 1.f);
     clip.Scale("Light/Glow", {{0.f, vec3(0.9f)}, {0.5f, vec3(1.05f)}, {1.f, vec3(0.9f)}});
-    clip.Alpha("Light/Glow", {{0.f, 0.55f}, {0.5f, 0.95f}, {1.f, 0.55f}});
+    clip.Alpha("Light/Glow", {{0.f, 0.8f}, {0.5f, 1.f}, {1.f, 0.8f}});
     Play(root, std::move(clip), true);
 }
 
