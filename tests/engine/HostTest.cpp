@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -49,7 +50,9 @@ protected:
 
     std::vector<Call> calls;
     Receiver* receiver = nullptr;
-    std::string filePath = (std::filesystem::temp_directory_path() / "meadowpop-host-test.txt").string();
+    // Per process: the test runner runs the cases of this suite side by side.
+    std::string filePath =
+        (std::filesystem::temp_directory_path() / ("meadowpop-host-test-" + std::to_string(getpid()) + ".txt")).string();
 };
 
 TEST_F(HostTest, MessagesAreKeptInOrderUntilCleared) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -35,7 +36,8 @@ class ImageTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        assets = std::filesystem::path(::testing::TempDir()) / "sliced_assets";
+        // Per process: the test runner runs the cases of this suite side by side.
+        assets = std::filesystem::path(::testing::TempDir()) / ("sliced_assets_" + std::to_string(getpid()));
         std::filesystem::create_directories(assets / "sprites");
         std::vector<Uint8> pixels(30 * 30 * 4, 255);
         for (int y = 0; y < 30; ++y)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -99,7 +100,7 @@ TEST(MatchTipTest, ResourceNameHasAtLeastThreeDigits) {
 
 TEST(MatchTipTest, ALevelWithoutDocumentHasNoTutorialAndLogsNothing) {
     const std::string previous = engine::Resources::ContentDir();
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "meadowpop-matchtip-test";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("meadowpop-matchtip-test-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir / "MatchTip");
     std::ofstream(dir / "MatchTip" / "Level004.xml") << TipElements().Document();
     engine::Resources::SetContentDir(dir.string());
