@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr float kLongestFrame = 0.1f;
+constexpr double kShortestFrame = 1.0 / 60.0;
 
 // A resizable window showing the view letterboxed. The view is drawn into a texture of its own
 // size, so what the game lays out never depends on the window.
@@ -86,6 +87,7 @@ public:
         const SDL_FRect where{box.origin.x, box.origin.y, box.size.x, box.size.y};
         SDL_RenderCopyF(renderer_, view_, nullptr, &where);
         SDL_RenderPresent(renderer_);
+        KeepFramePace();
     }
 
     bool SaveScreenshot(const std::string& path) override {
@@ -101,6 +103,16 @@ public:
     }
 
 private:
+    // Without vertical sync (the software renderer, some drivers) the loop would spin a core flat
+    // out; it waits out the rest of a 60th of a second instead.
+    void KeepFramePace() {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / frequency;
+        if (lastPresent_ != 0 && elapsed < kShortestFrame)
+            SDL_Delay(static_cast<Uint32>((kShortestFrame - elapsed) * 1000.0));
+        lastPresent_ = SDL_GetPerformanceCounter();
+    }
+
     static bool IsPressOrRelease(const SDL_Event& event) {
         return event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERDOWN ||
                event.type == SDL_FINGERUP;
@@ -193,6 +205,7 @@ private:
     SDL_Texture* view_ = nullptr;
     std::unique_ptr<Painter> painter_;
     Uint64 lastTick_ = 0;
+    Uint64 lastPresent_ = 0;
     std::optional<SDL_FingerID> finger_;
     std::optional<SDL_Event> deferred_;
 };
