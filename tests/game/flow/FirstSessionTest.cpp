@@ -22,30 +22,15 @@
 #include "game/match/UIMove.h"
 #include "game/match/UIScore.h"
 #include "game/match/UITipText.h"
+#include "game/match/TutorialView.h"
 #include "harness/GameHarness.h"
 
 namespace {
-
-using Cells = std::set<std::pair<int, int>>;
-
-Cells Touchable(const MatchController& controller) {
-    Cells cells;
-    for (const ItemBase* item : controller.itemList)
-        if (item->GetComponent<engine::BoxCollider>()->IsEnabled()) cells.insert({item->X, item->Y});
-    return cells;
-}
 
 Cells StepCells(const MatchTip& tip, int step) {
     Cells cells;
     for (const glm::ivec2 p : tip.tipItemPos[static_cast<std::size_t>(step)]) cells.insert({p.x, p.y});
     return cells;
-}
-
-std::string ShownTipText(const UITipText& tip) {
-    if (!tip.tipGo->ActiveInHierarchy()) return "";
-    for (const engine::GameObject* text : tip.tipText)
-        if (text->ActiveSelf()) return text->name;
-    return "";
 }
 
 engine::GameObject* Button(const engine::GameObject& root, const std::string& name) {
@@ -129,7 +114,7 @@ TEST_F(FirstSessionTest, FromTheTitleThroughTheTutorialOfLevel1ToLevel2) {
     for (int step = 0; step < tip.tipTotalCount; ++step) {
         SCOPED_TRACE(step);
         EXPECT_EQ(tip.tipIndex, step + 1);
-        EXPECT_EQ(ShownTipText(*Controller().uITipText.Get()), tip.tipTextName[static_cast<std::size_t>(step)]);
+        EXPECT_EQ(ShownText(*Controller().uITipText.Get()), tip.tipTextName[static_cast<std::size_t>(step)]);
         EXPECT_EQ(Touchable(Controller()), StepCells(tip, step));
         const auto tap = SimBot::ChooseTap(Controller());
         ASSERT_TRUE(tap);
@@ -137,7 +122,7 @@ TEST_F(FirstSessionTest, FromTheTitleThroughTheTutorialOfLevel1ToLevel2) {
         ASSERT_TRUE(game.RunUntilIdle());
         EXPECT_EQ(Controller().uIMove->moveValue, moves - step - 1);
     }
-    EXPECT_EQ(ShownTipText(*Controller().uITipText.Get()), "");
+    EXPECT_EQ(ShownText(*Controller().uITipText.Get()), "");
     EXPECT_EQ(Touchable(Controller()).size(), 49u) << "after the tutorial the whole board plays";
 
     PlayUntilDecided();

@@ -7,25 +7,10 @@
 #include "game/match/MatchTip.h"
 #include "game/match/UIMove.h"
 #include "game/match/UITipText.h"
+#include "game/match/TutorialView.h"
 #include "harness/GameHarness.h"
 
 namespace {
-
-using Cells = std::set<std::pair<int, int>>;
-
-Cells Touchable(const MatchController& controller) {
-    Cells cells;
-    for (const ItemBase* item : controller.itemList)
-        if (item->GetComponent<engine::BoxCollider>()->IsEnabled()) cells.insert({item->X, item->Y});
-    return cells;
-}
-
-std::string ShownText(const UITipText& tip) {
-    std::string shown;
-    for (const engine::GameObject* text : tip.tipText)
-        if (text->ActiveSelf()) shown += (shown.empty() ? "" : ",") + text->name;
-    return tip.tipGo->ActiveInHierarchy() ? shown : "";
-}
 
 std::string Tip(const std::string& names, const std::string& items, const std::string& exits,
                 const std::string& marks, const std::string& hands) {
