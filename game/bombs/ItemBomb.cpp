@@ -80,7 +80,7 @@ void ItemBomb::Init(int x, int y, int value) {
 }
 
 void ItemBomb::Bomb(bool) {
-    AddInBombList(this);
+    Controller().AddInBombList(this);
     if (!EnumFromInt<BombEffectType>(ToInt(bombEffectType))) return;
     if (!IsColorKind(bombEffectType)) FadePicture(kFadeDelay, kFadeTime);
     engine::Task blast;
@@ -303,7 +303,7 @@ engine::Task ItemBomb::BombColorColor() {
             ItemBase* piece = items(x, y);
             if (IsStruck(piece)) continue;
             piece->Bomb(true);
-            AddInBombList(piece);
+            Controller().AddInBombList(piece);
         }
     }
     ShowPooledEffect(EffectType::BombColorExplosion, Position(), kBlastEffectTime);
@@ -375,7 +375,7 @@ engine::Task ItemBomb::ThunderEffect(ItemBase* item, int bombValue, bool isBomb)
         co_return;
     }
     colorTriggerBombList.push_back(piece);
-    AddInBombList(piece);
+    Controller().AddInBombList(piece);
 }
 
 void ItemBomb::DesDisco() {
@@ -388,7 +388,7 @@ void ItemBomb::Strike(int x, int y) {
     if (!items.Contains(x, y)) return;
     ItemBase* item = items(x, y);
     if (IsStruck(item)) return;
-    AddInBombList(item);
+    Controller().AddInBombList(item);
     item->Bomb(true);
 }
 
@@ -397,9 +397,6 @@ bool ItemBomb::IsStruck(const ItemBase* item) {
     return std::find(struck.begin(), struck.end(), item) != struck.end();
 }
 
-void ItemBomb::AddInBombList(ItemBase* item) {
-    if (!IsStruck(item)) Controller().bombList.push_back(item);
-}
 
 void ItemBomb::Squash(glm::vec3 to) {
     engine::Tweens::Scale(*gameObject, to, kSquashTime).SetLoops(2, engine::LoopType::Yoyo);

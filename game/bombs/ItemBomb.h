@@ -102,7 +102,6 @@ private:
     // Strikes the cell: its piece, unless already struck in this move, is struck and remembered.
     static void Strike(int x, int y);
     static bool IsStruck(const ItemBase* item);
-    static void AddInBombList(ItemBase* item);
 
     // A short there-and-back squash before a blast.
     void Squash(glm::vec3 to);
