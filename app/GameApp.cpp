@@ -3,21 +3,21 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/Application.h"
-#include "engine/AudioDevice.h"
-#include "engine/Backend.h"
-#include "engine/HostConsole.h"
-#include "engine/Http.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/World.h"
+#include "engine/core/Application.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Backend.h"
+#include "engine/services/HostConsole.h"
+#include "engine/services/Http.h"
+#include "engine/services/Log.h"
+#include "engine/services/Prefs.h"
+#include "engine/services/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "game/board/MatchLevelMap.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
-#include "game/frame/SceneLauncherGame.h"
-#include "game/frame/SceneName.h"
+#include "game/scenes/SceneLauncherGame.h"
+#include "game/types/SceneName.h"
 
 namespace {
 std::string DefaultDataDir() {

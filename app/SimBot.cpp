@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/BoxCollider.h"
+#include "engine/core/BoxCollider.h"
 #include "game/board/ItemBase.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIScore.h"

@@ -7,7 +7,7 @@
 
 #include "app/SimReport.h"
 #include "app/SimSession.h"
-#include "engine/Log.h"
+#include "engine/services/Log.h"
 
 namespace {
 constexpr int kExitBadLevel = 1;

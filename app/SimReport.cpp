@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "app/SimSession.h"
-#include "engine/Host.h"
+#include "engine/services/Host.h"
 #include "game/board/ItemBase.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBubble.h"
 #include "game/bombs/ItemBomb.h"
-#include "game/frame/EnumNames.h"
+#include "game/types/EnumNames.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIMove.h"
 #include "game/match/UIScore.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Backend.h"
+#include "engine/core/Backend.h"
 
 class MatchController;
 

@@ -2,11 +2,11 @@
 // keeps a sequence waiting on a one-second timer.
 #include <benchmark/benchmark.h>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
-#include "engine/Tweens.h"
-#include "engine/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/World.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/Resources.h"
+#include "engine/services/Resources.h"
 #include "game/board/LevelDocument.h"
 #include "game/board/MatchLevelMap.h"
 

@@ -12,16 +12,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Painter.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Prefs.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/Screen.h"
-#include "engine/SortingLayers.h"
-#include "engine/World.h"
-#include "engine/WorldRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Painter.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/services/Prefs.h"
+#include "engine/services/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/core/World.h"
+#include "engine/render/WorldRenderer.h"
 #include "game/frame/ManagerPanel.h"
 
 using namespace engine;

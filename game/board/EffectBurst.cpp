@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Resources.h"
-#include "engine/Tweens.h"
-#include "game/frame/SortingLayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/services/Resources.h"
+#include "engine/anim/Tweens.h"
+#include "game/types/SortingLayer.h"
 
 void EffectBurst::OnEnable() {
     engine::GameObject& shown = *burst->gameObject;

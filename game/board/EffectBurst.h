@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/render/SpriteRenderer.h"
 
 // A one-shot pop on the board, played each time the effect is taken from its pool and shown: the
 // burst picture swells and fades out. Its sparks are a particle system beside it.

@@ -1,9 +1,9 @@
 #include "game/board/ItemBase.h"
 
-#include "engine/BoxCollider.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Tweens.h"
+#include "engine/core/BoxCollider.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/anim/Tweens.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"
 #include "game/board/SlotBubble.h"

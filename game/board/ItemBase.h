@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "game/frame/ItemType.h"
-#include "game/frame/SortingLayer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "game/types/ItemType.h"
+#include "game/types/SortingLayer.h"
 
 class SlotBase;
 

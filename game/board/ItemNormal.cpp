@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/BoxCollider.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/Tweens.h"
+#include "engine/core/BoxCollider.h"
+#include "engine/services/Random.h"
+#include "engine/services/Resources.h"
+#include "engine/anim/Tweens.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"
-#include "game/frame/SortingLayer.h"
+#include "game/types/SortingLayer.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIScore.h"
 #include "game/match/UITarget.h"

@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Task.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Task.h"
 #include "game/board/ItemBase.h"
 
 // An ordinary piece of one of six colours (Value 1 to 6): the pieces the player taps. It shows the

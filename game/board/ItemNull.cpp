@@ -1,7 +1,7 @@
 #include "game/board/ItemNull.h"
 
-#include "engine/BoxCollider.h"
-#include "engine/Resources.h"
+#include "engine/core/BoxCollider.h"
+#include "engine/services/Resources.h"
 
 void ItemNull::Init(int x, int y, int value) {
     ItemBase::Init(x, y, value);

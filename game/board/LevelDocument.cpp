@@ -6,7 +6,7 @@
 #include <optional>
 #include <pugixml.hpp>
 
-#include "game/frame/EnumNames.h"
+#include "game/types/EnumNames.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <variant>
 #include <vector>
 
-#include "game/frame/ItemType.h"
-#include "game/frame/SlotType.h"
+#include "game/types/ItemType.h"
+#include "game/types/SlotType.h"
 
 // A new-piece entry of the cycle: type*value.
 struct LevelItemEntry {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <variant>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Log.h"
+#include "engine/services/Resources.h"
 #include "game/board/ItemBase.h"
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerPool.h"

@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/board/LevelDocument.h"
-#include "game/frame/ItemType.h"
+#include "game/types/ItemType.h"
 
 // The data of the level being played, read from its level document, and the board built from it.
 class MatchLevelMap {

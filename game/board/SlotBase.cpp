@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/board/ItemBase.h"
 #include "game/board/SlotBubble.h"
 #include "game/frame/ManagerPool.h"

@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "game/frame/SlotType.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "game/types/SlotType.h"
 
 class ItemBase;
 

@@ -1,7 +1,7 @@
 #include "game/board/SlotBubble.h"
 
-#include "engine/Resources.h"
-#include "engine/Tweens.h"
+#include "engine/services/Resources.h"
+#include "engine/anim/Tweens.h"
 #include "game/board/ItemBase.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotOutline.h"

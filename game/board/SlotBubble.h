@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/board/SlotBase.h"
 
 // A cell covered by a bubble, which breaks once when a plain piece or a bomb in it is cleared. The

@@ -1,6 +1,6 @@
 #include "game/board/SlotNormal.h"
 
-#include "engine/Resources.h"
+#include "engine/services/Resources.h"
 #include "game/board/SlotOutline.h"
 
 void SlotNormal::Init(int x, int y, int value) {

@@ -1,6 +1,6 @@
 #include "game/board/SlotNull.h"
 
-#include "engine/Resources.h"
+#include "engine/services/Resources.h"
 #include "game/board/SlotOutline.h"
 
 void SlotNull::Init(int x, int y, int value) {

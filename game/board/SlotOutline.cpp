@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/board/SlotBase.h"
-#include "game/frame/SortingLayer.h"
+#include "game/types/SortingLayer.h"
 
 namespace {
 

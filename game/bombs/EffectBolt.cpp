@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/Time.h"
-#include "game/frame/SortingLayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Resources.h"
+#include "engine/core/Time.h"
+#include "game/types/SortingLayer.h"
 
 namespace {
 // The bolt is drawn out to its full reach in this time, well before it strikes its piece.

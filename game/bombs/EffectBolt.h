@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/ParticleSystem.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 
 // A colour blast's lightning bolt. The blast aims it by its rotation and sets its reach through the
 // particles' lifetime; the bolt grows out at the particles' speed and crackles while it is shown.

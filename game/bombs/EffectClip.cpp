@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Resources.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/SpriteRenderer.h"
-#include "game/frame/SortingLayer.h"
-#include "game/ui/BombCorssEffect.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/services/Resources.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/types/SortingLayer.h"
+#include "game/bombs/BombCorssEffect.h"
 
 void EffectClip::OnEnable() {
     if (auto* skeleton = GetComponent<engine::SkeletonAnimation>()) skeleton->SetAnimation(0, clipName, loop);

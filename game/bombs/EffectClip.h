@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Plays the effect's keyframe clip from its start each time the effect is taken from its pool and
 // shown, so a pooled effect never opens on the pose it was put away in.

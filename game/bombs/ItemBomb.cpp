@@ -5,19 +5,19 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/BoxCollider.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/Tweens.h"
+#include "engine/core/BoxCollider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/services/Random.h"
+#include "engine/services/Resources.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Tweens.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPool.h"
-#include "game/frame/SortingLayer.h"
+#include "game/types/SortingLayer.h"
 #include "game/match/MatchController.h"
-#include "game/ui/BombTriggerFire.h"
+#include "game/bombs/BombTriggerFire.h"
 
 namespace {
 constexpr int kColours = 6;

@@ -5,13 +5,13 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Task.h"
-#include "engine/Tween.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Task.h"
+#include "engine/anim/Tween.h"
 #include "game/board/ItemBase.h"
-#include "game/frame/BombEffectType.h"
-#include "game/frame/EffectType.h"
+#include "game/types/BombEffectType.h"
+#include "game/types/EffectType.h"
 
 // The bomb a large group leaves behind, or a booster places. Value is its colour; it is created
 // from bombType x 10 + colour. Its blasts run on the level controller, so they go on after the

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Clock.h"
-#include "engine/Prefs.h"
+#include "engine/services/Clock.h"
+#include "engine/services/Prefs.h"
 
 using engine::Prefs;
 

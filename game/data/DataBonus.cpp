@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Prefs.h"
+#include "engine/services/Prefs.h"
 
 using engine::Prefs;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 // Progress toward the star box and the level box, and the rewards of their 43 entries, which each kind
 // of box walks through in order before starting again at 0.

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "game/frame/RewardVector.h"
+#include "game/types/RewardVector.h"
 
 // The daily bonus: a cycle of nine consecutive days, each with its reward and collected flag.
 class DataDaily {

@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 // Gold, its small change sliver (1000 sliver make 1 gold), the piggy bank and the gift packs bought.
 class DataGold {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Prefs.h"
-#include "game/frame/EnumNames.h"
+#include "engine/services/Prefs.h"
+#include "game/types/EnumNames.h"
 
 using engine::Prefs;
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Event.h"
-#include "game/frame/LanguageType.h"
+#include "engine/core/Event.h"
+#include "game/types/LanguageType.h"
 
 // The chosen interface language, stored by member name.
 class DataLanguage {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Prefs.h"
+#include "engine/services/Prefs.h"
 
 using engine::Prefs;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/Prefs.h"
+#include "engine/services/Prefs.h"
 #include "game/data/ClockStamp.h"
 
 using engine::Prefs;

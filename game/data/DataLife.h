@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 // Lives, regenerating one per interval up to the maximum, and bought unlimited lives. Both clocks are
 // stamps in the store, so they keep running while the game is closed.

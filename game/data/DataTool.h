@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 // The counts and unlock flags of the seven booster tools, numbered 1 to 7.
 class DataTool {

@@ -1,7 +1,7 @@
 #include "game/data/ManagerData.h"
 
-#include "engine/Input.h"
-#include "engine/Prefs.h"
+#include "engine/core/Input.h"
+#include "engine/services/Prefs.h"
 #include "game/frame/ManagerScene.h"
 
 using engine::Prefs;

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "engine/HostConsole.h"
+#include "engine/services/HostConsole.h"
 #include "game/economy/PanelBonus.h"
 
 namespace {

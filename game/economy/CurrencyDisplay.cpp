@@ -1,15 +1,15 @@
 #include "game/economy/CurrencyDisplay.h"
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/services/Resources.h"
+#include "engine/text/Text.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/UiBuild.h"
-#include "game/ui/UIButtonAni.h"
+#include "game/fx/UIButtonAni.h"
 
 namespace {
 constexpr float kMargin = 24.f;

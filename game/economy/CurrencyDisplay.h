@@ -3,7 +3,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "game/frame/PanelType.h"
+#include "game/types/PanelType.h"
 
 namespace engine {
 class Button;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/Image.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/services/Resources.h"
+#include "engine/text/Text.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/UIGold.h"
 #include "game/frame/ManagerAudio.h"

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "game/frame/PanelBase.h"
-#include "game/frame/RewardVector.h"
+#include "game/types/RewardVector.h"
 
 namespace engine {
 class GameObject;

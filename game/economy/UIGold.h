@@ -3,8 +3,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Handle.h"
-#include "engine/Task.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Task.h"
 #include "game/frame/UIBase.h"
 
 namespace engine {

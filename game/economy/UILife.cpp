@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/services/Resources.h"
+#include "engine/text/Text.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/CurrencyDisplay.h"
-#include "game/frame/EnumNames.h"
+#include "game/types/EnumNames.h"
 #include "game/frame/UiBuild.h"
 #include "game/ui/LocalizationTable.h"
 

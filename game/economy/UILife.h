@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 #include "game/frame/UIBase.h"
 
 namespace engine {

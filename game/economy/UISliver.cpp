@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/services/Resources.h"
+#include "engine/text/Text.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/CurrencyDisplay.h"
 

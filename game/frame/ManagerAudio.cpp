@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Prefs.h"
-#include "game/frame/EnumNames.h"
+#include "engine/services/Prefs.h"
+#include "game/types/EnumNames.h"
 
 void ManagerAudio::OnInitialized() {
     engine::GameObject* music = engine::GameObject::Create("MusicSocre", gameObject);

@@ -2,10 +2,10 @@
 #include <map>
 #include <memory>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "game/frame/ManagerBase.h"
-#include "game/frame/SoundName.h"
+#include "game/types/SoundName.h"
 
 // Plays the sound effects and the one music track at the volumes kept in the preferences store.
 class ManagerAudio : public ManagerBase<ManagerAudio> {

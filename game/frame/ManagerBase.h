@@ -2,8 +2,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 // The readable name of a class, as the scene object of a manager is named after its class.
 std::string ClassNameOf(const std::type_info& type);

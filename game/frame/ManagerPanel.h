@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Handle.h"
+#include "engine/core/Handle.h"
 #include "game/frame/ManagerBase.h"
-#include "game/frame/PanelType.h"
+#include "game/types/PanelType.h"
 
 namespace engine {
 class Canvas;

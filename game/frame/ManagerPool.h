@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 
-#include "game/frame/AnimalType.h"
-#include "game/frame/EffectType.h"
-#include "game/frame/ItemType.h"
+#include "game/types/AnimalType.h"
+#include "game/types/EffectType.h"
+#include "game/types/ItemType.h"
 #include "game/frame/ManagerBase.h"
 #include "game/frame/ObjectPool.h"
-#include "game/frame/SlotType.h"
-#include "game/frame/TargetType.h"
+#include "game/types/SlotType.h"
+#include "game/types/TargetType.h"
 
 // Owns the five pools; its scene object is the parent of every idle pooled object.
 class ManagerPool : public ManagerBase<ManagerPool> {

@@ -1,8 +1,8 @@
 #include "game/frame/ManagerScene.h"
 
-#include "engine/SceneManager.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Tweens.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/anim/Tweens.h"
 #include "game/frame/ManagerPool.h"
 #include "game/match/MatchController.h"
 

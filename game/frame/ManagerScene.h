@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/Event.h"
-#include "engine/Task.h"
+#include "engine/core/Event.h"
+#include "engine/core/Task.h"
 #include "game/frame/ManagerBase.h"
-#include "game/frame/SceneName.h"
+#include "game/types/SceneName.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/Task.h"
-#include "game/frame/EnumNames.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Resources.h"
+#include "engine/core/Task.h"
+#include "game/types/EnumNames.h"
 
 // Idle scene objects of one family, keyed by kind, handed out instead of being created and destroyed.
 template <class Key>

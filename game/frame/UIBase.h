@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // A display element that the scene launcher sets up when its scene starts.
 class UIBase : public engine::Component {

@@ -1,11 +1,11 @@
 #include "game/frame/UiBuild.h"
 
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/text/Text.h"
 
 engine::Canvas* UiBuild::Canvas(const std::string& name, int sortingLayer, int sortingOrder,
                                 engine::GameObject* parent) {

@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 #include "game/frame/PanelBase.h"
 
 namespace engine {

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/text/Text.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"

@@ -1,13 +1,13 @@
 // The pooled effects of the goals and the end of a level: the trail behind a flying goal icon, the
 // pop where it lands, the banner of met goals and the spark that turns a move left into a bomb.
-#include "engine/AnimationClip.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Resources.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/services/Resources.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/board/EffectBurst.h"
-#include "game/frame/SortingLayer.h"
+#include "game/types/SortingLayer.h"
 
 namespace {
 constexpr int kEffectLayer = ToInt(SortingLayer::Effect);

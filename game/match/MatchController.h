@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Task.h"
 #include "game/board/BoardGrid.h"
 #include "game/board/MatchLevelMap.h"
 

@@ -2,11 +2,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/Tweens.h"
+#include "engine/anim/Tweens.h"
 #include "game/board/PooledEffect.h"
 #include "game/bombs/ItemBomb.h"
 #include "game/frame/ManagerAudio.h"
-#include "game/frame/SortingLayer.h"
+#include "game/types/SortingLayer.h"
 #include "game/match/MatchController.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Random.h"
-#include "engine/Tweens.h"
+#include "engine/services/Random.h"
+#include "engine/anim/Tweens.h"
 #include "game/board/ItemBase.h"
 #include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"

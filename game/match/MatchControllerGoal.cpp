@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/Text.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Random.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/text/Text.h"
+#include "engine/anim/Tweens.h"
 #include "game/board/ItemBase.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"

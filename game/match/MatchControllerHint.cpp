@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Tweens.h"
+#include "engine/services/Log.h"
+#include "engine/services/Random.h"
+#include "engine/services/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/anim/Tweens.h"
 #include "game/board/ItemBase.h"
 #include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"

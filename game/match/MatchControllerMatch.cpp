@@ -2,7 +2,7 @@
 // board has settled.
 #include <algorithm>
 
-#include "engine/Tweens.h"
+#include "engine/anim/Tweens.h"
 #include "game/board/ItemBase.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"

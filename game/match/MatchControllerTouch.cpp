@@ -1,13 +1,13 @@
 // The per-frame loop of the level, taps, the group search and the bomb previews.
 #include <algorithm>
 
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Physics.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
-#include "engine/Tweens.h"
+#include "engine/core/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Input.h"
+#include "engine/core/Physics.h"
+#include "engine/services/Random.h"
+#include "engine/core/Time.h"
+#include "engine/anim/Tweens.h"
 #include "game/board/ItemBase.h"
 #include "game/board/ItemNormal.h"
 #include "game/bombs/ItemBomb.h"

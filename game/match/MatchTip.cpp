@@ -6,8 +6,8 @@
 
 #include <pugixml.hpp>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/services/Log.h"
+#include "engine/services/Resources.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 
 // The tutorial of the current level: a fixed series of steps read from the level's tutorial
 // document. Board positions are (x, y) = (row, column).

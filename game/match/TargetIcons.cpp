@@ -1,7 +1,7 @@
 #include "game/match/TargetIcons.h"
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "game/frame/ManagerPool.h"
 #include "game/match/MatchController.h"
 #include "game/match/TargetSlot.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "game/frame/SortingLayer.h"
-#include "game/frame/TargetType.h"
+#include "game/types/SortingLayer.h"
+#include "game/types/TargetType.h"
 #include "game/frame/UIBase.h"
 
 namespace engine {

@@ -3,14 +3,14 @@
 #include <string>
 #include <utility>
 
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/services/Resources.h"
+#include "engine/text/Text.h"
 #include "game/frame/ManagerAudio.h"
-#include "game/frame/TargetType.h"
+#include "game/types/TargetType.h"
 #include "game/frame/UiBuild.h"
 
 void TargetSlot::ShowTargetCount(int value, int maxValue, bool showCount) {

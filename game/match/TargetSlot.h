@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Component.h"
-#include "game/frame/SortingLayer.h"
+#include "engine/core/Component.h"
+#include "game/types/SortingLayer.h"
 
 namespace engine {
 class GameObject;

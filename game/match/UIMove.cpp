@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Text.h"
+#include "engine/text/Text.h"
 #include "game/match/MatchController.h"
 
 void UIMove::Init() {

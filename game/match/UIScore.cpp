@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/Text.h"
+#include "engine/text/Text.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIStarSlider.h"
 

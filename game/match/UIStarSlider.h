@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 #include "game/frame/UIBase.h"
 
 namespace engine {

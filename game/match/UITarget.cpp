@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/Image.h"
-#include "engine/Tweens.h"
-#include "engine/UITweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/anim/Tweens.h"
+#include "engine/anim/UITweens.h"
 #include "game/board/PooledEffect.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPool.h"
 #include "game/match/MatchController.h"
 #include "game/match/TargetSlot.h"
-#include "game/ui/MyTool.h"
+#include "game/fx/MyTool.h"
 
 namespace {
 constexpr float kIconScale = 0.8f;

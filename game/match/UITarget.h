@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec3.hpp>
 
-#include "game/frame/ItemType.h"
+#include "game/types/ItemType.h"
 #include "game/match/TargetIcons.h"
 
 namespace engine {

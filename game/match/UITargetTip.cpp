@@ -1,9 +1,9 @@
 #include "game/match/UITargetTip.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/Tweens.h"
-#include "engine/UITweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/core/GameObject.h"
+#include "engine/anim/Tweens.h"
+#include "engine/anim/UITweens.h"
 #include "game/match/MatchController.h"
 #include "game/match/UITarget.h"
 

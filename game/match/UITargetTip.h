@@ -1,6 +1,6 @@
 #pragma once
-#include "game/frame/ItemType.h"
-#include "game/frame/TargetType.h"
+#include "game/types/ItemType.h"
+#include "game/types/TargetType.h"
 #include "game/match/TargetIcons.h"
 
 namespace engine {

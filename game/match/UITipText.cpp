@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
-#include "engine/Tweens.h"
-#include "game/frame/SortingLayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/services/Resources.h"
+#include "engine/text/Text.h"
+#include "engine/anim/Tweens.h"
+#include "game/types/SortingLayer.h"
 #include "game/frame/UiBuild.h"
 #include "game/match/MatchController.h"
 #include "game/ui/Language.h"

@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/frame/UIBase.h"
 
 // The tutorial's text box: one label per text name, a hand pointing at the piece to touch, or an

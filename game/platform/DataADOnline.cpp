@@ -1,7 +1,7 @@
 #include "game/platform/DataADOnline.h"
 
-#include "engine/Clock.h"
-#include "engine/Prefs.h"
+#include "engine/services/Clock.h"
+#include "engine/services/Prefs.h"
 
 using engine::Prefs;
 

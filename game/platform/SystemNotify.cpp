@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Log.h"
+#include "engine/services/Prefs.h"
+#include "engine/services/Resources.h"
 #include "game/data/DataMagicWandGift.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/PanelBonus.h"

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Host.h"
-#include "game/frame/RewardVector.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/services/Host.h"
+#include "game/types/RewardVector.h"
 
 namespace engine {
 class GameObject;

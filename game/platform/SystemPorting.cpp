@@ -1,7 +1,7 @@
 #include "game/platform/SystemPorting.h"
 
-#include "engine/Host.h"
-#include "engine/Log.h"
+#include "engine/services/Host.h"
+#include "engine/services/Log.h"
 #include "game/data/ManagerData.h"
 
 void SystemPorting::OpenShare() { SendMesseageToAndroid(kOpenShare); }

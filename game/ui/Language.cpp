@@ -1,7 +1,7 @@
 #include "game/ui/Language.h"
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Text.h"
 #include "game/data/ManagerData.h"
 
 std::array<LanguageType, std::tuple_size_v<LanguageTexts>> Language::AllLanguages() {

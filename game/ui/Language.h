@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "game/frame/LanguageType.h"
+#include "engine/core/Component.h"
+#include "game/types/LanguageType.h"
 #include "game/ui/LocalizationTable.h"
 
 namespace engine {

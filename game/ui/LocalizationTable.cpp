@@ -2,8 +2,8 @@
 
 #include <pugixml.hpp>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/services/Log.h"
+#include "engine/services/Resources.h"
 
 LocalizationTable LocalizationTable::Parse(std::string_view xml, std::string_view source) {
     LocalizationTable table;

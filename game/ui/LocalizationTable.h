@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/frame/LanguageType.h"
+#include "game/types/LanguageType.h"
 
 // A label's text in every language, indexed by LanguageType value.
 using LanguageTexts = std::array<std::string, EnumTable<LanguageType>::entries.size()>;

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "game/frame/LanguageType.h"
+#include "game/types/LanguageType.h"
 #include "game/frame/PanelBase.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "game/frame/LanguageType.h"
+#include "game/types/LanguageType.h"
 #include "game/frame/PanelBase.h"
 
 namespace engine {

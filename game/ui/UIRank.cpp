@@ -1,8 +1,8 @@
 #include "game/ui/UIRank.h"
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/UiBuild.h"
 #include "game/platform/SystemPorting.h"

@@ -4,12 +4,12 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "game/board/BoardText.h"
+#include "support/BoardText.h"
 #include "game/board/ItemBase.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerPool.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "engine/AudioDevice.h"
-#include "engine/BoxCollider.h"
-#include "engine/Tweens.h"
-#include "game/board/BoardText.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/BoxCollider.h"
+#include "engine/anim/Tweens.h"
+#include "support/BoardText.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerPool.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "game/board/BoardText.h"
+#include "support/BoardText.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerPool.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/board/LevelText.h"
+#include "support/LevelText.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Resources.h"
-#include "engine/World.h"
-#include "game/board/LevelText.h"
+#include "engine/services/Resources.h"
+#include "engine/core/World.h"
+#include "support/LevelText.h"
 #include "game/frame/ManagerScene.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/board/BoardText.h"
+#include "support/BoardText.h"
 #include "game/board/ItemBase.h"
 #include "game/board/SlotBubble.h"
 #include "game/frame/ManagerPool.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

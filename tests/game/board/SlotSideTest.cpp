@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "game/board/BoardText.h"
+#include "support/BoardText.h"
 #include "game/board/SlotBase.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

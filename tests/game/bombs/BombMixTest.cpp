@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/bombs/BombBoard.h"
+#include "support/BombBoard.h"
 #include "game/bombs/ItemBomb.h"
-#include "game/frame/EnumNames.h"
-#include "game/frame/SortingLayer.h"
+#include "game/types/EnumNames.h"
+#include "game/types/SortingLayer.h"
 
 namespace {
 

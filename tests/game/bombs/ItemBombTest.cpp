@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/SkeletonAnimation.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
-#include "game/bombs/BombBoard.h"
+#include "support/BombBoard.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPool.h"
 

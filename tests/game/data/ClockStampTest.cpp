@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Prefs.h"
-#include "harness/GameHarness.h"
+#include "engine/services/Prefs.h"
+#include "support/GameHarness.h"
 
 namespace {
 

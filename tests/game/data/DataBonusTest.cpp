@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/Prefs.h"
-#include "harness/GameHarness.h"
+#include "engine/services/Prefs.h"
+#include "support/GameHarness.h"
 
 namespace {
 using engine::Prefs;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
-#include "engine/Prefs.h"
+#include "engine/services/Clock.h"
+#include "engine/services/Prefs.h"
 #include "game/data/ClockStamp.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 using engine::Prefs;

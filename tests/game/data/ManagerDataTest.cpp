@@ -5,12 +5,12 @@
 #include <functional>
 #include <iterator>
 
-#include "engine/Input.h"
-#include "engine/Prefs.h"
+#include "engine/core/Input.h"
+#include "engine/services/Prefs.h"
 #include "game/data/ClockStamp.h"
-#include "game/frame/LanguageType.h"
+#include "game/types/LanguageType.h"
 #include "game/frame/ManagerScene.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 using engine::Prefs;

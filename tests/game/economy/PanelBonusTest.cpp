@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Text.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/PanelBonus.h"
 #include "game/economy/UIGold.h"
 #include "game/frame/ManagerPanel.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Text.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/UIGold.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

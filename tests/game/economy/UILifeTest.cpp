@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Prefs.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Prefs.h"
+#include "engine/text/Text.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/UILife.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

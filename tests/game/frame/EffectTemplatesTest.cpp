@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "game/frame/EffectType.h"
-#include "game/frame/EnumNames.h"
+#include "engine/core/GameObject.h"
+#include "game/types/EffectType.h"
+#include "game/types/EnumNames.h"
 #include "game/frame/ManagerPool.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

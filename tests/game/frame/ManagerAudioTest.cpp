@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/AudioDevice.h"
-#include "engine/Prefs.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/services/Prefs.h"
 #include "game/frame/ManagerAudio.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <memory>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Input.h"
-#include "engine/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/PanelBase.h"
 #include "game/match/MatchController.h"
-#include "harness/GameHarness.h"
-#include "harness/ScopedTemplate.h"
+#include "support/GameHarness.h"
+#include "support/ScopedTemplate.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "game/frame/ItemType.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Resources.h"
+#include "game/types/ItemType.h"
 #include "game/frame/ManagerPool.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

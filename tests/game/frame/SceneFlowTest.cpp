@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/World.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPool.h"
 #include "game/frame/ManagerScene.h"
-#include "game/frame/SceneLauncherGame.h"
-#include "game/frame/SceneLauncherLevel.h"
+#include "game/scenes/SceneLauncherGame.h"
+#include "game/scenes/SceneLauncherLevel.h"
 #include "game/frame/UIBase.h"
 #include "game/match/MatchController.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

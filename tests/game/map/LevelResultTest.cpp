@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Host.h"
-#include "engine/Prefs.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Host.h"
+#include "engine/services/Prefs.h"
+#include "engine/text/Text.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
 #include "game/map/PanelPass.h"
 #include "game/map/PanelQuitLevel.h"
-#include "game/match/GoalLevel.h"
+#include "support/GoalLevel.h"
 #include "game/match/UIScore.h"
 #include "game/match/UIStarSlider.h"
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/Host.h"
-#include "game/board/BoardText.h"
+#include "engine/services/Host.h"
+#include "support/BoardText.h"
 #include "game/board/ItemBase.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

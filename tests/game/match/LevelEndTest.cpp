@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Host.h"
+#include "engine/services/Host.h"
 #include "game/board/ItemBase.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
-#include "game/match/GoalLevel.h"
+#include "support/GoalLevel.h"
 #include "game/match/UIMove.h"
 #include "game/match/UITarget.h"
 

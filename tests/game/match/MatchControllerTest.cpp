@@ -4,14 +4,14 @@
 
 #include <set>
 
-#include "engine/BoxCollider.h"
-#include "game/board/BoardText.h"
+#include "engine/core/BoxCollider.h"
+#include "support/BoardText.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPool.h"
 #include "game/match/MatchTip.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

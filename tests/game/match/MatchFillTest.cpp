@@ -5,7 +5,7 @@
 
 #include "game/board/ItemBase.h"
 #include "game/board/SlotBase.h"
-#include "game/match/MatchBoard.h"
+#include "support/MatchBoard.h"
 
 namespace {
 

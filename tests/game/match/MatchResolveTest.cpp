@@ -4,7 +4,7 @@
 #include "game/board/SlotBase.h"
 #include "game/board/SlotBubble.h"
 #include "game/bombs/ItemBomb.h"
-#include "game/match/MatchBoard.h"
+#include "support/MatchBoard.h"
 #include "game/match/UIScore.h"
 
 namespace {

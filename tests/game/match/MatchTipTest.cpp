@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Resources.h"
+#include "engine/services/Resources.h"
 #include "game/match/MatchTip.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <set>
 
-#include "engine/Camera.h"
-#include "engine/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Input.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerAudio.h"
-#include "game/match/MatchBoard.h"
+#include "support/MatchBoard.h"
 #include "game/match/UIMove.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/BoxCollider.h"
-#include "engine/SpriteRenderer.h"
-#include "game/board/BoardText.h"
+#include "engine/core/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/BoardText.h"
 #include "game/board/ItemBase.h"
 #include "game/match/MatchTip.h"
 #include "game/match/UIMove.h"
 #include "game/match/UITipText.h"
-#include "game/match/TutorialView.h"
-#include "harness/GameHarness.h"
+#include "support/TutorialView.h"
+#include "support/GameHarness.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Host.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/services/Host.h"
+#include "engine/services/Log.h"
+#include "engine/services/Prefs.h"
 #include "game/data/ManagerData.h"
 #include "game/platform/SystemPorting.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Host.h"
-#include "engine/Prefs.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Host.h"
+#include "engine/services/Prefs.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/PanelBonus.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/platform/SystemNotify.h"
 #include "game/platform/SystemPorting.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

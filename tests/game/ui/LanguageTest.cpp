@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/SortingLayers.h"
-#include "engine/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/text/Text.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/UiBuild.h"
 #include "game/ui/Language.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

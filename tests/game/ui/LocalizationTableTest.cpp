@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Resources.h"
+#include "engine/services/Resources.h"
 #include "game/ui/LocalizationTable.h"
 
 namespace {

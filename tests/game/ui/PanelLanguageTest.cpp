@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/ScrollRect.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/text/Text.h"
+#include "engine/core/World.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/ui/Language.h"
 #include "game/ui/PanelLanguage.h"
 #include "game/ui/PanelSetting.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/AudioDevice.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
+#include "engine/core/Application.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
 #include "game/ui/PanelSetting.h"
-#include "harness/GameHarness.h"
-#include "harness/ScopedTemplate.h"
+#include "support/GameHarness.h"
+#include "support/ScopedTemplate.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Host.h"
+#include "engine/ui/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Host.h"
 #include "game/ui/UIRank.h"
-#include "harness/GameHarness.h"
+#include "support/GameHarness.h"
 
 namespace {
 

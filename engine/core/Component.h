@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Behaviour attached to a scene object. The world calls the lifecycle hooks: Awake and OnEnable the
+// first time the object is active in the hierarchy, Start before the first Update, OnDisable when the
+// object leaves the active hierarchy, OnDestroy when it is destroyed.
+class Component : public Trackable {
+public:
+    ~Component() override = default;
+
+    GameObject* gameObject = nullptr;
+    Transform& transform() const;
+
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Starts a timed sequence owned by this component: it runs at once up to its first wait and stops
+    // when the object is deactivated or destroyed.
+    SequenceHandle StartCoroutine(Task task);
+    void StopAllCoroutines();
+
+    // Calls `callback` after `delay` seconds, even while the object is inactive; cancelled only by
+    // destruction or CancelInvoke.
+    void Invoke(std::function<void()> callback, float delay);
+    void CancelInvoke();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;     // OnEnable has run without a matching OnDisable
+    bool started_ = false;
+    bool startQueued_ = false;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject->GetComponent<T>();
+}
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/core/Input.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+struct State {
+    bool held = false, pressed = false, released = false;
+    glm::vec2 position{0.f};
+    std::array<bool, static_cast<int>(KeyCode::Count)> keys{}, keysDown{};
+} state;
+}  // namespace
+
+bool Input::GetMouseButtonDown(int button) { return button == 0 && state.pressed; }
+bool Input::GetMouseButton(int button) { return button == 0 && state.held; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && state.released; }
+glm::vec2 Input::MousePosition() { return state.position; }
+bool Input::GetKeyDown(KeyCode key) { return state.keysDown[static_cast<int>(key)]; }
+bool Input::GetKey(KeyCode key) { return state.keys[static_cast<int>(key)]; }
+
+void Input::BeginFrame() {
+    state.pressed = state.released = false;
+    state.keysDown.fill(false);
+}
+
+void Input::SetTouch(bool down, glm::vec2 screenPosition) {
+    state.position = screenPosition;
+    if (down && !state.held) state.pressed = true;
+    if (!down && state.held) state.released = true;
+    state.held = down;
+}
+
+void Input::MoveTouch(glm::vec2 screenPosition) { state.position = screenPosition; }
+
+void Input::SetKey(KeyCode key, bool down) {
+    const int k = static_cast<int>(key);
+    if (down && !state.keys[k]) state.keysDown[k] = true;
+    state.keys[k] = down;
+}
+
+void Input::Reset() { state = State{}; }
+
+}  // namespace engine

@@ -1,0 +1,290 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/services/Http.h"
+#include "engine/services/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/anim/TweenManager.h"
+
+namespace engine {
+namespace {
+World* current = nullptr;
+
+// Accumulated time is compared with a little slack so that three waits of 1/60 s reach 0.05 s.
+constexpr double kTimeSlack = 1e-6;
+
+bool WaitIsOver(PendingWait& wait, bool timePasses) {
+    switch (wait.kind) {
+        case PendingWait::Kind::None:
+            return false;
+        case PendingWait::Kind::Seconds:
+            if (!timePasses || wait.startFrame == Time::frameCount) return false;
+            wait.elapsed += Time::deltaTime;
+            return wait.elapsed + kTimeSlack >= wait.delay;
+        case PendingWait::Kind::Until:
+            if (timePasses && wait.startFrame == Time::frameCount) return false;
+            return wait.predicate();
+    }
+    return false;
+}
+}  // namespace
+
+World& World::Get() {
+    if (!current) current = new World();
+    return *current;
+}
+
+void World::Reset() {
+    delete current;
+    current = nullptr;
+    TweenManager::Reset();
+    SceneManager::ForgetActiveScene();
+    Time::time = 0.0;
+    Time::frameCount = 0;
+}
+
+World::~World() {
+    // Sequences first: their frames may hold handles into the objects.
+    sequences_.clear();
+    scheduled_.clear();
+    for (auto* roots : {&sceneRoots_, &persistentRoots_})
+        for (auto& root : *roots) CallOnDestroy(root.get());
+    sceneRoots_.clear();
+    persistentRoots_.clear();
+}
+
+void World::Post(std::function<void()> callback) { posted_.push_back(std::move(callback)); }
+
+void World::Frame(float deltaTime) {
+    Time::deltaTime = deltaTime;
+    Time::time += deltaTime;
+    ++Time::frameCount;
+
+    Http::Poll();
+    auto posted = std::move(posted_);
+    posted_.clear();
+    for (auto& callback : posted) callback();
+
+    RunStarts();
+    RunUpdates();
+    ResumeSequences(true);
+    TweenManager::Advance(deltaTime);
+    RunScheduledCalls();
+
+    auto marked = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& object : marked)
+        if (GameObject* o = object.Get()) DestroyNow(o);
+    if (SceneManager::FinishPendingLoads()) ResumeSequences(false);
+}
+
+// ---- the tree ---------------------------------------------------------------------------------
+
+void World::AdoptRoot(std::unique_ptr<GameObject> object, bool persistent) {
+    object->parent_ = nullptr;
+    object->persistent_ = persistent;
+    (persistent ? persistentRoots_ : sceneRoots_).push_back(std::move(object));
+}
+
+std::vector<std::unique_ptr<GameObject>>& World::SiblingsOf(GameObject* object) {
+    if (object->parent_) return object->parent_->children_;
+    return object->persistent_ ? persistentRoots_ : sceneRoots_;
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject* object) {
+    auto& siblings = SiblingsOf(object);
+    auto it = std::find_if(siblings.begin(), siblings.end(), [object](const auto& p) { return p.get() == object; });
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+    object->parent_ = nullptr;
+    return owned;
+}
+
+void World::Propagate(GameObject* object, bool becomingActive) {
+    // By index: a hook may add components or children while we walk.
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        if (becomingActive) {
+            Enable(c);
+        } else {
+            StopSequences(*c);
+            Disable(c);
+        }
+    }
+    for (std::size_t i = 0; i < object->children_.size(); ++i) {
+        GameObject* child = object->children_[i].get();
+        if (child->activeSelf_) Propagate(child, becomingActive);
+    }
+}
+
+void World::Enable(Component* c) {
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    if (!c->enabled_ || c->live_) return;
+    c->live_ = true;
+    c->OnEnable();
+    if (!c->started_ && !c->startQueued_) {
+        c->startQueued_ = true;
+        startQueue_.emplace_back(c);
+    }
+}
+
+void World::Disable(Component* c) {
+    if (!c->live_) return;
+    c->live_ = false;
+    c->OnDisable();
+}
+
+void World::MarkForDestroy(GameObject* object) {
+    if (object->markedForDestroy_) return;
+    object->markedForDestroy_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void World::DestroyNow(GameObject* object) {
+    Weak<GameObject> handle(object);
+    if (object->ActiveInHierarchy()) Propagate(object, false);
+    if (!handle) return;
+    CallOnDestroy(object);
+    if (!handle) return;
+    Detach(object);  // the returned owner goes out of scope here and frees the subtree
+}
+
+void World::CallOnDestroy(GameObject* object) {
+    for (auto& c : object->components_) c->OnDestroy();
+    for (auto& child : object->children_) CallOnDestroy(child.get());
+}
+
+void World::DestroySceneObjects() {
+    auto roots = std::move(sceneRoots_);
+    sceneRoots_.clear();
+    for (auto& root : roots)
+        if (root->ActiveInHierarchy()) Propagate(root.get(), false);
+    for (auto& root : roots) CallOnDestroy(root.get());
+    roots.clear();
+    // Objects a hook created while the scene was going down belong to the dead scene as well.
+    sceneRoots_.clear();
+}
+
+// ---- frame steps ------------------------------------------------------------------------------
+
+void World::RunStarts() {
+    auto queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (auto& handle : queue) {
+        Component* c = handle.Get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->live_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void World::CollectUpdatable(GameObject* object, std::vector<Weak<Component>>& out) const {
+    for (auto& c : object->components_)
+        if (c->live_ && c->started_) out.emplace_back(c.get());
+    for (auto& child : object->children_)
+        if (child->activeSelf_) CollectUpdatable(child.get(), out);
+}
+
+void World::RunUpdates() {
+    std::vector<Weak<Component>> order;
+    order.reserve(256);
+    for (auto* roots : {&sceneRoots_, &persistentRoots_})
+        for (auto& root : *roots)
+            if (root->activeSelf_) CollectUpdatable(root.get(), order);
+    for (auto& handle : order) {
+        Component* c = handle.Get();
+        if (c && c->live_) c->Update();
+    }
+}
+
+// ---- sequences ---------------------------------------------------------------------------------
+
+SequenceHandle World::StartSequence(Component& owner, Task task) {
+    if (task.Done()) return {};
+    if (!owner.gameObject->ActiveInHierarchy()) {
+        Log::Error("a sequence cannot start on the inactive object " + owner.gameObject->Path());
+        return {};
+    }
+    auto sequence = std::make_unique<Sequence>();
+    sequence->owner = owner.Token();
+    sequence->task = std::move(task);
+    Task::Handle top = sequence->task.GetHandle();
+    top.promise().sequence = sequence.get();
+    Sequence& s = *sequence;
+    SequenceHandle handle(s.finished);
+    sequences_.push_back(std::move(sequence));
+    Resume(s, top);
+    return handle;
+}
+
+void World::Resume(Sequence& s, Task::Handle handle) {
+    s.running = true;
+    s.wait = {};
+    handle.resume();
+    s.running = false;
+    if (s.task.Done()) *s.finished = true;
+    if (s.cancelled) s.task = Task();
+}
+
+void World::StopSequences(const Component& owner) {
+    const auto token = owner.Token().lock();
+    for (auto& s : sequences_) {
+        if (s->cancelled || s->owner.lock() != token) continue;
+        s->cancelled = true;
+        *s->finished = true;
+        // A sequence that stops its own owner finishes its current step; its frame goes when it yields.
+        if (!s->running) s->task = Task();
+    }
+}
+
+void World::ResumeSequences(bool timePasses) {
+    for (std::size_t i = 0; i < sequences_.size(); ++i) {
+        Sequence& s = *sequences_[i];
+        if (s.cancelled || *s.finished) continue;
+        if (s.owner.expired()) {
+            s.cancelled = true;
+            *s.finished = true;
+            continue;
+        }
+        if (!s.leaf || !WaitIsOver(s.wait, timePasses)) continue;
+        Task::Handle leaf = s.leaf;
+        s.leaf = {};
+        Resume(s, leaf);
+    }
+    std::erase_if(sequences_, [](const auto& s) { return *s->finished; });
+}
+
+void World::Schedule(const Trackable* owner, std::function<void()> callback, float delay) {
+    scheduled_.push_back({owner ? owner->Token() : std::weak_ptr<char>(), owner != nullptr, delay, 0.0,
+                          Time::frameCount, std::move(callback)});
+}
+
+void World::CancelScheduled(const Component& owner) {
+    const auto token = owner.Token().lock();
+    std::erase_if(scheduled_, [&](const ScheduledCall& call) { return call.owned && call.owner.lock() == token; });
+}
+
+void World::RunScheduledCalls() {
+    // Calls scheduled by a running call join the list and wait for a later frame.
+    std::vector<ScheduledCall> due;
+    std::erase_if(scheduled_, [&](ScheduledCall& call) {
+        if (call.owned && call.owner.expired()) return true;
+        if (call.startFrame == Time::frameCount) return false;
+        call.elapsed += Time::deltaTime;
+        if (call.elapsed + kTimeSlack < call.delay) return false;
+        due.push_back(std::move(call));
+        return true;
+    });
+    for (auto& call : due)
+        if (!call.owned || !call.owner.expired()) call.callback();
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+
+class Component;
+
+// Owns the scene tree and runs the frame. One world per process; tests reset it between cases.
+class World {
+public:
+    static World& Get();
+    // Destroys every object, sequence and scheduled call and clears the engine's per-run state.
+    static void Reset();
+
+    // One frame, steps 1 to 6: queued host callbacks, Start, Update, sequences, tweens and scheduled
+    // calls, destruction and scene loads. Input is polled and the picture drawn by the backend around it.
+    void Frame(float deltaTime);
+    // Queues a callback for the start of the next frame (host callbacks arrive this way).
+    void Post(std::function<void()> callback);
+
+    const std::vector<std::unique_ptr<GameObject>>& SceneRoots() const { return sceneRoots_; }
+    const std::vector<std::unique_ptr<GameObject>>& PersistentRoots() const { return persistentRoots_; }
+    // Destroys every object of the current scene at once, leaving the persistent ones.
+    void DestroySceneObjects();
+    std::size_t SequenceCount() const { return sequences_.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend struct detail::LeafAwaiter;
+
+    World() = default;
+    ~World();
+
+    void AdoptRoot(std::unique_ptr<GameObject> object, bool persistent);
+    std::unique_ptr<GameObject> Detach(GameObject* object);
+    std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject* object);
+    void Propagate(GameObject* object, bool becomingActive);
+    void Enable(Component* component);
+    void Disable(Component* component);
+    void MarkForDestroy(GameObject* object);
+    void DestroyNow(GameObject* object);
+    void CallOnDestroy(GameObject* object);
+
+    SequenceHandle StartSequence(Component& owner, Task task);
+    void StopSequences(const Component& owner);
+    void ResumeSequences(bool timePasses);
+    void Resume(Sequence& sequence, Task::Handle handle);
+    void Schedule(const Trackable* owner, std::function<void()> callback, float delay);
+    void CancelScheduled(const Component& owner);
+    void RunScheduledCalls();
+
+    void RunStarts();
+    void RunUpdates();
+    void CollectUpdatable(GameObject* object, std::vector<Weak<Component>>& out) const;
+
+    std::vector<std::unique_ptr<GameObject>> sceneRoots_;
+    std::vector<std::unique_ptr<GameObject>> persistentRoots_;
+    std::vector<Weak<Component>> startQueue_;
+    std::vector<Weak<GameObject>> destroyQueue_;
+    std::vector<std::unique_ptr<Sequence>> sequences_;
+    std::vector<std::function<void()>> posted_;
+
+    struct ScheduledCall {
+        std::weak_ptr<char> owner;
+        bool owned;
+        double delay;
+        double elapsed;
+        long long startFrame;
+        std::function<void()> callback;
+    };
+    std::vector<ScheduledCall> scheduled_;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include <SDL.h>
+
+#include "engine/core/Backend.h"
+#include "engine/core/Input.h"
+#include "engine/services/Log.h"
+#include "engine/render/Painter.h"
+#include "engine/render/PngWriter.h"
+#include "engine/core/Screen.h"
+#include "engine/render/WorldRenderer.h"
+
+namespace engine {
+namespace {
+
+// Steps frames at a fixed 1/60 s as fast as the CPU allows, and draws only when a screenshot is
+// wanted: with SDL's software renderer into an offscreen surface, so no display is needed.
+class HeadlessBackend : public Backend {
+public:
+    HeadlessBackend(int width, int height) {
+        Screen::width = width;
+        Screen::height = height;
+    }
+    ~HeadlessBackend() override {
+        painter_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    bool PollEvents() override {
+        Input::BeginFrame();
+        return true;
+    }
+    float DeltaTime() override { return 1.f / 60.f; }
+    void Present() override {}
+    bool SaveScreenshot(const std::string& path) override {
+        if (!Open()) return false;
+        WorldRenderer::Render(*painter_);
+        SDL_RenderFlush(renderer_);
+        if (!PngWriter::Write(path, surface_->w, surface_->h, surface_->pixels, surface_->pitch)) {
+            Log::Error("cannot write the screenshot " + path);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    bool Open() {
+        if (painter_) return true;
+        // RGBA32 is R, G, B, A in memory order on every machine: what the PNG writer takes.
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (!renderer_) {
+            Log::Error(std::string("cannot draw headless: ") + SDL_GetError());
+            return false;
+        }
+        painter_ = std::make_unique<Painter>(renderer_);
+        return true;
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Painter> painter_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateHeadlessBackend(int width, int height) {
+    return std::make_unique<HeadlessBackend>(width, height);
+}
+
+}  // namespace engine

@@ -1,0 +1,221 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Backend.h"
+#include "engine/core/Input.h"
+#include "engine/render/Letterbox.h"
+#include "engine/services/Log.h"
+#include "engine/render/Painter.h"
+#include "engine/render/PngWriter.h"
+#include "engine/core/Screen.h"
+#include "engine/render/WorldRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLongestFrame = 0.1f;
+constexpr double kShortestFrame = 1.0 / 60.0;
+
+// A resizable window showing the view letterboxed. The view is drawn into a texture of its own
+// size, so what the game lays out never depends on the window.
+class WindowBackend : public Backend {
+public:
+    bool Open(int width, int height, bool fullscreen) {
+        // Fingers are read as fingers; SDL would otherwise also report each one as a mouse.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("cannot start the video system");
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow("Meadow Pop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        if (!window_) return Fail("cannot open a window");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer_) return Fail("cannot draw in the window");
+        view_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, Screen::width, Screen::height);
+        if (!view_) return Fail("cannot make the view texture");
+        SDL_SetTextureScaleMode(view_, SDL_ScaleModeLinear);
+        painter_ = std::make_unique<Painter>(renderer_);
+        lastTick_ = SDL_GetPerformanceCounter();
+        return true;
+    }
+
+    ~WindowBackend() override {
+        painter_.reset();
+        if (view_) SDL_DestroyTexture(view_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool PollEvents() override {
+        Input::BeginFrame();
+        SDL_Event event;
+        if (deferred_) {
+            event = *deferred_;
+            deferred_.reset();
+            if (!Handle(event)) return false;
+        }
+        while (SDL_PollEvent(&event)) {
+            // A click quicker than a frame would go down and up unseen by the board, which acts on a
+            // held touch: one press or release a frame, the next one and what follows wait.
+            if (IsPressOrRelease(event) && (Input::GetMouseButtonDown() || Input::GetMouseButtonUp())) {
+                deferred_ = event;
+                break;
+            }
+            if (!Handle(event)) return false;
+        }
+        return true;
+    }
+
+    float DeltaTime() override {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float seconds = static_cast<float>(now - lastTick_) / static_cast<float>(SDL_GetPerformanceFrequency());
+        lastTick_ = now;
+        return std::min(seconds, kLongestFrame);
+    }
+
+    void Present() override {
+        SDL_SetRenderTarget(renderer_, view_);
+        WorldRenderer::Render(*painter_);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        const Letterbox box = Letterbox::Fit({Screen::width, Screen::height}, DrawableSize());
+        const SDL_FRect where{box.origin.x, box.origin.y, box.size.x, box.size.y};
+        SDL_RenderCopyF(renderer_, view_, nullptr, &where);
+        SDL_RenderPresent(renderer_);
+        KeepFramePace();
+    }
+
+    bool SaveScreenshot(const std::string& path) override {
+        std::vector<Uint8> pixels(static_cast<std::size_t>(Screen::width) * Screen::height * 4);
+        SDL_SetRenderTarget(renderer_, view_);
+        const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), Screen::width * 4) == 0;
+        SDL_SetRenderTarget(renderer_, nullptr);
+        if (!read || !PngWriter::Write(path, Screen::width, Screen::height, pixels.data(), Screen::width * 4)) {
+            Log::Error("cannot write the screenshot " + path);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    // Without vertical sync (the software renderer, some drivers) the loop would spin a core flat
+    // out; it waits out the rest of a 60th of a second instead.
+    void KeepFramePace() {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / frequency;
+        if (lastPresent_ != 0 && elapsed < kShortestFrame)
+            SDL_Delay(static_cast<Uint32>((kShortestFrame - elapsed) * 1000.0));
+        lastPresent_ = SDL_GetPerformanceCounter();
+    }
+
+    static bool IsPressOrRelease(const SDL_Event& event) {
+        return event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERDOWN ||
+               event.type == SDL_FINGERUP;
+    }
+
+    // False when the window is to close.
+    bool Handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: return false;
+            case SDL_WINDOWEVENT: return event.window.event != SDL_WINDOWEVENT_CLOSE;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+                Input::SetTouch(event.type == SDL_MOUSEBUTTONDOWN, FromWindow({event.button.x, event.button.y}));
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which != SDL_TOUCH_MOUSEID) Input::MoveTouch(FromWindow({event.motion.x, event.motion.y}));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: Finger(event.tfinger, event.type); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: Key(event.key); break;
+            default: break;
+        }
+        return true;
+    }
+
+    bool Fail(const std::string& what) {
+        Log::Error(what + ": " + SDL_GetError());
+        return false;
+    }
+
+    glm::ivec2 DrawableSize() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return {w, h};
+    }
+
+    // Window coordinates (which high-DPI screens count in points) to view pixels.
+    glm::vec2 FromWindow(glm::vec2 point) const {
+        int windowW = 0, windowH = 0;
+        SDL_GetWindowSize(window_, &windowW, &windowH);
+        const glm::ivec2 drawable = DrawableSize();
+        const glm::vec2 perPoint = windowW > 0 && windowH > 0 ? glm::vec2(drawable) / glm::vec2(windowW, windowH) : glm::vec2(1.f);
+        return Letterbox::Fit({Screen::width, Screen::height}, drawable).ToView(point * perPoint);
+    }
+
+    // One finger plays the touch; a second finger on the glass is ignored until the first lifts.
+    void Finger(const SDL_TouchFingerEvent& finger, Uint32 type) {
+        int windowW = 0, windowH = 0;
+        SDL_GetWindowSize(window_, &windowW, &windowH);
+        const glm::vec2 at = FromWindow({finger.x * windowW, finger.y * windowH});
+        if (type == SDL_FINGERDOWN && !finger_) {
+            finger_ = finger.fingerId;
+            Input::SetTouch(true, at);
+        } else if (finger_ && *finger_ == finger.fingerId) {
+            if (type == SDL_FINGERMOTION) {
+                Input::MoveTouch(at);
+            } else if (type == SDL_FINGERUP) {
+                Input::SetTouch(false, at);
+                finger_.reset();
+            }
+        }
+    }
+
+    void Key(const SDL_KeyboardEvent& key) {
+        const bool down = key.type == SDL_KEYDOWN;
+        switch (key.keysym.sym) {
+            case SDLK_ESCAPE:
+            case SDLK_AC_BACK: Input::SetKey(KeyCode::Escape, down); break;
+            case SDLK_d: Input::SetKey(KeyCode::D, down); break;
+            case SDLK_BACKQUOTE: Input::SetKey(KeyCode::Backquote, down); break;
+            case SDLK_RETURN: Input::SetKey(KeyCode::Return, down); break;
+            case SDLK_F11:
+                Input::SetKey(KeyCode::F11, down);
+                if (down && !key.repeat) ToggleFullscreen();
+                break;
+            default: break;
+        }
+    }
+
+    void ToggleFullscreen() {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* view_ = nullptr;
+    std::unique_ptr<Painter> painter_;
+    Uint64 lastTick_ = 0;
+    Uint64 lastPresent_ = 0;
+    std::optional<SDL_FingerID> finger_;
+    std::optional<SDL_Event> deferred_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateWindowBackend(int width, int height, bool fullscreen) {
+    auto backend = std::make_unique<WindowBackend>();
+    if (!backend->Open(width, height, fullscreen)) return nullptr;
+    return backend;
+}
+
+}  // namespace engine

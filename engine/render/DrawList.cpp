@@ -1,0 +1,55 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/render/Renderer.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+struct SortKey {
+    int layer;
+    int order;
+};
+
+void CollectFrom(const GameObject& object, const SortKey* canvasKey, std::vector<DrawItem>& out) {
+    if (!object.ActiveSelf()) return;
+    SortKey ownKey{};
+    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsEnabled() && canvas->SortsItself()) {
+        ownKey = {canvas->sortingLayer, canvas->sortingOrder};
+        canvasKey = &ownKey;
+    }
+    for (const auto& component : object.Components()) {
+        if (!component->IsEnabled()) continue;
+        if (const auto* renderer = dynamic_cast<const Renderer*>(component.get()))
+            out.push_back({renderer->sortingLayer, renderer->sortingOrder, out.size(), renderer});
+        else if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && canvasKey)
+            out.push_back({canvasKey->layer, canvasKey->order, out.size(), graphic});
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectFrom(*object.Child(i), canvasKey, out);
+}
+
+}  // namespace
+
+std::vector<DrawItem> DrawList::Collect() {
+    std::vector<const GameObject*> roots;
+    const World& world = World::Get();
+    for (const auto& root : world.SceneRoots()) roots.push_back(root.get());
+    for (const auto& root : world.PersistentRoots()) roots.push_back(root.get());
+    return Collect(roots);
+}
+
+std::vector<DrawItem> DrawList::Collect(const std::vector<const GameObject*>& roots) {
+    std::vector<DrawItem> items;
+    for (const GameObject* root : roots) CollectFrom(*root, nullptr, items);
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    return items;
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/render/Painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/SpriteCache.h"
+#include "engine/text/TextCache.h"
+
+namespace engine {
+namespace {
+Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255.f + 0.5f); }
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer)
+    : renderer_(renderer), sprites_(std::make_unique<SpriteCache>(renderer)),
+      texts_(std::make_unique<TextCache>(renderer)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Painter::~Painter() = default;
+
+void Painter::SetView(glm::vec2 centreWorld, float pixelsPerUnit, glm::ivec2 sizePixels) {
+    centre_ = centreWorld;
+    pixelsPerUnit_ = pixelsPerUnit;
+    size_ = sizePixels;
+}
+
+glm::vec2 Painter::ToPixels(glm::vec2 world) const {
+    return {size_.x * 0.5f + (world.x - centre_.x) * pixelsPerUnit_, size_.y * 0.5f - (world.y - centre_.y) * pixelsPerUnit_};
+}
+
+void Painter::Clear(glm::vec4 colour) {
+    SDL_SetRenderDrawColor(renderer_, Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a));
+    SDL_RenderClear(renderer_);
+}
+
+void Painter::DrawPolygon(SDL_Texture* texture, const glm::mat4& localToWorld, const std::vector<glm::vec2>& points,
+                          const std::vector<glm::vec2>& uvs, glm::vec4 colour) {
+    if (!texture || points.size() < 3 || uvs.size() != points.size()) return;
+    const SDL_Color tint{Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a)};
+    if (tint.a == 0) return;
+    std::vector<SDL_Vertex> vertices(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const glm::vec2 pixel = ToPixels(glm::vec2(localToWorld * glm::vec4(points[i], 0.f, 1.f)));
+        vertices[i] = {{pixel.x, pixel.y}, tint, {uvs[i].x, 1.f - uvs[i].y}};
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void Painter::DrawRect(SDL_Texture* texture, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
+                       glm::vec4 colour, glm::vec2 uvMin, glm::vec2 uvMax) {
+    if (!texture) return;
+    auto pixel = [&](glm::vec2 local) { return ToPixels(glm::vec2(localToWorld * glm::vec4(local, 0.f, 1.f))); };
+    glm::vec2 corner = pixel(min);
+    glm::vec2 alongX = pixel({max.x, min.y}) - corner, alongY = pixel({min.x, max.y}) - corner;
+    const float width = glm::length(alongX), height = glm::length(alongY);
+    if (width < 1e-3f || height < 1e-3f) return;
+    if (std::abs(glm::dot(alongX, alongY)) > 1e-3f * width * height) {
+        // Skewed by a parent's uneven scale: only triangles can draw it.
+        DrawPolygon(texture, localToWorld, {min, {max.x, min.y}, max, {min.x, max.y}},
+                    {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}}, colour);
+        return;
+    }
+    if (std::abs(alongX.y) < 1e-3f && std::abs(alongY.x) < 1e-3f) {
+        // Unturned, every edge goes to a whole pixel: the software renderer rounds each copy's
+        // position and size on its own, which leaves gaps between neighbouring tiles.
+        const float x0 = std::round(corner.x), y0 = std::round(corner.y);
+        alongX = {std::round(corner.x + alongX.x) - x0, 0.f};
+        alongY = {0.f, std::round(corner.y + alongY.y) - y0};
+        corner = {x0, y0};
+    }
+    int textureW = 0, textureH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+    const SDL_Rect part{static_cast<int>(std::lround(uvMin.x * textureW)), static_cast<int>(std::lround((1.f - uvMax.y) * textureH)),
+                        static_cast<int>(std::lround((uvMax.x - uvMin.x) * textureW)),
+                        static_cast<int>(std::lround((uvMax.y - uvMin.y) * textureH))};
+    Copy(texture, part, corner, alongX, alongY, colour);
+}
+
+void Painter::DrawSliced(SDL_Texture* texture, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
+                         glm::vec4 colour, glm::vec4 border) {
+    if (!texture) return;
+    int textureW = 0, textureH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+    const float left = border.x, top = border.y, right = border.z, bottom = border.w;
+    const glm::vec2 size = max - min;
+    float shrink = 1.f;
+    if (left + right > size.x) shrink = std::min(shrink, size.x / (left + right));
+    if (top + bottom > size.y) shrink = std::min(shrink, size.y / (top + bottom));
+    // Edges of the nine parts: local x left to right, local y bottom to top, texture rows top down.
+    const float xs[4] = {min.x, min.x + left * shrink, max.x - right * shrink, max.x};
+    const float ys[4] = {min.y, min.y + bottom * shrink, max.y - top * shrink, max.y};
+    const int columns[4] = {0, static_cast<int>(left), textureW - static_cast<int>(right), textureW};
+    const int rows[4] = {textureH, textureH - static_cast<int>(bottom), static_cast<int>(top), 0};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const SDL_Rect part{columns[column], rows[row + 1], columns[column + 1] - columns[column], rows[row] - rows[row + 1]};
+            if (part.w <= 0 || part.h <= 0) continue;
+            const glm::vec2 uvMin(static_cast<float>(part.x) / textureW, 1.f - static_cast<float>(part.y + part.h) / textureH);
+            const glm::vec2 uvMax(static_cast<float>(part.x + part.w) / textureW, 1.f - static_cast<float>(part.y) / textureH);
+            DrawRect(texture, localToWorld, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, colour, uvMin, uvMax);
+        }
+    }
+}
+
+void Painter::Copy(SDL_Texture* texture, const SDL_Rect& part, glm::vec2 corner, glm::vec2 alongX, glm::vec2 alongY,
+                   glm::vec4 colour) {
+    const float width = glm::length(alongX), height = glm::length(alongY);
+    if (width < 1e-3f || height < 1e-3f || part.w <= 0 || part.h <= 0) return;
+    // A turned, scaled, maybe mirrored rectangle: the renderer's own copy draws it without the
+    // seams its triangle path leaves along the diagonal. On screen y grows down, so an upright
+    // rectangle's local y runs towards negative pixel y; the other way round it is mirrored.
+    const bool mirrored = alongX.x * alongY.y - alongX.y * alongY.x > 0.f;
+    const glm::vec2 heading = mirrored ? -alongX : alongX;
+    const double angle = glm::degrees(std::atan2(heading.y, heading.x));
+    const glm::vec2 centre = corner + (alongX + alongY) * 0.5f;
+    const SDL_FRect where{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    const Uint8 alpha = Channel(colour.a);
+    if (alpha == 0) return;
+    if (const auto flat = sprites_->FlatColour(texture); flat && std::abs(angle) < 1e-3) {
+        const glm::vec4 fill = *flat * colour;
+        SDL_SetRenderDrawColor(renderer_, Channel(fill.r), Channel(fill.g), Channel(fill.b), Channel(fill.a));
+        SDL_RenderFillRectF(renderer_, &where);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, Channel(colour.r), Channel(colour.g), Channel(colour.b));
+    SDL_SetTextureAlphaMod(texture, alpha);
+    // The plain copy is much the faster on the software renderer, which turns through a scratch surface.
+    if (!mirrored && std::abs(angle) < 1e-3)
+        SDL_RenderCopyF(renderer_, texture, &part, &where);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &part, &where, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Painter::DrawSprite(const std::string& sprite, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
+                         glm::vec4 colour) {
+    if (const SpriteTexture* texture = sprites_->Get(sprite)) DrawRect(texture->texture, localToWorld, min, max, colour);
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/SortingLayers.h"
+
+namespace engine {
+
+// A world-space drawable: sorted by layer, then order in layer, then hierarchy order.
+class Renderer : public Component, public Drawable {
+public:
+    int sortingLayer = SortingLayers::Default;  // 0 .. SortingLayers::Count - 1
+    int sortingOrder = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,304 @@
+#include "engine/services/Prefs.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/services/Log.h"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+enum class ValueType : int { Int = 1, Float = 2, String = 3 };
+
+enum class OpenOutcome { Opened, Unsound, Failed };
+
+struct Store {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* select = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* removeAll = nullptr;
+    bool reportedNotOpen = false;
+};
+Store store;
+
+// Statements are prepared once and reused; each use must leave them reset and unbound, since
+// the bound key text belongs to the caller.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementUse() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+    operator sqlite3_stmt*() const { return statement_; }
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+void bindKey(sqlite3_stmt* statement, const std::string& key) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+void finalizeStatements() {
+    for (sqlite3_stmt** statement : {&store.select, &store.upsert, &store.remove, &store.removeAll}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+}
+
+void closeDatabase() {
+    finalizeStatements();
+    sqlite3_close(store.db);
+    store.db = nullptr;
+}
+
+// Errors that mean the file itself is no usable store, as opposed to a full disk, a busy lock or
+// a folder we may not write, where moving the file aside would not help and could hide a good store.
+bool isUnsoundFile(int code, const fs::path& file) {
+    switch (code & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
+            return true;
+        case SQLITE_CANTOPEN: {
+            std::error_code ignored;
+            return fs::exists(file, ignored);
+        }
+        default:
+            return false;
+    }
+}
+
+OpenOutcome fail(const fs::path& file, std::string& error) {
+    const int code = sqlite3_errcode(store.db);
+    error = store.db ? sqlite3_errmsg(store.db) : "out of memory";
+    closeDatabase();
+    return isUnsoundFile(code, file) ? OpenOutcome::Unsound : OpenOutcome::Failed;
+}
+
+bool prepare(const char* sql, sqlite3_stmt** statement) {
+    return sqlite3_prepare_v3(store.db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK;
+}
+
+// Runs a statement that answers one text row (the pragmas used here); "" when it answered nothing.
+bool queryText(const char* sql, std::string& answer) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(store.db, sql, -1, &statement, nullptr) != SQLITE_OK) return false;
+    int rc = sqlite3_step(statement);
+    answer.clear();
+    if (rc == SQLITE_ROW) {
+        if (const unsigned char* text = sqlite3_column_text(statement, 0)) answer = reinterpret_cast<const char*>(text);
+        rc = sqlite3_step(statement);
+        // quick_check lists one row per problem; a second row is a problem too.
+        if (rc == SQLITE_ROW) answer += "; more problems follow";
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+void keepJournalOnClose(bool keep) {
+    int persist = keep ? 1 : 0;
+    sqlite3_file_control(store.db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+}
+
+OpenOutcome tryOpen(const fs::path& file, std::string& error) {
+    if (sqlite3_open_v2(file.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        return fail(file, error);
+    // Until the file is known to be ours and sound nothing is written to it, and closing keeps
+    // the journal files SQLite would otherwise delete, so that all of it can be moved aside intact.
+    keepJournalOnClose(true);
+    std::string answer;
+    if (!queryText("PRAGMA quick_check", answer)) return fail(file, error);
+    if (answer != "ok") {
+        error = "quick check: " + answer;
+        closeDatabase();
+        return OpenOutcome::Unsound;
+    }
+    if (sqlite3_exec(store.db,
+                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(file, error);
+    const bool prepared =
+        prepare("SELECT type, value FROM prefs WHERE key = ?1", &store.select) &&
+        prepare("INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                &store.upsert) &&
+        prepare("DELETE FROM prefs WHERE key = ?1", &store.remove) && prepare("DELETE FROM prefs", &store.removeAll);
+    if (!prepared) {
+        // A table of the same name but another shape: some other program's file, not ours to use.
+        error = sqlite3_errmsg(store.db);
+        closeDatabase();
+        return OpenOutcome::Unsound;
+    }
+    keepJournalOnClose(false);
+    // WAL with synchronous=NORMAL makes each commit survive the death of the process without an
+    // fsync per write, which matters when the game writes many values per frame.
+    if (!queryText("PRAGMA journal_mode=WAL", answer) ||
+        sqlite3_exec(store.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(file, error);
+    return OpenOutcome::Opened;
+}
+
+std::string timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Keeps the unusable store and its journal files under one new name, never over an earlier one.
+bool moveAside(const fs::path& file, fs::path& movedTo) {
+    const std::string base = file.string() + ".corrupt-" + timestamp();
+    std::error_code ec;
+    movedTo = base;
+    for (int attempt = 2; fs::exists(movedTo, ec); ++attempt)
+        movedTo = base + "-" + std::to_string(attempt);
+    fs::rename(file, movedTo, ec);
+    if (ec) return false;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path companion = file.string() + suffix;
+        if (fs::exists(companion, ec)) fs::rename(companion, movedTo.string() + suffix, ec);
+    }
+    return true;
+}
+
+bool usable() {
+    if (store.db) return true;
+    if (!store.reportedNotOpen) {
+        Log::Error("preferences store is not open: reads answer defaults, writes are dropped");
+        store.reportedNotOpen = true;
+    }
+    return false;
+}
+
+// Runs the select for key; true with the statement on the row when the key is stored with type.
+bool findValue(const StatementUse& select, const std::string& key, ValueType type) {
+    bindKey(select, key);
+    const int rc = sqlite3_step(select);
+    if (rc == SQLITE_ROW) return sqlite3_column_int(select, 0) == static_cast<int>(type);
+    if (rc != SQLITE_DONE) Log::Error("could not read preference \"" + key + "\": " + sqlite3_errmsg(store.db));
+    return false;
+}
+
+void runWrite(const StatementUse& statement, const std::string& key) {
+    if (sqlite3_step(statement) != SQLITE_DONE)
+        Log::Error("could not store preference \"" + key + "\": " + sqlite3_errmsg(store.db));
+}
+
+template <typename BindValue>
+void writeValue(const std::string& key, ValueType type, BindValue bindValue) {
+    if (!usable()) return;
+    StatementUse upsert(store.upsert);
+    bindKey(upsert, key);
+    sqlite3_bind_int(upsert, 2, static_cast<int>(type));
+    bindValue(static_cast<sqlite3_stmt*>(upsert));
+    runWrite(upsert, key);
+}
+}  // namespace
+
+bool Prefs::Open(const std::string& dataDir) {
+    Close();
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec) {
+        Log::Error("cannot create data folder " + dataDir + ": " + ec.message());
+        return false;
+    }
+    const fs::path file = fs::path(dataDir) / "prefs.sqlite";
+    std::string error;
+    OpenOutcome outcome = tryOpen(file, error);
+    if (outcome == OpenOutcome::Unsound) {
+        fs::path movedTo;
+        if (!moveAside(file, movedTo)) {
+            Log::Error("preferences store " + file.string() + " is unusable (" + error + ") and cannot be moved aside");
+            return false;
+        }
+        Log::Error("preferences store " + file.string() + " is unusable (" + error + "); moved to " +
+                   movedTo.string() + ", starting a new one");
+        outcome = tryOpen(file, error);
+    }
+    if (outcome != OpenOutcome::Opened) {
+        Log::Error("cannot open preferences store " + file.string() + ": " + error);
+        return false;
+    }
+    store.reportedNotOpen = false;
+    return true;
+}
+
+void Prefs::Close() {
+    if (store.db) closeDatabase();
+    store.reportedNotOpen = false;
+}
+
+bool Prefs::IsOpen() { return store.db != nullptr; }
+
+int Prefs::GetInt(const std::string& key, int defaultValue) {
+    if (!usable()) return defaultValue;
+    StatementUse select(store.select);
+    return findValue(select, key, ValueType::Int) ? sqlite3_column_int(select, 1) : defaultValue;
+}
+
+void Prefs::SetInt(const std::string& key, int value) {
+    writeValue(key, ValueType::Int, [value](sqlite3_stmt* statement) { sqlite3_bind_int(statement, 3, value); });
+}
+
+float Prefs::GetFloat(const std::string& key, float defaultValue) {
+    if (!usable()) return defaultValue;
+    StatementUse select(store.select);
+    return findValue(select, key, ValueType::Float) ? static_cast<float>(sqlite3_column_double(select, 1))
+                                                    : defaultValue;
+}
+
+void Prefs::SetFloat(const std::string& key, float value) {
+    writeValue(key, ValueType::Float, [value](sqlite3_stmt* statement) { sqlite3_bind_double(statement, 3, value); });
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
+    if (!usable()) return defaultValue;
+    StatementUse select(store.select);
+    if (!findValue(select, key, ValueType::String)) return defaultValue;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(select, 1))) : std::string();
+}
+
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    writeValue(key, ValueType::String, [&value](sqlite3_stmt* statement) {
+        sqlite3_bind_text(statement, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    });
+}
+
+bool Prefs::HasKey(const std::string& key) {
+    if (!usable()) return false;
+    StatementUse select(store.select);
+    bindKey(select, key);
+    const int rc = sqlite3_step(select);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        Log::Error("could not read preference \"" + key + "\": " + sqlite3_errmsg(store.db));
+    return rc == SQLITE_ROW;
+}
+
+void Prefs::DeleteKey(const std::string& key) {
+    if (!usable()) return;
+    StatementUse remove(store.remove);
+    bindKey(remove, key);
+    runWrite(remove, key);
+}
+
+void Prefs::DeleteAll() {
+    if (!usable()) return;
+    StatementUse removeAll(store.removeAll);
+    if (sqlite3_step(removeAll) != SQLITE_DONE)
+        Log::Error(std::string("could not clear preferences: ") + sqlite3_errmsg(store.db));
+}
+
+}  // namespace engine

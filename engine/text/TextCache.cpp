@@ -1,0 +1,63 @@
+#include "engine/text/TextCache.h"
+
+#include <SDL.h>
+
+#include <tuple>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+constexpr std::size_t kManyEntries = 512;
+constexpr std::int64_t kUnusedFrames = 120;
+
+auto Tie(const std::string& text, const TextStyle& s) {
+    return std::tie(text, s.pixelSize, s.bold, s.language, s.wrapWidth, s.align, s.lineSpacing);
+}
+}  // namespace
+
+bool TextCache::Key::operator<(const Key& other) const { return Tie(text, style) < Tie(other.text, other.style); }
+
+TextCache::~TextCache() {
+    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+}
+
+const TextTexture* TextCache::Get(const std::string& text, const TextStyle& style) {
+    if (text.empty()) return nullptr;
+    Key key{text, style};
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        ++hits_;
+        it->second.lastUsedFrame = Time::frameCount;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    ++misses_;
+    if (entries_.size() >= kManyEntries) DropUnused();
+    TextTexture entry;
+    entry.lastUsedFrame = Time::frameCount;
+    // A string that renders to nothing is remembered too, so it is not tried again every frame.
+    if (SDL_Surface* surface = TextLayout::Render(text, style)) {
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        entry.width = surface->w;
+        entry.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (entry.texture) {
+            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+        }
+    }
+    auto& stored = entries_.emplace(std::move(key), entry).first->second;
+    return stored.texture ? &stored : nullptr;
+}
+
+void TextCache::DropUnused() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (Time::frameCount - it->second.lastUsedFrame > kUnusedFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

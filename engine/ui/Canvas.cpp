@@ -1,0 +1,82 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/core/Screen.h"
+
+namespace engine {
+namespace {
+constexpr float kDefaultCameraSize = 6.4f;
+
+std::vector<Weak<Canvas>>& liveCanvases() {
+    static std::vector<Weak<Canvas>> canvases;
+    return canvases;
+}
+}  // namespace
+
+void Canvas::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject->AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() { liveCanvases().push_back(this); }
+
+void Canvas::OnDisable() {
+    auto& canvases = liveCanvases();
+    std::erase_if(canvases, [this](const Weak<Canvas>& c) { return !c || c.Get() == this; });
+}
+
+bool Canvas::IsRoot() const {
+    for (const GameObject* o = gameObject->Parent(); o; o = o->Parent())
+        if (const Canvas* c = o->GetComponent<Canvas>(); c && c->IsEnabled()) return false;
+    return true;
+}
+
+float Canvas::ScaleFactor() const {
+    return std::min(Screen::width / referenceResolution.x, Screen::height / referenceResolution.y);
+}
+
+glm::vec2 Canvas::Size() const { return glm::vec2(Screen::width, Screen::height) / ScaleFactor(); }
+
+float Canvas::ViewPixelsPerUnit() {
+    const Camera* camera = Camera::Main();
+    return camera ? camera->PixelsPerUnit() : Screen::height / (2.f * kDefaultCameraSize);
+}
+
+void Canvas::Layout() {
+    if (!IsRoot()) return;  // the root canvas above lays this one out
+    const Camera* camera = worldCamera ? worldCamera.Get() : Camera::Main();
+    const float pixelsPerUnit = camera ? camera->PixelsPerUnit() : ViewPixelsPerUnit();
+    const glm::vec3 centre = camera ? camera->transform().GetPosition() : glm::vec3(0.f);
+    const float worldPerUnit = ScaleFactor() / pixelsPerUnit;
+    const glm::mat4 placement =
+        glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(centre.x, centre.y, 0.f)), glm::vec3(worldPerUnit, worldPerUnit, 1.f));
+    if (gameObject->Parent()) {
+        transform().SetFromWorldMatrix(placement);
+    } else {
+        transform().localPosition = {centre.x, centre.y, 0.f};
+        transform().localEulerAngles = glm::vec3(0.f);
+        transform().localScale = {worldPerUnit, worldPerUnit, 1.f};
+    }
+    for (std::size_t i = 0; i < gameObject->ChildCount(); ++i) LayoutSubtree(*gameObject->Child(i));
+}
+
+void Canvas::LayoutSubtree(GameObject& object) {
+    if (auto* rect = object.GetComponent<RectTransform>()) rect->Apply();
+    if (auto* grid = object.GetComponent<GridLayoutGroup>()) grid->Arrange();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) LayoutSubtree(*object.Child(i));
+}
+
+void Canvas::LayoutAll() {
+    const auto canvases = liveCanvases();  // a copy: the list changes as canvases are enabled
+    for (const auto& canvas : canvases)
+        if (Canvas* c = canvas.Get(); c && c->IsActiveAndEnabled()) c->Layout();
+}
+
+}  // namespace engine

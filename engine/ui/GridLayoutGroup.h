@@ -1,0 +1,32 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/text/TextAnchor.h"
+
+namespace engine {
+
+// Places the active children of its rect in a grid of equal cells, row by row from the top left,
+// `columns` to a row. The block of cells sits inside the padding by `childAlignment`.
+class GridLayoutGroup : public Component {
+public:
+    struct Padding {
+        float left = 0.f, right = 0.f, top = 0.f, bottom = 0.f;
+    };
+
+    glm::vec2 cellSize{100.f};
+    glm::vec2 spacing{0.f};
+    int columns = 1;
+    Padding padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    // Sets the children's anchors, size and position (the canvas calls it at every layout).
+    void Arrange();
+    // The height the rows need, padding included: what a scrolled content rect should be given.
+    float PreferredHeight() const;
+
+private:
+    int ActiveChildren() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class RectTransform;
+
+// A vertical list the player drags: `content` (a child rect, taller than this object's rect)
+// follows the touch, glides on after release and slows down, and is held inside the viewport
+// (this object's rect): its top never below the viewport's top, its bottom never above the
+// viewport's bottom. Every change of position is announced with the normalized position.
+class ScrollRect : public Component {
+public:
+    Weak<RectTransform> content;
+    bool inertia = true;
+    float decelerationRate = 0.135f;  // the share of its speed the content keeps after one second
+    Event<float> onValueChanged;  // the vertical normalized position
+
+    // 1 shows the top of the content, 0 its bottom.
+    float VerticalNormalizedPosition() const;
+    void SetVerticalNormalizedPosition(float position);
+    float Velocity() const { return velocity_; }  // UI units per second, up positive
+    bool IsDragging() const { return dragging_; }
+
+    // The event system's side, in view pixels (y down, as touches come).
+    void BeginDrag();
+    void Drag(glm::vec2 screenDelta);
+    void EndDrag();
+
+    void Update() override;
+
+private:
+    // How far the content's top stands above the viewport's top, and the most it may.
+    float Offset() const;
+    float MaxOffset() const;
+    void MoveBy(float units);
+
+    bool dragging_ = false;
+    float velocity_ = 0.f;
+    float dragThisFrame_ = 0.f;
+};
+
+}  // namespace engine

@@ -1,9 +1,0 @@
-#pragma once
-#include "game/frame/SceneLauncherBase.h"
-
-class SceneLauncherFarm : public SceneLauncherBase {
-public:
-    void OnSceneEnter() override;
-    void UIBaseInit() override;
-    void ButtonQuitFarm();
-};

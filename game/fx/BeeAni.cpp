@@ -1,0 +1,9 @@
+#include "game/fx/BeeAni.h"
+
+#include "engine/services/Random.h"
+#include "engine/anim/SkeletonAnimation.h"
+
+void BeeAni::Start() {
+    if (auto* skeleton = gameObject->GetComponent<engine::SkeletonAnimation>())
+        skeleton->timeScale = engine::Random::Range(0.3f, 0.7f);
+}

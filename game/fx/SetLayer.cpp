@@ -1,0 +1,14 @@
+#include "game/fx/SetLayer.h"
+
+#include "engine/services/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayers.h"
+
+void SetLayer::Start() {
+    const auto layer = engine::SortingLayers::FromName(layerName);
+    if (!layer) {
+        engine::Log::Error("no sorting layer named '" + layerName + "' on " + gameObject->Path());
+        return;
+    }
+    for (engine::Renderer* renderer : gameObject->GetComponentsInChildren<engine::Renderer>(true)) renderer->sortingLayer = *layer;
+}

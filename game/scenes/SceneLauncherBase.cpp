@@ -1,0 +1,35 @@
+#include "game/scenes/SceneLauncherBase.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/services/Log.h"
+#include "game/frame/ManagerPanel.h"
+#include "game/frame/PanelBase.h"
+#include "game/frame/UIBase.h"
+
+void SceneLauncherBase::Start() {
+    // The panel manager carries the receiver of UI touches: made on first use, it would otherwise
+    // leave the buttons of the first scene dead until some panel opens.
+    ManagerPanel::Instance();
+    OnSceneEnter();
+}
+
+void SceneLauncherBase::Update() {
+    OnSceneUpdate();
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    ManagerPanel* panels = ManagerPanel::Instance();
+    if (panels->OpenCount() == 0) {
+        panels->EnterPanel(PanelType::PanelSetting);
+    } else if (panels->OpenCount() == 1 && panels->IsTop(PanelType::PanelSetting)) {
+        panels->ExitPanel();
+    }
+}
+
+void SceneLauncherBase::InitDisplaysUnder(const std::string& rootPath) {
+    engine::GameObject* root = engine::GameObject::Find(rootPath);
+    if (!root) {
+        engine::Log::Error("scene root " + rootPath + " is missing");
+        return;
+    }
+    for (UIBase* display : root->GetComponentsInChildren<UIBase>(true)) display->Init();
+}

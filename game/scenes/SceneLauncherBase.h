@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+// One per scene: runs the scene's enter step when the scene starts and watches the back key.
+class SceneLauncherBase : public engine::Component {
+public:
+    void Start() override;
+    void Update() override;
+
+    virtual void OnSceneEnter() {}
+    virtual void OnSceneUpdate() {}
+    virtual void OnSceneExit() {}
+    virtual void UIBaseInit() {}
+
+protected:
+    // Calls Init on every display element under the scene root, inactive ones included, parents first.
+    static void InitDisplaysUnder(const std::string& rootPath);
+};

@@ -1,0 +1,34 @@
+#include "game/scenes/SceneLauncherFarm.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/SortingLayers.h"
+#include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerScene.h"
+#include "game/scenes/SceneRoots.h"
+#include "game/frame/UiBuild.h"
+#include "game/ui/UISettingButton.h"
+
+void SceneLauncherFarm::OnSceneEnter() {
+    ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
+    ManagerScene::Instance()->NowSceneName = SceneName::Farm;
+    UIBaseInit();
+}
+
+void SceneLauncherFarm::UIBaseInit() { InitDisplaysUnder("/FarmScene"); }
+
+void SceneLauncherFarm::ButtonQuitFarm() {
+    ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
+    ManagerScene::Instance()->LoadScene(SceneName::Level);
+}
+
+namespace {
+void BuildFarmScene() {
+    CreateSceneCamera();
+    engine::GameObject* root = CreateSceneRoot("FarmScene");
+    root->AddComponent<SceneLauncherFarm>();
+    engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
+    UISettingButton::Create(canvas, {290.f, 570.f});
+}
+const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Farm), BuildFarmScene), true);
+}  // namespace

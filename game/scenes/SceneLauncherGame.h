@@ -1,0 +1,19 @@
+#pragma once
+#include "game/scenes/SceneLauncherBase.h"
+
+class MatchController;
+
+class SceneLauncherGame : public SceneLauncherBase {
+public:
+    // The level the scene opens on, replacing the current level when above 0; the scene builder sets
+    // it from `sceneLevelIndex` (0 in normal play, the --level option in development).
+    int levelIndex = 0;
+    static inline int sceneLevelIndex = 0;
+
+    void OnSceneEnter() override;
+    void UIBaseInit() override;
+
+    // Creates the level controller, which loads the current level and builds the board; nullptr when
+    // the level could not be read.
+    static MatchController* GameInit();
+};

@@ -1,0 +1,35 @@
+#include "game/scenes/SceneLauncherLevel.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/services/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/SortingLayers.h"
+#include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerScene.h"
+#include "game/scenes/SceneRoots.h"
+#include "game/frame/UiBuild.h"
+#include "game/map/UILevelList.h"
+
+void SceneLauncherLevel::OnSceneEnter() {
+    ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
+    ManagerScene::Instance()->NowSceneName = SceneName::Level;
+    UIBaseInit();
+}
+
+void SceneLauncherLevel::UIBaseInit() { InitDisplaysUnder("/LevelScene"); }
+
+namespace {
+void BuildLevelScene() {
+    CreateSceneCamera();
+    engine::GameObject* root = CreateSceneRoot("LevelScene");
+    root->AddComponent<SceneLauncherLevel>();
+    engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
+    // Until the level map is built, the open levels are a plain list.
+    UiBuild::Stretched(canvas, "Background")->AddComponent<engine::Image>()->sprite = "BackgroundLevel";
+    UILevelList::Create(canvas);
+    engine::Resources::Instantiate("Prefab/UI/UILife", canvas);
+    engine::Resources::Instantiate("Prefab/UI/UIGold", canvas);
+}
+const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Level), BuildLevelScene), true);
+}  // namespace

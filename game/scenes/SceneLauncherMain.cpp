@@ -1,0 +1,60 @@
+#include "game/scenes/SceneLauncherMain.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/services/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/text/Text.h"
+#include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerScene.h"
+#include "game/scenes/SceneRoots.h"
+#include "game/frame/UiBuild.h"
+#include "game/fx/ButtonAni.h"
+#include "game/ui/Language.h"
+#include "game/fx/UIButtonAni.h"
+#include "game/ui/UIRank.h"
+#include "game/ui/UISettingButton.h"
+
+void SceneLauncherMain::OnSceneEnter() {
+    UIBaseInit();
+    ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
+    ManagerScene::Instance()->NowSceneName = SceneName::Main;
+}
+
+void SceneLauncherMain::UIBaseInit() { InitDisplaysUnder("/MainScene"); }
+
+void SceneLauncherMain::ButtonPlay() {
+    ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
+    ManagerScene::Instance()->LoadScene(SceneName::Level);
+}
+
+namespace {
+void BuildMainScene() {
+    CreateSceneCamera();
+    engine::GameObject* root = CreateSceneRoot("MainScene");
+    auto* launcher = root->AddComponent<SceneLauncherMain>();
+    engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
+    UiBuild::Stretched(canvas, "Background")->AddComponent<engine::Image>()->sprite = "BackgroundMain";
+
+    engine::GameObject* title = UiBuild::Element(canvas, "Title", {0.f, 300.f}, {640.f, 320.f});
+    title->AddComponent<engine::Image>()->sprite = "TitleLogo";
+    engine::Text* name = UiBuild::Text(title, "Name", "Meadow Pop", 96, {0.f, 10.f}, {600.f, 160.f}, {0.96f, 0.42f, 0.18f, 1.f});
+    name->bold = true;
+    title->AddComponent<ButtonAni>()->targetScale = glm::vec3(1.04f);
+
+    engine::Button* play = UiBuild::Button(canvas, "ButtonPlay", "ButtonGreen", {0.f, -260.f}, {360.f, 132.f},
+                                           [launcher] { launcher->ButtonPlay(); });
+    engine::Text* playLabel = UiBuild::Text(play->gameObject, "Label", "Play", 56, {0.f, 4.f}, {320.f, 100.f}, UiBuild::kTextLight);
+    playLabel->bold = true;
+    Language::Attach(*playLabel, "Play");
+    play->gameObject->AddComponent<UIButtonAni>();
+    UISettingButton::Create(canvas, {290.f, 570.f});
+    UIRank::Create(canvas, {-290.f, -560.f});
+
+    engine::Resources::Instantiate("Prefab/UI/UILife", canvas);
+    engine::Resources::Instantiate("Prefab/UI/UIGold", canvas);
+}
+const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Main), BuildMainScene), true);
+}  // namespace

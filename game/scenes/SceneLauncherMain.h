@@ -1,0 +1,9 @@
+#pragma once
+#include "game/scenes/SceneLauncherBase.h"
+
+class SceneLauncherMain : public SceneLauncherBase {
+public:
+    void OnSceneEnter() override;
+    void UIBaseInit() override;
+    void ButtonPlay();
+};

@@ -1,0 +1,66 @@
+#pragma once
+#include "game/types/EnumNames.h"
+
+// Kind of a board piece. SlotBubble names no piece: it stands for bubble cells in goals.
+enum class ItemType : int {
+    ItemNull = 0,
+    ItemNormal = 1,
+    ItemBomb = 2,
+    ItemBallNormal = 3,
+    ItemBallColor = 4,
+    ItemBoxNormal = 5,
+    ItemBoxColor = 6,
+    ItemBoxIron = 7,
+    ItemCake = 8,
+    ItemEgg = 9,
+    ItemSheep = 10,
+    ItemCorn = 11,
+    ItemLock = 12,
+    ItemFlower = 13,
+    ItemMonster = 14,
+    ItemJelly = 15,
+    ItemBear = 16,
+    ItemWatermelon = 17,
+    ItemSodaBox = 18,
+    ItemIceCream1X1 = 19,
+    ItemIceCream2X2 = 20,
+    ItemHoneyBox = 21,
+    ItemFish = 22,
+    ItemGem = 23,
+    ItemHoney = 24,
+    ItemLight = 25,
+    SlotBubble = 50,
+};
+
+template <>
+struct EnumTable<ItemType> {
+    static constexpr std::array<std::pair<ItemType, std::string_view>, 27> entries{{
+        {ItemType::ItemNull, "ItemNull"},
+        {ItemType::ItemNormal, "ItemNormal"},
+        {ItemType::ItemBomb, "ItemBomb"},
+        {ItemType::ItemBallNormal, "ItemBallNormal"},
+        {ItemType::ItemBallColor, "ItemBallColor"},
+        {ItemType::ItemBoxNormal, "ItemBoxNormal"},
+        {ItemType::ItemBoxColor, "ItemBoxColor"},
+        {ItemType::ItemBoxIron, "ItemBoxIron"},
+        {ItemType::ItemCake, "ItemCake"},
+        {ItemType::ItemEgg, "ItemEgg"},
+        {ItemType::ItemSheep, "ItemSheep"},
+        {ItemType::ItemCorn, "ItemCorn"},
+        {ItemType::ItemLock, "ItemLock"},
+        {ItemType::ItemFlower, "ItemFlower"},
+        {ItemType::ItemMonster, "ItemMonster"},
+        {ItemType::ItemJelly, "ItemJelly"},
+        {ItemType::ItemBear, "ItemBear"},
+        {ItemType::ItemWatermelon, "ItemWatermelon"},
+        {ItemType::ItemSodaBox, "ItemSodaBox"},
+        {ItemType::ItemIceCream1X1, "ItemIceCream1X1"},
+        {ItemType::ItemIceCream2X2, "ItemIceCream2X2"},
+        {ItemType::ItemHoneyBox, "ItemHoneyBox"},
+        {ItemType::ItemFish, "ItemFish"},
+        {ItemType::ItemGem, "ItemGem"},
+        {ItemType::ItemHoney, "ItemHoney"},
+        {ItemType::ItemLight, "ItemLight"},
+        {ItemType::SlotBubble, "SlotBubble"},
+    }};
+};

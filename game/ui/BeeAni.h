@@ -1,8 +1,0 @@
-#pragma once
-#include "engine/Component.h"
-
-// Puts the bee's wing animation out of step with the other bees.
-class BeeAni : public engine::Component {
-public:
-    void Start() override;
-};

@@ -1,8 +1,0 @@
-#pragma once
-#include "engine/Component.h"
-
-// A twinkle: a random size, then its image fades out and in again forever at a random pace.
-class SparkAni : public engine::Component {
-public:
-    void Start() override;
-};

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Host.h"
+#include "engine/services/HostConsole.h"
+#include "engine/core/Input.h"
+#include "engine/core/World.h"
+
+using namespace engine;
+
+namespace {
+
+using Call = std::pair<std::string, std::string>;
+
+struct Receiver : Component, HostCallbackReceiver {
+    std::vector<Call>* calls = nullptr;
+    bool OnHostCallback(std::string_view method, const std::string& argument) override {
+        if (method == "unknownToMe") return false;
+        calls->emplace_back(std::string(method), argument);
+        return true;
+    }
+};
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        World::Reset();
+        Input::Reset();
+        Host::ClearSentMessages();
+        receiver = GameObject::Create("SystemNotify")->AddComponent<Receiver>();
+        receiver->calls = &calls;
+    }
+    void TearDown() override {
+        World::Reset();
+        std::filesystem::remove(filePath);
+    }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) World::Get().Frame(1.f / 60.f);
+    }
+    void WriteFile(const std::string& text) { std::ofstream(filePath, std::ios::binary) << text; }
+
+    std::vector<Call> calls;
+    Receiver* receiver = nullptr;
+    // Per process: the test runner runs the cases of this suite side by side.
+    std::string filePath =
+        (std::filesystem::temp_directory_path() / ("meadowpop-host-test-" + std::to_string(getpid()) + ".txt")).string();
+};
+
+TEST_F(HostTest, MessagesAreKeptInOrderUntilCleared) {
+    Host::Send(20037);
+    Host::Send(30037);
+    EXPECT_EQ(Host::SentMessages(), (std::vector<int>{20037, 30037}));
+    Host::ClearSentMessages();
+    EXPECT_TRUE(Host::SentMessages().empty());
+}
+
+TEST_F(HostTest, CallbacksArriveBetweenFramesOnTheNamedObject) {
+    Host::Deliver("SystemNotify", "notifyVideoReady", "1");
+    EXPECT_TRUE(calls.empty()) << "a callback never runs inside the caller's frame";
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<Call>{{"notifyVideoReady", "1"}}));
+}
+
+TEST_F(HostTest, ACallbackToAMissingObjectOrMethodIsLoggedAndDropped) {
+    testing::internal::CaptureStderr();
+    Host::Deliver("NoSuchObject", "addGold", "");
+    Host::Deliver("SystemNotify", "unknownToMe", "");
+    Frames(1);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_NE(log.find("NoSuchObject"), std::string::npos);
+    EXPECT_NE(log.find("unknownToMe"), std::string::npos);
+}
+
+TEST_F(HostTest, ConsoleLinesDeliverTheHostCallbacksAndNothingElse) {
+    int echoed = 0;
+    HostConsole::RegisterCommand("hostTestEcho", [&echoed](std::string_view arguments) {
+        ++echoed;
+        return arguments == "ok";
+    });
+    testing::internal::CaptureStderr();
+    HostConsole::Run("  notifyItemBought   9 ");
+    HostConsole::Run("addGold");
+    HostConsole::Run("# a comment");
+    HostConsole::Run("");
+    HostConsole::Run("rm -rf /");
+    HostConsole::Run("hostTestEcho ok");
+    HostConsole::Run("hostTestEcho bad");
+    Frames(1);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(calls, (std::vector<Call>{{"notifyItemBought", "9"}, {"addGold", ""}}));
+    EXPECT_EQ(echoed, 2);
+    EXPECT_NE(log.find("unknown command 'rm'"), std::string::npos);
+    EXPECT_NE(log.find("bad arguments for hostTestEcho"), std::string::npos);
+}
+
+TEST_F(HostTest, ACommandFileRunsInOrderAndWaitsSpaceItOut) {
+    WriteFile("notifyVideoReady 1\r\nwait 0.5\naddGold\nwait forever\nwait -1\nnotifyItemBought 3\n");
+    auto lines = HostConsole::ReadFile(filePath);
+    ASSERT_TRUE(lines);
+    HostConsole* console = HostConsole::Create();
+    console->Queue(*lines);
+    testing::internal::CaptureStderr();
+    Frames(2);
+    EXPECT_EQ(calls, (std::vector<Call>{{"notifyVideoReady", "1"}}));
+    Frames(30);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(calls, (std::vector<Call>{{"notifyVideoReady", "1"}, {"addGold", ""}, {"notifyItemBought", "3"}}))
+        << "bad waits are skipped, not obeyed";
+    EXPECT_NE(log.find("wait needs seconds"), std::string::npos);
+    EXPECT_EQ(console->PendingLines(), 0u);
+}
+
+TEST_F(HostTest, UnreadableOrOversizedCommandFilesAreRefused) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(HostConsole::ReadFile(filePath + ".missing"));
+    WriteFile(std::string(HostConsole::maxFileBytes + 1, 'a'));
+    EXPECT_FALSE(HostConsole::ReadFile(filePath));
+    testing::internal::GetCapturedStderr();
+}
+
+TEST_F(HostTest, TheOnScreenConsoleRunsTheTypedLineOnReturn) {
+    HostConsole* console = HostConsole::Create();
+    Frames(1);
+    HostConsole::TypeText("ignored while closed");
+    Input::SetKey(KeyCode::Backquote, true);
+    Frames(1);
+    Input::BeginFrame();
+    Input::SetKey(KeyCode::Backquote, false);
+    ASSERT_TRUE(console->IsOpen());
+    HostConsole::TypeText("`addGold 7x");
+    HostConsole::Backspace();
+    Input::SetKey(KeyCode::Return, true);
+    Frames(1);
+    Input::BeginFrame();
+    Input::SetKey(KeyCode::Return, false);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<Call>{{"addGold", "7"}}));
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+#include "engine/services/Prefs.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+class PrefsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        dataDir = (root / "nested" / "data").string();
+    }
+    void TearDown() override {
+        Prefs::Close();
+        fs::remove_all(root);
+    }
+
+    fs::path storeFile() const { return fs::path(dataDir) / "prefs.sqlite"; }
+
+    // The stores moved aside, without their journal files.
+    std::vector<fs::path> movedAside() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dataDir)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("prefs.sqlite.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
+                found.push_back(entry.path());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    fs::path root;
+    std::string dataDir;
+};
+
+TEST_F(PrefsTest, OpenCreatesTheFolderAndTheStore) {
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    EXPECT_TRUE(Prefs::IsOpen());
+    EXPECT_TRUE(fs::exists(storeFile()));
+    Prefs::Close();
+    EXPECT_FALSE(Prefs::IsOpen());
+}
+
+TEST_F(PrefsTest, EachTypeRoundTripsItsExtremes) {
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    for (int value : {0, 1, -1, INT_MAX, INT_MIN}) {
+        Prefs::SetInt("Gold", value);
+        EXPECT_EQ(Prefs::GetInt("Gold", 7), value);
+    }
+    for (float value : {0.f, 0.1f, -2.5f, FLT_MAX, FLT_MIN, FLT_TRUE_MIN}) {
+        Prefs::SetFloat("Volume", value);
+        EXPECT_EQ(Prefs::GetFloat("Volume", 7.f), value);
+    }
+    const std::string embeddedNul("a\0b", 3);
+    for (const std::string& value : {std::string(), std::string("zh"), std::string("关卡 'x'; DROP TABLE prefs;--"),
+                                     embeddedNul, std::string(100000, 'x')}) {
+        Prefs::SetString("Language", value);
+        EXPECT_EQ(Prefs::GetString("Language", "default"), value);
+    }
+    EXPECT_EQ(Prefs::GetInt("Gold"), INT_MIN);
+}
+
+TEST_F(PrefsTest, MissingKeysAnswerTheirDefaults) {
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    EXPECT_EQ(Prefs::GetInt("LifeMaxValue", 5), 5);
+    EXPECT_EQ(Prefs::GetInt("LifeMaxValue"), 0);
+    EXPECT_EQ(Prefs::GetFloat("Volume", 0.5f), 0.5f);
+    EXPECT_EQ(Prefs::GetString("Language", "en"), "en");
+    EXPECT_EQ(Prefs::GetString("Language"), "");
+    EXPECT_FALSE(Prefs::HasKey("Language"));
+}
+
+TEST_F(PrefsTest, ReadingAsAnotherTypeAnswersTheDefault) {
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    Prefs::SetString("Level", "12");
+    Prefs::SetInt("Stars", 3);
+    Prefs::SetFloat("Ratio", 1.5f);
+    EXPECT_EQ(Prefs::GetInt("Level", -1), -1);
+    EXPECT_EQ(Prefs::GetFloat("Level", -1.f), -1.f);
+    EXPECT_EQ(Prefs::GetString("Stars", "none"), "none");
+    EXPECT_EQ(Prefs::GetFloat("Stars", -1.f), -1.f);
+    EXPECT_EQ(Prefs::GetInt("Ratio", -1), -1);
+
+    // Writing another type replaces the key's type with it.
+    Prefs::SetInt("Level", 12);
+    EXPECT_EQ(Prefs::GetInt("Level", -1), 12);
+    EXPECT_EQ(Prefs::GetString("Level", "none"), "none");
+}
+
+TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    Prefs::SetInt("A", 1);
+    Prefs::SetFloat("B", 2.f);
+    Prefs::SetString("C", "3");
+    Prefs::DeleteKey("A");
+    EXPECT_FALSE(Prefs::HasKey("A"));
+    EXPECT_TRUE(Prefs::HasKey("B"));
+    Prefs::DeleteKey("NeverSet");
+
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("B"));
+    EXPECT_FALSE(Prefs::HasKey("C"));
+    EXPECT_EQ(Prefs::GetString("C", "gone"), "gone");
+    Prefs::SetInt("A", 4);
+    EXPECT_EQ(Prefs::GetInt("A"), 4);
+}
+
+TEST_F(PrefsTest, ValuesPersistAcrossCloseAndOpen) {
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    Prefs::SetInt("GoldValue", 1234);
+    Prefs::SetFloat("MusicVolume", 0.75f);
+    Prefs::SetString("Language", "ar");
+    Prefs::DeleteKey("Nothing");
+    Prefs::Close();
+
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    EXPECT_EQ(Prefs::GetInt("GoldValue"), 1234);
+    EXPECT_EQ(Prefs::GetFloat("MusicVolume"), 0.75f);
+    EXPECT_EQ(Prefs::GetString("Language"), "ar");
+}
+
+TEST_F(PrefsTest, SetIsDurableWhenTheProcessIsKilledRightAfter) {
+    fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (!Prefs::Open(dataDir)) _exit(1);
+        Prefs::SetInt("GoldValue", 777);
+        Prefs::SetFloat("MusicVolume", 0.25f);
+        Prefs::SetString("Language", "hi");
+        raise(SIGKILL);
+        _exit(2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    EXPECT_EQ(Prefs::GetInt("GoldValue"), 777);
+    EXPECT_EQ(Prefs::GetFloat("MusicVolume"), 0.25f);
+    EXPECT_EQ(Prefs::GetString("Language"), "hi");
+    EXPECT_TRUE(movedAside().empty());
+}
+
+TEST_F(PrefsTest, WithoutAStoreReadsDefaultAndWritesNothingWithOneErrorLine) {
+    testing::internal::CaptureStderr();
+    Prefs::SetInt("GoldValue", 5);
+    EXPECT_EQ(Prefs::GetInt("GoldValue", 9), 9);
+    EXPECT_EQ(Prefs::GetFloat("Volume", 0.5f), 0.5f);
+    EXPECT_EQ(Prefs::GetString("Language", "en"), "en");
+    EXPECT_FALSE(Prefs::HasKey("GoldValue"));
+    Prefs::DeleteKey("GoldValue");
+    Prefs::DeleteAll();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    EXPECT_FALSE(Prefs::HasKey("GoldValue"));
+}
+
+TEST_F(PrefsTest, OpenFailsWhenTheFolderCannotBeCreated) {
+    writeFile(root / "nested", "a file where the folder should be");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Prefs::Open(dataDir));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(dataDir));
+    EXPECT_FALSE(Prefs::IsOpen());
+}
+
+struct Unsound {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+};
+
+class PrefsUnsoundStoreTest : public PrefsTest, public testing::WithParamInterface<Unsound> {};
+
+// A store that quick_check rejects: a real database whose table pages were overwritten.
+void makeDamagedDatabase(const fs::path& file) {
+    ASSERT_TRUE(Prefs::Open(file.parent_path().string()));
+    for (int i = 0; i < 2000; ++i) Prefs::SetString("Key" + std::to_string(i), std::string(50, 'v'));
+    Prefs::Close();
+    std::fstream io(file, std::ios::in | std::ios::out | std::ios::binary);
+    io.seekp(3 * 4096);
+    const std::string garbage(4 * 4096, '\x5a');
+    io.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+}
+
+void makeForeignDatabase(const fs::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(something); INSERT INTO prefs VALUES(1)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TEST_P(PrefsUnsoundStoreTest, IsMovedAsideKeptAndReplacedByAFreshStore) {
+    fs::create_directories(dataDir);
+    GetParam().make(storeFile());
+    const std::string original = fs::is_regular_file(storeFile()) ? readFile(storeFile()) : "";
+
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    const std::vector<fs::path> moved = movedAside();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_THAT(moved[0].filename().string(), testing::MatchesRegex(R"(prefs\.sqlite\.corrupt-[0-9]{8}-[0-9]{6})"));
+    EXPECT_TRUE(fs::is_directory(moved[0]) || readFile(moved[0]) == original) << "moved store was altered";
+    EXPECT_THAT(errors, testing::HasSubstr(moved[0].string()));
+
+    Prefs::SetInt("GoldValue", 42);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    EXPECT_EQ(Prefs::GetInt("GoldValue"), 42);
+    EXPECT_EQ(movedAside().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrefsTest, PrefsUnsoundStoreTest,
+    testing::Values(
+        Unsound{"Garbage", [](const fs::path& f) { writeFile(f, std::string(5000, '\x7f')); }},
+        Unsound{"TextFile", [](const fs::path& f) { writeFile(f, "GoldValue=5\nLanguage=en\n"); }},
+        Unsound{"DamagedPages", makeDamagedDatabase},
+        Unsound{"ForeignTable", makeForeignDatabase},
+        Unsound{"Directory", [](const fs::path& f) { fs::create_directory(f); }}),
+    [](const testing::TestParamInfo<Unsound>& param) { return param.param.name; });
+
+TEST_F(PrefsTest, MovingAsideTakesTheJournalFilesAlongAndNeverOverwritesAnEarlierCopy) {
+    fs::create_directories(dataDir);
+    for (int round = 0; round < 2; ++round) {
+        Prefs::Close();
+        writeFile(storeFile(), "not a database " + std::to_string(round) + std::string(600, '!'));
+        writeFile(fs::path(dataDir) / "prefs.sqlite-wal", "wal " + std::to_string(round));
+        writeFile(fs::path(dataDir) / "prefs.sqlite-shm", "shm " + std::to_string(round));
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(Prefs::Open(dataDir));
+        testing::internal::GetCapturedStderr();
+    }
+    std::vector<std::string> rounds;
+    for (const fs::path& path : movedAside()) {
+        const std::string name = path.string();
+        const std::string round = readFile(path).substr(15, 1);
+        rounds.push_back(round);
+        EXPECT_EQ(readFile(name + "-wal"), "wal " + round) << name;
+        EXPECT_TRUE(fs::exists(name + "-shm")) << name;
+    }
+    std::sort(rounds.begin(), rounds.end());
+    EXPECT_EQ(rounds, (std::vector<std::string>{"0", "1"}));
+}
+
+}  // namespace
+}  // namespace engine

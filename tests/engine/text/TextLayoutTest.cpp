@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/TextRuns.h"
+
+using namespace engine;
+
+namespace {
+
+int ShapedWidth(const TextRun& run, int size = 40) {
+    TTF_Font* font = FontLibrary::ForRun(run, FontLibrary::kFaceSimplifiedChinese, false, size);
+    EXPECT_NE(font, nullptr);
+    int w = 0, h = 0;
+    if (font) TTF_SizeUTF8(font, run.text.c_str(), &w, &h);
+    return w;
+}
+
+// The sum of the widths of each code point shaped on its own.
+int IsolatedWidth(const TextRun& word) {
+    int sum = 0;
+    for (const auto& cp : TextRuns::Decode(word.text)) {
+        TextRun letter = word;
+        letter.text = word.text.substr(cp.offset, cp.length);
+        sum += ShapedWidth(letter);
+    }
+    return sum;
+}
+
+TEST(TextLayoutTest, ArabicLettersJoin) {
+    const TextRun word{"العربية", FontFamily::Arabic, "Arab", true};
+    const int joined = ShapedWidth(word);
+    EXPECT_GT(joined, 0);
+    EXPECT_LT(joined, IsolatedWidth(word)) << "joined forms are narrower than isolated letters";
+}
+
+TEST(TextLayoutTest, DevanagariIsShaped) {
+    // A conjunct and a vowel sign placed before its consonant: shaped alone, the signs would each
+    // stand on a placeholder circle.
+    const TextRun word{"हिन्दी", FontFamily::Devanagari, "Deva", false};
+    const int shaped = ShapedWidth(word);
+    EXPECT_GT(shaped, 0);
+    EXPECT_LT(shaped, IsolatedWidth(word));
+}
+
+struct RunCase {
+    const char* text;
+    bool rightToLeft;
+    std::vector<std::string> runs;
+};
+
+TEST(TextLayoutTest, SplitsRunsByScriptAndGivesNeutralsTheirDirection) {
+    const RunCase cases[] = {
+        {"Level 12", false, {"Level 12"}},
+        {"Уровень 5, Επίπεδο", false, {"Уровень 5, Επίπεδο"}},  // one font covers Latin, Cyrillic, Greek
+        {"المستوى 12 مكتمل", true, {"المستوى ", "12", " مكتمل"}},
+        {"关卡 3 完成", false, {"关卡 ", "3 ", "完成"}},
+        {"  हिन्दी!", false, {"  हिन्दी!"}},
+        {"...", false, {"..."}},
+    };
+    for (const RunCase& c : cases) {
+        std::vector<std::string> texts;
+        for (const TextRun& run : TextRuns::Split(c.text, c.rightToLeft)) texts.push_back(run.text);
+        EXPECT_EQ(texts, c.runs) << c.text;
+    }
+    EXPECT_TRUE(TextRuns::IsRightToLeft("العربية", false));
+    EXPECT_FALSE(TextRuns::IsRightToLeft("12 العربية", false));
+    EXPECT_TRUE(TextRuns::IsRightToLeft("12 العربية", true));
+}
+
+TEST(TextLayoutTest, ChoosesTheCjkFaceByLanguageThenByScript) {
+    EXPECT_EQ(FontLibrary::CjkFace("日本", TextLanguage::Japanese), FontLibrary::kFaceJapanese);
+    EXPECT_EQ(FontLibrary::CjkFace("日本", TextLanguage::Unspecified), FontLibrary::kFaceSimplifiedChinese);
+    EXPECT_EQ(FontLibrary::CjkFace("日本語のテキスト", TextLanguage::Unspecified), FontLibrary::kFaceJapanese);
+    EXPECT_EQ(FontLibrary::CjkFace("한국어", TextLanguage::Unspecified), FontLibrary::kFaceKorean);
+    EXPECT_EQ(FontLibrary::ParseLanguage("ARABIC"), TextLanguage::Arabic);
+    EXPECT_EQ(FontLibrary::ParseLanguage("ko"), TextLanguage::Korean);
+    EXPECT_EQ(FontLibrary::ParseLanguage("Swedish"), TextLanguage::Unspecified);
+}
+
+TEST(TextLayoutTest, WrapsLatinAtSpacesWithinTheWidth) {
+    TextStyle style;
+    style.pixelSize = 30;
+    style.wrapWidth = 260;
+    const std::string text = "Collect all the flowers before you run out of moves";
+    const auto lines = TextLayout::BreakLines(text, style);
+    ASSERT_GE(lines.size(), 2u);
+    std::string joined;
+    for (const std::string& line : lines) {
+        EXPECT_LE(TextLayout::LineWidth(line, style), style.wrapWidth) << line;
+        EXPECT_FALSE(line.empty());
+        EXPECT_NE(line.back(), ' ');
+        joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(joined, text) << "breaks only at spaces";
+    // A word longer than the width stays whole on its own line.
+    style.wrapWidth = 40;
+    EXPECT_EQ(TextLayout::BreakLines("Unbreakable word", style), (std::vector<std::string>{"Unbreakable", "word"}));
+    style.wrapWidth = 0;
+    EXPECT_EQ(TextLayout::BreakLines("one\ntwo three", style), (std::vector<std::string>{"one", "two three"}));
+}
+
+TEST(TextLayoutTest, BreaksCjkBetweenCharactersButNotBeforeClosingPunctuation) {
+    TextStyle style;
+    style.pixelSize = 30;
+    style.language = TextLanguage::Japanese;
+    style.wrapWidth = 30 * 5;
+    const std::string text = "日本語のテキストはどこでも、折り返すことができます。";
+    const auto lines = TextLayout::BreakLines(text, style);
+    ASSERT_GE(lines.size(), 3u);
+    std::string joined;
+    for (const std::string& line : lines) {
+        EXPECT_LE(TextLayout::LineWidth(line, style), style.wrapWidth) << line;
+        EXPECT_NE(line.rfind("、", 0), 0u) << "a line never starts with a comma: " << line;
+        EXPECT_NE(line.rfind("。", 0), 0u) << line;
+        joined += line;
+    }
+    EXPECT_EQ(joined, text);
+}
+
+TEST(TextLayoutTest, MeasureGivesTheRenderedSize) {
+    struct Case {
+        const char* text;
+        TextLanguage language;
+        int wrapWidth;
+    };
+    const Case cases[] = {
+        {"Collect all the flowers before you run out of moves", TextLanguage::Unspecified, 260},
+        {"المستوى 12 مكتمل", TextLanguage::Arabic, 0},
+        {"हिन्दी में खेलें", TextLanguage::Hindi, 120},
+        {"日本語のテキストはどこでも、折り返すことができます。", TextLanguage::Japanese, 150},
+        {"two\n\nparagraphs", TextLanguage::Unspecified, 0},
+    };
+    for (const Case& c : cases) {
+        TextStyle style;
+        style.pixelSize = 30;
+        style.language = c.language;
+        style.wrapWidth = c.wrapWidth;
+        style.lineSpacing = 1.2f;
+        SDL_Surface* rendered = TextLayout::Render(c.text, style);
+        ASSERT_NE(rendered, nullptr) << c.text;
+        const TextExtent extent = TextLayout::Measure(c.text, style);
+        EXPECT_EQ(extent.width, rendered->w) << c.text;
+        EXPECT_EQ(extent.height, rendered->h) << c.text;
+        SDL_FreeSurface(rendered);
+    }
+}
+
+}  // namespace

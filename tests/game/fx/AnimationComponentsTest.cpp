@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/core/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "game/fx/BeeAni.h"
+#include "game/fx/SequenceAni.h"
+#include "game/fx/SetCameraSize.h"
+#include "game/fx/SetLayer.h"
+#include "game/fx/SetScale.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+class AnimationComponentsTest : public ::testing::Test {
+protected:
+    GameHarness game;
+    void TearDown() override {
+        engine::Screen::width = 720;
+        engine::Screen::height = 1280;
+    }
+};
+
+TEST_F(AnimationComponentsTest, SequenceShowsEachFrameHoldsTheLastAndRestartsOnActivation) {
+    engine::GameObject* object = engine::GameObject::Create("Sparkle");
+    object->SetActive(false);
+    auto* sprite = object->AddComponent<engine::SpriteRenderer>();
+    auto* sequence = object->AddComponent<SequenceAni>();
+    sequence->sprite = {"A", "B", "C"};
+    sequence->interval = 0.1f;
+    sequence->loop = true;
+    sequence->loopInterval = 1.f;
+    sequence->spriteRenderer = sprite;
+    object->SetActive(true);
+
+    // Frame shown at each of these times (60 frames per second).
+    const std::vector<std::pair<int, std::string>> timeline = {
+        {0, "A"}, {5, "A"}, {6, "B"}, {12, "C"}, {77, "C"}, {78, "A"}, {84, "B"}};
+    int frame = 0;
+    for (const auto& [at, expected] : timeline) {
+        game.Step(at - frame);
+        frame = at;
+        EXPECT_EQ(sprite->sprite, expected) << "frame " << at;
+    }
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(sprite->sprite, "A") << "reactivation restarts at once";
+}
+
+TEST_F(AnimationComponentsTest, CameraSizeKeepsTheWidthOfSixteenByNineOnTallerScreens) {
+    for (auto [w, h, expected] : {std::tuple{1080, 2340, 2340.f / 1080.f / 1.7777778f * 6.4f},
+                                  std::tuple{1080, 1920, 6.4f}, std::tuple{720, 1280, 6.4f}}) {
+        engine::Screen::width = w;
+        engine::Screen::height = h;
+        engine::GameObject* object = engine::GameObject::Create("Camera");
+        object->SetActive(false);
+        auto* camera = object->AddComponent<engine::Camera>();
+        object->AddComponent<SetCameraSize>();
+        object->SetActive(true);
+        EXPECT_NEAR(camera->orthographicSize, expected, 1e-4) << w << "x" << h;
+        engine::GameObject::Destroy(object);
+        game.Step(1);
+    }
+}
+
+TEST_F(AnimationComponentsTest, SetScaleStretchesAReferenceLayoutOverItsCanvas) {
+    engine::Screen::width = 720;
+    engine::Screen::height = 1480;
+    engine::GameObject* camera = engine::GameObject::Create("Camera");
+    camera->AddComponent<engine::Camera>();
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* layout = engine::GameObject::Create("Layout", canvas);
+    layout->AddComponent<engine::RectTransform>();
+    layout->AddComponent<SetScale>();
+    game.Step(2);
+    EXPECT_EQ(layout->transform.localScale, glm::vec3(1.f)) << "waits 0.05 s for the canvas";
+    game.Step(2);
+    EXPECT_NEAR(layout->transform.localScale.y, 1.15625f, 1e-4);
+    EXPECT_NEAR(layout->transform.localScale.x, 1.f, 1e-4);
+}
+
+TEST_F(AnimationComponentsTest, SetLayerMovesEveryRendererBelowAndIgnoresAnUnknownName) {
+    engine::GameObject* root = engine::GameObject::Create("Effect");
+    root->SetActive(false);
+    auto* own = root->AddComponent<engine::SpriteRenderer>();
+    engine::GameObject* child = engine::GameObject::Create("Child", root);
+    child->SetActive(false);
+    auto* nested = child->AddComponent<engine::SpriteRenderer>();
+    root->AddComponent<SetLayer>()->layerName = "Tip";
+    root->SetActive(true);
+    game.Step(1);
+    EXPECT_EQ(own->sortingLayer, 6);
+    EXPECT_EQ(nested->sortingLayer, 6) << "inactive children too";
+}
+
+TEST_F(AnimationComponentsTest, BeesFlapAtTheirOwnPaceBetweenThreeAndSevenTenths) {
+    std::vector<float> paces;
+    for (int i = 0; i < 8; ++i) {
+        engine::GameObject* bee = engine::GameObject::Create("Bee");
+        auto* skeleton = bee->AddComponent<engine::SkeletonAnimation>();
+        bee->AddComponent<BeeAni>();
+        game.Step(1);
+        EXPECT_GE(skeleton->timeScale, 0.3f);
+        EXPECT_LE(skeleton->timeScale, 0.7f);
+        paces.push_back(skeleton->timeScale);
+    }
+    std::sort(paces.begin(), paces.end());
+    EXPECT_NE(paces.front(), paces.back()) << "out of step with each other";
+}
+
+}  // namespace

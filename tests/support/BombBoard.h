@@ -1,0 +1,139 @@
+#pragma once
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/BoxCollider.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/board/ItemBase.h"
+#include "game/bombs/ItemBomb.h"
+#include "game/types/SceneName.h"
+#include "game/match/MatchController.h"
+#include "support/GameHarness.h"
+#include "support/ScopedTemplate.h"
+
+using Cell = std::pair<int, int>;
+using Cells = std::set<Cell>;
+
+// A level whose map is one text row per board row, cells separated by spaces:
+//   "1".."6" a plain piece of that colour, "o" one of random colour, "." a gap, "_" an empty cell,
+//   "S" a spy piece (below), and a bomb as its kind letter and colour: "L1" line, "R2" row,
+//   "C3" circle, "K4" colour ("K0" takes a colour of the level).
+inline std::string BombLevel(const std::vector<std::string>& rows, const std::string& colours = "1,2,3,4") {
+    std::string map;
+    std::size_t columns = 0;
+    for (const std::string& row : rows) {
+        std::istringstream cells(row);
+        std::string c;
+        columns = 0;
+        while (cells >> c) {
+            ++columns;
+            if (!map.empty()) map += ",";
+            if (c == ".") map += "0*0-0*0";
+            else if (c == "_") map += "1*0-0*0";
+            else if (c == "o") map += "1*0-1*0";
+            else if (c == "S") map += "1*0-3*0";
+            else if (c.size() == 1) map += "1*0-1*" + c;
+            else {
+                const int kind = std::string("LRCK").find(c[0]) + 1;
+                map += "1*0-2*" + std::to_string(kind * 10 + (c[1] - '0'));
+            }
+        }
+    }
+    return "<LevelData><Move>20</Move><NormalItemColor>" + colours +
+           "</NormalItemColor><ResetItem>1*0</ResetItem><Goal>1*1*10</Goal><MapSize>" + std::to_string(rows.size()) +
+           "," + std::to_string(columns) + "</MapSize><Map>" + map + "</Map></LevelData>";
+}
+
+// A piece that only counts the hits it receives; it stands in for the balloon kind.
+class SpyPiece : public ItemBase {
+public:
+    int bombs = 0;
+    int matches = 0;
+    int triggers = 0;
+    void Init(int x, int y, int value) override {
+        ItemBase::Init(x, y, value);
+        ItemType = ::ItemType::ItemBallNormal;
+    }
+    void Bomb(bool) override { ++bombs; }
+    void Match(bool) override { ++matches; }
+    void Trigger(int, bool) override { ++triggers; }
+};
+
+class BombBoardTest : public ::testing::Test {
+protected:
+    GameHarness game;
+    ScopedTemplate spyTemplate{"Prefab/Item/ItemBallNormal", [](engine::GameObject& root) {
+                           root.AddComponent<SpyPiece>();
+                           root.AddComponent<engine::SpriteRenderer>();
+                           root.AddComponent<engine::BoxCollider>();
+                       }};
+
+    MatchController& Open(const std::vector<std::string>& rows, const std::string& colours = "1,2,3,4") {
+        game.WriteLevel(1, BombLevel(rows, colours));
+        game.OpenScene(SceneName::Game);
+        game.Step(1);
+        return *MatchController::Instance.Get();
+    }
+    MatchController& Controller() { return *MatchController::Instance.Get(); }
+    ItemBase* At(int x, int y) { return Controller().itemList(x, y); }
+    ItemBomb* BombAt(int x, int y) { return dynamic_cast<ItemBomb*>(At(x, y)); }
+    template <class T>
+    T* PieceAt(int x, int y) { return dynamic_cast<T*>(At(x, y)); }
+
+    // Fires the bomb at (x, y) as a blast or a tool does.
+    void Fire(int x, int y) {
+        ItemBase* bomb = At(x, y);
+        Controller().bombList.push_back(bomb);
+        bomb->Bomb(true);
+    }
+
+    // The cells whose pieces have been struck in this move.
+    Cells Struck() {
+        Cells cells;
+        for (const ItemBase* item : Controller().bombList) cells.insert({item->X, item->Y});
+        return cells;
+    }
+
+    // Steps for `seconds` and answers, for every cell struck in that time, the seconds from the
+    // start at which its piece was struck.
+    std::map<Cell, double> StrikeTimes(double seconds) {
+        std::map<Cell, double> times;
+        for (const Cell& cell : Struck()) times[cell] = 0.0;
+        const int frames = static_cast<int>(seconds / GameHarness::kFrame + 0.5);
+        for (int frame = 1; frame <= frames; ++frame) {
+            game.Step();
+            for (const Cell& cell : Struck())
+                if (!times.contains(cell)) times[cell] = frame * static_cast<double>(GameHarness::kFrame);
+        }
+        return times;
+    }
+
+    // Seconds until `done` holds, stepping frame by frame.
+    double SecondsUntil(const std::function<bool()>& done, double limit = 10.0) {
+        int frames = 0;
+        while (!done() && frames * GameHarness::kFrame < limit) {
+            game.Step();
+            ++frames;
+        }
+        return frames * static_cast<double>(GameHarness::kFrame);
+    }
+    // Until the bomb is no longer busy and has gone back to its pool.
+    double SecondsUntilDone(ItemBomb* bomb) {
+        return SecondsUntil([bomb] { return !bomb->IsTriggering && !bomb->gameObject->ActiveSelf(); });
+    }
+};
+
+// Frames are 1/60 s and every wait ends on a whole frame, so a 0.075 s step takes five frames.
+// The time of `lead` followed by `steps` waits of `step`, as the frames make it.
+inline double After(double lead, int steps = 0, double step = 0.075) {
+    const auto frames = [](double seconds) { return std::ceil(seconds / GameHarness::kFrame - 1e-3); };
+    return (frames(lead) + steps * frames(step)) * GameHarness::kFrame;
+}
+inline constexpr double kOneFrame = GameHarness::kFrame + 1e-6;

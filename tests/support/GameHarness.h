@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/services/ManualClock.h"
+#include "game/types/SceneName.h"
+
+// Runs the real game headless for a test: a temporary data folder, a fixed seed and clock, content
+// from the source tree (or levels written by the test), frames stepped at 1/60 s.
+class GameHarness {
+public:
+    static constexpr float kFrame = 1.f / 60.f;
+
+    GameHarness();
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    const std::string& DataDir() const { return dataDir_; }
+    engine::ManualClock& Clock() { return clock_; }
+
+    // Makes `xml` the document of level `levelIndex`, read as the game reads its shipped levels; the
+    // level has no tutorial until WriteTip gives it one.
+    void WriteLevel(int levelIndex, const std::string& xml);
+    void WriteTip(int levelIndex, const std::string& xml);
+    // Loads a scene at once, as the application does at start-up.
+    void OpenScene(SceneName scene);
+    void Step(int frames = 1);
+    void StepSeconds(double seconds);
+    // Steps until `done` holds; false when it did not within `maxSeconds` of game time.
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds = 30.0);
+    // Closes and reopens the preferences store, as a restart of the game would.
+    void Restart();
+
+    // Presses the piece at row x, column y of the level's board for one frame, then lets go.
+    void TapCell(int x, int y);
+    // Steps until the board accepts touches again or the level is decided; false when neither
+    // happened within `maxSeconds` of game time.
+    bool RunUntilIdle(double maxSeconds = 30.0);
+
+private:
+    // The file name of level `levelIndex`'s documents in the test's own copy of the content.
+    std::string OwnContentFile(int levelIndex);
+
+    std::string root_;
+    std::string dataDir_;
+    std::string contentDir_;
+    engine::ManualClock clock_;
+};
