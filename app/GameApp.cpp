@@ -3,16 +3,16 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/core/Application.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Application.h"
 #include "engine/core/Backend.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/services/HostConsole.h"
 #include "engine/services/Http.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
 #include "game/board/MatchLevelMap.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
@@ -65,9 +65,9 @@ int RunGame(const CommandLine& line) {
     engine::Application::ClearQuitRequest();
     if (!line.headless) engine::AudioDevice::Open();
 
-    std::unique_ptr<engine::Backend> backend = line.headless
-                                                   ? engine::CreateHeadlessBackend(720, 1280)
-                                                   : engine::CreateWindowBackend(line.width, line.height, line.fullscreen);
+    std::unique_ptr<engine::Backend> backend =
+        line.headless ? engine::CreateHeadlessBackend(720, 1280)
+                      : engine::CreateWindowBackend(line.width, line.height, line.fullscreen);
     if (!backend) {
         engine::Log::Error("no window could be opened (run with --headless where there is no display)");
         engine::Prefs::Close();

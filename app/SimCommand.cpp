@@ -87,9 +87,10 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
         else if (arg == "--after") {
             parsed.after = ParseSeconds(value);
             ok = parsed.after.has_value();
-            if (!ok) error = "--after needs a number of seconds from 0 to " + std::to_string(kMaxAfterSeconds) + ", not '" + value + "'";
-        }
-        else if (arg == "--taps") {
+            if (!ok)
+                error = "--after needs a number of seconds from 0 to " + std::to_string(kMaxAfterSeconds) + ", not '" +
+                        value + "'";
+        } else if (arg == "--taps") {
             auto taps = ParseTaps(value, error);
             ok = taps.has_value();
             if (ok) parsed.taps = std::move(*taps);
@@ -151,9 +152,10 @@ int RunSim(const std::vector<std::string>& args) {
     if (wantsScreenshot && parsed->taps.empty()) session->SchedulePicture(parsed->screenshot, parsed->after);
     for (std::size_t i = 0; i < parsed->taps.size(); ++i) {
         const Tap tap = parsed->taps[i];
-        if (wantsScreenshot && i + 1 == parsed->taps.size()) session->SchedulePicture(parsed->screenshot, parsed->after);
-        const std::string where = "tap " + std::to_string(i + 1) + " (" + std::to_string(tap.row) + "," +
-                                  std::to_string(tap.column) + ")";
+        if (wantsScreenshot && i + 1 == parsed->taps.size())
+            session->SchedulePicture(parsed->screenshot, parsed->after);
+        const std::string where =
+            "tap " + std::to_string(i + 1) + " (" + std::to_string(tap.row) + "," + std::to_string(tap.column) + ")";
         switch (session->Tap(tap.row, tap.column)) {
             case SimSession::TapResult::OutsideBoard:
                 engine::Log::Error(where + " is outside the board");

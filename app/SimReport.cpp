@@ -8,12 +8,12 @@
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBubble.h"
 #include "game/bombs/ItemBomb.h"
-#include "game/types/EnumNames.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIMove.h"
 #include "game/match/UIScore.h"
 #include "game/match/UIStarSlider.h"
 #include "game/match/UITarget.h"
+#include "game/types/EnumNames.h"
 
 namespace {
 void AppendName(std::string& out, std::string_view name) {

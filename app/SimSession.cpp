@@ -6,26 +6,26 @@
 #include <fstream>
 #include <variant>
 
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Host.h"
-#include "engine/core/Input.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Random.h"
 #include "engine/services/Resources.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
 #include "game/board/ItemBase.h"
 #include "game/board/LevelDocument.h"
 #include "game/board/MatchLevelMap.h"
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelBase.h"
-#include "game/scenes/SceneLauncherGame.h"
-#include "game/types/SceneName.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIMove.h"
 #include "game/match/UITarget.h"
+#include "game/scenes/SceneLauncherGame.h"
+#include "game/types/SceneName.h"
 
 namespace fs = std::filesystem;
 

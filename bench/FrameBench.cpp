@@ -2,10 +2,10 @@
 // keeps a sequence waiting on a one-second timer.
 #include <benchmark/benchmark.h>
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
-#include "engine/anim/Tweens.h"
 #include "engine/core/World.h"
 
 namespace {

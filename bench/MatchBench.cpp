@@ -34,7 +34,8 @@ void BotPlaysLevel(benchmark::State& state) {
         }
         simulated += result->simulatedSeconds;
     }
-    state.counters["levels_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["levels_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BotPlaysLevel)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
@@ -44,7 +45,8 @@ std::string EndlessNineByNine() {
     std::string map;
     for (int cell = 0; cell < 81; ++cell) map += std::string(cell ? "," : "") + "1*0-1*0";
     return "<LevelData><Move>100000</Move><NormalItemColor>1,2,3,4</NormalItemColor><ResetItem>1*0</ResetItem>"
-           "<Goal>1*1*100000</Goal><MapSize>9,9</MapSize><Map>" + map + "</Map></LevelData>";
+           "<Goal>1*1*100000</Goal><MapSize>9,9</MapSize><Map>" +
+           map + "</Map></LevelData>";
 }
 
 void MoveOnNineByNine(benchmark::State& state) {

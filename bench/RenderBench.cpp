@@ -13,15 +13,15 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Painter.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/services/Prefs.h"
-#include "engine/services/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/core/World.h"
+#include "engine/render/Painter.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/services/Prefs.h"
+#include "engine/services/Resources.h"
 #include "game/frame/ManagerPanel.h"
 
 using namespace engine;
@@ -129,8 +129,8 @@ int main(int argc, char** argv) {
     const auto empty = reporter.milliseconds.find("BM_EmptyFrame");
     const auto scene = reporter.milliseconds.find("BM_MainSceneFrame");
     if (empty != reporter.milliseconds.end() && scene != reporter.milliseconds.end() && empty->second > 0.0)
-        std::printf("empty frame %.3f ms, title screen frame %.3f ms, title screen / empty %.1f\n", empty->second, scene->second,
-                    scene->second / empty->second);
+        std::printf("empty frame %.3f ms, title screen frame %.3f ms, title screen / empty %.1f\n", empty->second,
+                    scene->second, scene->second / empty->second);
     benchmark::Shutdown();
     return 0;
 }

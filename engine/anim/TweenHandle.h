@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Handle.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 

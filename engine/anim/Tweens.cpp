@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "engine/anim/CatmullRomPath.h"
-#include "engine/core/GameObject.h"
 #include "engine/anim/TweenManager.h"
+#include "engine/core/GameObject.h"
 
 namespace engine::Tweens {
 namespace {
@@ -67,38 +67,44 @@ float HopHeight(float progress, int numJumps) {
 
 Tween& Move(GameObject& object, glm::vec3 to, float duration) {
     GameObject* o = &object;
-    return Vector(object, [o] { return o->transform.GetPosition(); }, to, duration,
-                  [o](glm::vec3 v) { o->transform.SetPosition(v); });
+    return Vector(
+        object, [o] { return o->transform.GetPosition(); }, to, duration,
+        [o](glm::vec3 v) { o->transform.SetPosition(v); });
 }
 
 Tween& MoveLocal(GameObject& object, glm::vec3 to, float duration) {
     GameObject* o = &object;
-    return Vector(object, [o] { return o->transform.localPosition; }, to, duration,
-                  [o](glm::vec3 v) { o->transform.localPosition = v; });
+    return Vector(
+        object, [o] { return o->transform.localPosition; }, to, duration,
+        [o](glm::vec3 v) { o->transform.localPosition = v; });
 }
 
 Tween& MoveLocalX(GameObject& object, float to, float duration) {
     GameObject* o = &object;
-    return Float(object, [o] { return o->transform.localPosition.x; }, to, duration,
-                 [o](float v) { o->transform.localPosition.x = v; });
+    return Float(
+        object, [o] { return o->transform.localPosition.x; }, to, duration,
+        [o](float v) { o->transform.localPosition.x = v; });
 }
 
 Tween& MoveLocalY(GameObject& object, float to, float duration) {
     GameObject* o = &object;
-    return Float(object, [o] { return o->transform.localPosition.y; }, to, duration,
-                 [o](float v) { o->transform.localPosition.y = v; });
+    return Float(
+        object, [o] { return o->transform.localPosition.y; }, to, duration,
+        [o](float v) { o->transform.localPosition.y = v; });
 }
 
 Tween& Scale(GameObject& object, glm::vec3 to, float duration) {
     GameObject* o = &object;
-    return Vector(object, [o] { return o->transform.localScale; }, to, duration,
-                  [o](glm::vec3 v) { o->transform.localScale = v; });
+    return Vector(
+        object, [o] { return o->transform.localScale; }, to, duration,
+        [o](glm::vec3 v) { o->transform.localScale = v; });
 }
 
 Tween& Rotate(GameObject& object, glm::vec3 euler, float duration) {
     GameObject* o = &object;
-    return Vector(object, [o] { return o->transform.localEulerAngles; }, euler, duration,
-                  [o](glm::vec3 v) { o->transform.localEulerAngles = v; });
+    return Vector(
+        object, [o] { return o->transform.localEulerAngles; }, euler, duration,
+        [o](glm::vec3 v) { o->transform.localEulerAngles = v; });
 }
 
 Tween& PunchPosition(GameObject& object, glm::vec3 punch, float duration, int vibrato, float elasticity) {
@@ -136,7 +142,8 @@ Tween& Path(GameObject& object, std::vector<glm::vec3> points, float duration) {
 }
 
 Tween& Float(const Trackable& target, float from, float to, float duration, std::function<void(float)> setter) {
-    return Between<float>(target, [from] { return from; }, to, duration, std::move(setter));
+    return Between<float>(
+        target, [from] { return from; }, to, duration, std::move(setter));
 }
 
 Tween& Float(const Trackable& target, std::function<float()> getter, float to, float duration,
@@ -146,7 +153,8 @@ Tween& Float(const Trackable& target, std::function<float()> getter, float to, f
 
 Tween& Vector(const Trackable& target, glm::vec3 from, glm::vec3 to, float duration,
               std::function<void(glm::vec3)> setter) {
-    return Between<glm::vec3>(target, [from] { return from; }, to, duration, std::move(setter));
+    return Between<glm::vec3>(
+        target, [from] { return from; }, to, duration, std::move(setter));
 }
 
 Tween& Vector(const Trackable& target, std::function<glm::vec3()> getter, glm::vec3 to, float duration,
@@ -156,7 +164,8 @@ Tween& Vector(const Trackable& target, std::function<glm::vec3()> getter, glm::v
 
 Tween& Color(const Trackable& target, glm::vec4 from, glm::vec4 to, float duration,
              std::function<void(glm::vec4)> setter) {
-    return Between<glm::vec4>(target, [from] { return from; }, to, duration, std::move(setter));
+    return Between<glm::vec4>(
+        target, [from] { return from; }, to, duration, std::move(setter));
 }
 
 Tween& Color(const Trackable& target, std::function<glm::vec4()> getter, glm::vec4 to, float duration,

@@ -13,8 +13,10 @@ namespace {
 // "AudioClip/Sound/ButtonClick" → <assets>/sounds/ButtonClick.wav
 std::string FileOf(const std::string& resourcePath) {
     const std::string sound = "AudioClip/Sound/", music = "AudioClip/Music/";
-    if (resourcePath.rfind(sound, 0) == 0) return Resources::AssetDir() + "/sounds/" + resourcePath.substr(sound.size()) + ".wav";
-    if (resourcePath.rfind(music, 0) == 0) return Resources::AssetDir() + "/music/" + resourcePath.substr(music.size()) + ".wav";
+    if (resourcePath.rfind(sound, 0) == 0)
+        return Resources::AssetDir() + "/sounds/" + resourcePath.substr(sound.size()) + ".wav";
+    if (resourcePath.rfind(music, 0) == 0)
+        return Resources::AssetDir() + "/music/" + resourcePath.substr(music.size()) + ".wav";
     return {};
 }
 }  // namespace

@@ -12,10 +12,8 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!gameObject->ActiveInHierarchy()) return;
-    if (enabled)
-        World::Get().Enable(this);
-    else
-        World::Get().Disable(this);
+    if (enabled) World::Get().Enable(this);
+    else World::Get().Disable(this);
 }
 
 SequenceHandle Component::StartCoroutine(Task task) { return World::Get().StartSequence(*this, std::move(task)); }

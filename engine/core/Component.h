@@ -49,7 +49,7 @@ private:
     friend class World;
     bool enabled_ = true;
     bool awoken_ = false;
-    bool live_ = false;     // OnEnable has run without a matching OnDisable
+    bool live_ = false;  // OnEnable has run without a matching OnDisable
     bool started_ = false;
     bool startQueued_ = false;
 };

@@ -66,7 +66,8 @@ void GameObject::Destroy(GameObject* object, float delay) {
     World& world = World::Get();
     if (delay > 0.f) {
         Weak<GameObject> handle(object);
-        world.Schedule(nullptr, [handle] { Destroy(handle.Get()); }, delay);
+        world.Schedule(
+            nullptr, [handle] { Destroy(handle.Get()); }, delay);
         return;
     }
     world.MarkForDestroy(object);

@@ -1,8 +1,8 @@
 #include "engine/core/Physics.h"
 
 #include "engine/core/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/services/Log.h"
 #include "engine/core/World.h"
+#include "engine/services/Log.h"
 
 namespace engine {
 namespace {

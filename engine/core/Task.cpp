@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "engine/services/Log.h"
 #include "engine/core/Time.h"
+#include "engine/services/Log.h"
 
 namespace engine {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/anim/TweenManager.h"
 #include "engine/core/Component.h"
-#include "engine/services/Http.h"
-#include "engine/services/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/anim/TweenManager.h"
+#include "engine/services/Http.h"
+#include "engine/services/Log.h"
 
 namespace engine {
 namespace {
@@ -18,8 +18,7 @@ constexpr double kTimeSlack = 1e-6;
 
 bool WaitIsOver(PendingWait& wait, bool timePasses) {
     switch (wait.kind) {
-        case PendingWait::Kind::None:
-            return false;
+        case PendingWait::Kind::None: return false;
         case PendingWait::Kind::Seconds:
             if (!timePasses || wait.startFrame == Time::frameCount) return false;
             wait.elapsed += Time::deltaTime;

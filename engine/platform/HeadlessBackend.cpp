@@ -2,11 +2,11 @@
 
 #include "engine/core/Backend.h"
 #include "engine/core/Input.h"
-#include "engine/services/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PngWriter.h"
-#include "engine/core/Screen.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/services/Log.h"
 
 namespace engine {
 namespace {

@@ -6,12 +6,12 @@
 
 #include "engine/core/Backend.h"
 #include "engine/core/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Letterbox.h"
-#include "engine/services/Log.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PngWriter.h"
-#include "engine/core/Screen.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/services/Log.h"
 
 namespace engine {
 namespace {
@@ -31,10 +31,12 @@ public:
         if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window_ = SDL_CreateWindow("Meadow Pop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (!window_) return Fail("cannot open a window");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        renderer_ = SDL_CreateRenderer(
+            window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         if (!renderer_) return Fail("cannot draw in the window");
-        view_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, Screen::width, Screen::height);
+        view_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, Screen::width,
+                                  Screen::height);
         if (!view_) return Fail("cannot make the view texture");
         SDL_SetTextureScaleMode(view_, SDL_ScaleModeLinear);
         painter_ = std::make_unique<Painter>(renderer_);
@@ -93,7 +95,8 @@ public:
     bool SaveScreenshot(const std::string& path) override {
         std::vector<Uint8> pixels(static_cast<std::size_t>(Screen::width) * Screen::height * 4);
         SDL_SetRenderTarget(renderer_, view_);
-        const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), Screen::width * 4) == 0;
+        const bool read =
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), Screen::width * 4) == 0;
         SDL_SetRenderTarget(renderer_, nullptr);
         if (!read || !PngWriter::Write(path, Screen::width, Screen::height, pixels.data(), Screen::width * 4)) {
             Log::Error("cannot write the screenshot " + path);
@@ -129,7 +132,8 @@ private:
                 Input::SetTouch(event.type == SDL_MOUSEBUTTONDOWN, FromWindow({event.button.x, event.button.y}));
                 break;
             case SDL_MOUSEMOTION:
-                if (event.motion.which != SDL_TOUCH_MOUSEID) Input::MoveTouch(FromWindow({event.motion.x, event.motion.y}));
+                if (event.motion.which != SDL_TOUCH_MOUSEID)
+                    Input::MoveTouch(FromWindow({event.motion.x, event.motion.y}));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
@@ -157,7 +161,8 @@ private:
         int windowW = 0, windowH = 0;
         SDL_GetWindowSize(window_, &windowW, &windowH);
         const glm::ivec2 drawable = DrawableSize();
-        const glm::vec2 perPoint = windowW > 0 && windowH > 0 ? glm::vec2(drawable) / glm::vec2(windowW, windowH) : glm::vec2(1.f);
+        const glm::vec2 perPoint =
+            windowW > 0 && windowH > 0 ? glm::vec2(drawable) / glm::vec2(windowW, windowH) : glm::vec2(1.f);
         return Letterbox::Fit({Screen::width, Screen::height}, drawable).ToView(point * perPoint);
     }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/ui/Canvas.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Graphic.h"
-#include "engine/render/Renderer.h"
 #include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {

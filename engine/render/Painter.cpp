@@ -14,7 +14,8 @@ Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer)
-    : renderer_(renderer), sprites_(std::make_unique<SpriteCache>(renderer)),
+    : renderer_(renderer),
+      sprites_(std::make_unique<SpriteCache>(renderer)),
       texts_(std::make_unique<TextCache>(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -28,7 +29,8 @@ void Painter::SetView(glm::vec2 centreWorld, float pixelsPerUnit, glm::ivec2 siz
 }
 
 glm::vec2 Painter::ToPixels(glm::vec2 world) const {
-    return {size_.x * 0.5f + (world.x - centre_.x) * pixelsPerUnit_, size_.y * 0.5f - (world.y - centre_.y) * pixelsPerUnit_};
+    return {size_.x * 0.5f + (world.x - centre_.x) * pixelsPerUnit_,
+            size_.y * 0.5f - (world.y - centre_.y) * pixelsPerUnit_};
 }
 
 void Painter::Clear(glm::vec4 colour) {
@@ -76,7 +78,8 @@ void Painter::DrawRect(SDL_Texture* texture, const glm::mat4& localToWorld, glm:
     }
     int textureW = 0, textureH = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
-    const SDL_Rect part{static_cast<int>(std::lround(uvMin.x * textureW)), static_cast<int>(std::lround((1.f - uvMax.y) * textureH)),
+    const SDL_Rect part{static_cast<int>(std::lround(uvMin.x * textureW)),
+                        static_cast<int>(std::lround((1.f - uvMax.y) * textureH)),
                         static_cast<int>(std::lround((uvMax.x - uvMin.x) * textureW)),
                         static_cast<int>(std::lround((uvMax.y - uvMin.y) * textureH))};
     Copy(texture, part, corner, alongX, alongY, colour);
@@ -99,10 +102,13 @@ void Painter::DrawSliced(SDL_Texture* texture, const glm::mat4& localToWorld, gl
     const int rows[4] = {textureH, textureH - static_cast<int>(bottom), static_cast<int>(top), 0};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const SDL_Rect part{columns[column], rows[row + 1], columns[column + 1] - columns[column], rows[row] - rows[row + 1]};
+            const SDL_Rect part{columns[column], rows[row + 1], columns[column + 1] - columns[column],
+                                rows[row] - rows[row + 1]};
             if (part.w <= 0 || part.h <= 0) continue;
-            const glm::vec2 uvMin(static_cast<float>(part.x) / textureW, 1.f - static_cast<float>(part.y + part.h) / textureH);
-            const glm::vec2 uvMax(static_cast<float>(part.x + part.w) / textureW, 1.f - static_cast<float>(part.y) / textureH);
+            const glm::vec2 uvMin(static_cast<float>(part.x) / textureW,
+                                  1.f - static_cast<float>(part.y + part.h) / textureH);
+            const glm::vec2 uvMax(static_cast<float>(part.x + part.w) / textureW,
+                                  1.f - static_cast<float>(part.y) / textureH);
             DrawRect(texture, localToWorld, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, colour, uvMin, uvMax);
         }
     }
@@ -131,15 +137,16 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect& part, glm::vec2 corner,
     SDL_SetTextureColorMod(texture, Channel(colour.r), Channel(colour.g), Channel(colour.b));
     SDL_SetTextureAlphaMod(texture, alpha);
     // The plain copy is much the faster on the software renderer, which turns through a scratch surface.
-    if (!mirrored && std::abs(angle) < 1e-3)
-        SDL_RenderCopyF(renderer_, texture, &part, &where);
+    if (!mirrored && std::abs(angle) < 1e-3) SDL_RenderCopyF(renderer_, texture, &part, &where);
     else
-        SDL_RenderCopyExF(renderer_, texture, &part, &where, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, texture, &part, &where, angle, nullptr,
+                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void Painter::DrawSprite(const std::string& sprite, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
                          glm::vec4 colour) {
-    if (const SpriteTexture* texture = sprites_->Get(sprite)) DrawRect(texture->texture, localToWorld, min, max, colour);
+    if (const SpriteTexture* texture = sprites_->Get(sprite))
+        DrawRect(texture->texture, localToWorld, min, max, colour);
 }
 
 }  // namespace engine

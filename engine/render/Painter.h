@@ -40,14 +40,14 @@ public:
                      const std::vector<glm::vec2>& uvs, glm::vec4 colour);
     // The rectangle [min, max] of the local plane with the texture part [uvMin, uvMax]. Unless it is
     // turned, its edges go to whole pixels, so rectangles that share an edge meet without a gap.
-    void DrawRect(SDL_Texture* texture, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
-                  glm::vec4 colour, glm::vec2 uvMin = glm::vec2(0.f), glm::vec2 uvMax = glm::vec2(1.f));
+    void DrawRect(SDL_Texture* texture, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max, glm::vec4 colour,
+                  glm::vec2 uvMin = glm::vec2(0.f), glm::vec2 uvMax = glm::vec2(1.f));
     // The rectangle [min, max] in nine parts, for cards that must keep their corners at any size:
     // the corners keep `border` (left, top, right, bottom in texture pixels, one texture pixel to
     // one local unit), the edges stretch along their side and the centre both ways. A rectangle
     // smaller than two borders shrinks all of them alike, so corners keep their shape.
-    void DrawSliced(SDL_Texture* texture, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
-                    glm::vec4 colour, glm::vec4 border);
+    void DrawSliced(SDL_Texture* texture, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max, glm::vec4 colour,
+                    glm::vec4 border);
     // Draws the named sprite over the local rectangle; nothing when it is missing.
     void DrawSprite(const std::string& sprite, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
                     glm::vec4 colour);

@@ -5,10 +5,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/Painter.h"
-#include "engine/render/SpriteCache.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteCache.h"
 
 namespace engine {
 
@@ -40,7 +40,8 @@ void ParticleSystem::Emit(int count) {
         const float angle = glm::radians(direction + Roll({-spread * 0.5f, spread * 0.5f}));
         const glm::vec2 heading{std::cos(angle), std::sin(angle)};
         const float placeAngle = Roll({0.f, 6.2831853f});
-        const glm::vec2 offset = glm::vec2(std::cos(placeAngle), std::sin(placeAngle)) * shapeRadius * std::sqrt(Roll({0.f, 1.f}));
+        const glm::vec2 offset =
+            glm::vec2(std::cos(placeAngle), std::sin(placeAngle)) * shapeRadius * std::sqrt(Roll({0.f, 1.f}));
         Particle p{};
         p.position = origin + offset;
         p.velocity = heading * Roll(speed);
@@ -80,7 +81,8 @@ void ParticleSystem::Draw(Painter& painter) const {
         const float extent = p.size * (1.f + (endSize - 1.f) * t) * 0.5f;
         glm::mat4 place = glm::translate(glm::mat4(1.f), glm::vec3(p.position, 0.f));
         place = glm::rotate(place, glm::radians(p.rotation), glm::vec3(0.f, 0.f, 1.f));
-        painter.DrawRect(texture->texture, place, glm::vec2(-extent), glm::vec2(extent), glm::mix(startColor, endColor, t));
+        painter.DrawRect(texture->texture, place, glm::vec2(-extent), glm::vec2(extent),
+                         glm::mix(startColor, endColor, t));
     }
 }
 

@@ -21,21 +21,21 @@ public:
     };
 
     std::string sprite = "Particle";
-    Range lifetime{0.5f, 1.f};        // seconds
-    Range speed{1.f, 2.f};            // world units per second
-    Range size{0.1f, 0.2f};           // world units
-    Range spin{0.f, 0.f};             // degrees per second
-    float direction = 90.f;           // degrees, 90 is up
-    float spread = 360.f;             // degrees around the direction
-    float shapeRadius = 0.f;          // particles start anywhere in this circle
-    glm::vec2 gravity{0.f};           // world units per second squared
+    Range lifetime{0.5f, 1.f};  // seconds
+    Range speed{1.f, 2.f};      // world units per second
+    Range size{0.1f, 0.2f};     // world units
+    Range spin{0.f, 0.f};       // degrees per second
+    float direction = 90.f;     // degrees, 90 is up
+    float spread = 360.f;       // degrees around the direction
+    float shapeRadius = 0.f;    // particles start anywhere in this circle
+    glm::vec2 gravity{0.f};     // world units per second squared
     glm::vec4 startColor{1.f};
     glm::vec4 endColor{1.f, 1.f, 1.f, 0.f};
-    float endSize = 1.f;              // size at the end of life, as a factor of the start size
-    int burst = 0;                    // particles emitted at once by Play
-    float rate = 0.f;                 // particles per second while emitting
-    float duration = 1.f;             // seconds of emission
-    bool loop = false;                // emit for ever
+    float endSize = 1.f;   // size at the end of life, as a factor of the start size
+    int burst = 0;         // particles emitted at once by Play
+    float rate = 0.f;      // particles per second while emitting
+    float duration = 1.f;  // seconds of emission
+    bool loop = false;     // emit for ever
     bool playOnEnable = true;
     std::size_t maxParticles = 1000;
 

@@ -4,8 +4,8 @@
 
 namespace engine {
 namespace {
-constexpr std::array<std::string_view, SortingLayers::Count> kNames = {
-    "Default", "Slot", "Item", "Effect", "Panel", "Mask", "Tip", "LoadScene"};
+constexpr std::array<std::string_view, SortingLayers::Count> kNames = {"Default", "Slot", "Item", "Effect",
+                                                                       "Panel",   "Mask", "Tip",  "LoadScene"};
 }
 
 std::optional<int> SortingLayers::FromName(std::string_view name) {

@@ -18,7 +18,8 @@ std::optional<glm::vec4> SingleColour(SDL_Surface* surface) {
     if (surface->w * surface->h > kFlatCheckMaxPixels || SDL_MUSTLOCK(surface)) return std::nullopt;
     const auto* first = static_cast<const Uint32*>(surface->pixels);
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x)
             if (row[x] != *first) return std::nullopt;
     }

@@ -1,8 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/core/Transform.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteCache.h"
-#include "engine/core/Transform.h"
 
 namespace engine {
 

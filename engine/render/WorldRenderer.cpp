@@ -1,11 +1,11 @@
 #include "engine/render/WorldRenderer.h"
 
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
-#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/Log.h"
 #include "engine/core/World.h"
+#include "engine/services/Log.h"
 
 namespace engine {
 namespace {
@@ -23,8 +23,7 @@ const std::vector<int>& Host::SentMessages() { return Sent(); }
 void Host::ClearSentMessages() { Sent().clear(); }
 
 void Host::Deliver(std::string objectName, std::string method, std::string argument) {
-    World::Get().Post([objectName = std::move(objectName), method = std::move(method),
-                       argument = std::move(argument)] {
+    World::Get().Post([objectName = std::move(objectName), method = std::move(method), argument = std::move(argument)] {
         GameObject* target = GameObject::Find("/" + objectName);
         if (!target) {
             Log::Error("host callback " + method + ": no scene object '" + objectName + "'");

@@ -6,16 +6,16 @@
 #include <fstream>
 #include <map>
 
-#include "engine/ui/Canvas.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/Host.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Input.h"
-#include "engine/services/Log.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/render/SortingLayers.h"
-#include "engine/text/Text.h"
 #include "engine/core/Time.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/services/Host.h"
+#include "engine/services/Log.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -59,7 +59,9 @@ HostConsole* HostConsole::Create() {
     return object->AddComponent<HostConsole>();
 }
 
-void HostConsole::RegisterCommand(std::string name, Command command) { Commands()[std::move(name)] = std::move(command); }
+void HostConsole::RegisterCommand(std::string name, Command command) {
+    Commands()[std::move(name)] = std::move(command);
+}
 
 std::optional<std::vector<std::string>> HostConsole::ReadFile(const std::string& path) {
     std::error_code error;
@@ -82,7 +84,9 @@ std::optional<std::vector<std::string>> HostConsole::ReadFile(const std::string&
     return lines;
 }
 
-void HostConsole::Queue(const std::vector<std::string>& lines) { pending_.insert(pending_.end(), lines.begin(), lines.end()); }
+void HostConsole::Queue(const std::vector<std::string>& lines) {
+    pending_.insert(pending_.end(), lines.begin(), lines.end());
+}
 
 void HostConsole::Run(std::string_view rawLine) {
     const std::string_view line = Trim(rawLine);
@@ -94,7 +98,8 @@ void HostConsole::Run(std::string_view rawLine) {
         return;
     }
     if (auto found = Commands().find(name); found != Commands().end()) {
-        if (!found->second(arguments)) Log::Error("console: bad arguments for " + std::string(name) + ": '" + Shown(arguments) + "'");
+        if (!found->second(arguments))
+            Log::Error("console: bad arguments for " + std::string(name) + ": '" + Shown(arguments) + "'");
         return;
     }
     Log::Error("console: unknown command '" + Shown(name) + "'");

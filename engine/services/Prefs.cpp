@@ -66,14 +66,12 @@ bool isUnsoundFile(int code, const fs::path& file) {
     switch (code & 0xff) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-        case SQLITE_FORMAT:
-            return true;
+        case SQLITE_FORMAT: return true;
         case SQLITE_CANTOPEN: {
             std::error_code ignored;
             return fs::exists(file, ignored);
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -126,12 +124,13 @@ OpenOutcome tryOpen(const fs::path& file, std::string& error) {
                      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
                      nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail(file, error);
-    const bool prepared =
-        prepare("SELECT type, value FROM prefs WHERE key = ?1", &store.select) &&
-        prepare("INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                &store.upsert) &&
-        prepare("DELETE FROM prefs WHERE key = ?1", &store.remove) && prepare("DELETE FROM prefs", &store.removeAll);
+    const bool prepared = prepare("SELECT type, value FROM prefs WHERE key = ?1", &store.select) &&
+                          prepare(
+                              "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                              "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                              &store.upsert) &&
+                          prepare("DELETE FROM prefs WHERE key = ?1", &store.remove) &&
+                          prepare("DELETE FROM prefs", &store.removeAll);
     if (!prepared) {
         // A table of the same name but another shape: some other program's file, not ours to use.
         error = sqlite3_errmsg(store.db);
@@ -161,8 +160,7 @@ bool moveAside(const fs::path& file, fs::path& movedTo) {
     const std::string base = file.string() + ".corrupt-" + timestamp();
     std::error_code ec;
     movedTo = base;
-    for (int attempt = 2; fs::exists(movedTo, ec); ++attempt)
-        movedTo = base + "-" + std::to_string(attempt);
+    for (int attempt = 2; fs::exists(movedTo, ec); ++attempt) movedTo = base + "-" + std::to_string(attempt);
     fs::rename(file, movedTo, ec);
     if (ec) return false;
     for (const char* suffix : {"-wal", "-shm"}) {
@@ -223,8 +221,8 @@ bool Prefs::Open(const std::string& dataDir) {
             Log::Error("preferences store " + file.string() + " is unusable (" + error + ") and cannot be moved aside");
             return false;
         }
-        Log::Error("preferences store " + file.string() + " is unusable (" + error + "); moved to " +
-                   movedTo.string() + ", starting a new one");
+        Log::Error("preferences store " + file.string() + " is unusable (" + error + "); moved to " + movedTo.string() +
+                   ", starting a new one");
         outcome = tryOpen(file, error);
     }
     if (outcome != OpenOutcome::Opened) {

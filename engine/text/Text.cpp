@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/ui/Canvas.h"
-#include "engine/render/Painter.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/text/TextCache.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Painter.h"
+#include "engine/text/TextCache.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

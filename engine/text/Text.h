@@ -2,9 +2,9 @@
 #include <string>
 
 #include "engine/text/FontLibrary.h"
-#include "engine/ui/Graphic.h"
 #include "engine/text/TextAnchor.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 

@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr std::u32string_view kNoBreakBefore = U"、。，．！？）」』】〉》〕：；ー…‥ゃゅょっぁぃぅぇぉャュョッァィゥェォ,.!?:;)%";
+constexpr std::u32string_view kNoBreakBefore =
+    U"、。，．！？）」』】〉》〕：；ー…‥ゃゅょっぁぃぅぇぉャュョッァィゥェォ,.!?:;)%";
 constexpr std::u32string_view kNoBreakAfter = U"（「『【〈《〔([";
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
@@ -27,7 +28,8 @@ struct Paragraph {
     bool rightToLeft;
 
     Paragraph(std::string_view text, const TextStyle& s)
-        : style(s), cjkFace(FontLibrary::CjkFace(text, s.language)),
+        : style(s),
+          cjkFace(FontLibrary::CjkFace(text, s.language)),
           rightToLeft(TextRuns::IsRightToLeft(text, s.language == TextLanguage::Arabic)) {}
 };
 
@@ -105,7 +107,8 @@ LineMetrics Metrics(const std::vector<PlacedRun>& runs, const Paragraph& paragra
         metrics.descent = std::max(metrics.descent, -TTF_FontDescent(font));
     };
     if (runs.empty()) {
-        if (TTF_Font* font = FontLibrary::ForRun(TextRun{}, paragraph.cjkFace, paragraph.style.bold, paragraph.style.pixelSize))
+        if (TTF_Font* font =
+                FontLibrary::ForRun(TextRun{}, paragraph.cjkFace, paragraph.style.bold, paragraph.style.pixelSize))
             take(font);
     }
     for (const PlacedRun& run : runs) take(run.font);
@@ -186,13 +189,15 @@ TextExtent TextLayout::Measure(std::string_view text, const TextStyle& style) {
     return extent;
 }
 
-int TextLayout::FitPixelSize(std::string_view text, const TextStyle& style, int minPixelSize, int maxWidth, int maxHeight) {
+int TextLayout::FitPixelSize(std::string_view text, const TextStyle& style, int minPixelSize, int maxWidth,
+                             int maxHeight) {
     TextStyle trial = style;
     // How much the text must shrink to fit at the trial size: 1 when it fits.
     auto shrinkNeeded = [&] {
         const TextExtent extent = Measure(text, trial);
         float ratio = 1.f;
-        if (extent.width > maxWidth) ratio = std::min(ratio, static_cast<float>(maxWidth) / static_cast<float>(extent.width));
+        if (extent.width > maxWidth)
+            ratio = std::min(ratio, static_cast<float>(maxWidth) / static_cast<float>(extent.width));
         if (style.wrapWidth > 0 && extent.height > maxHeight)
             ratio = std::min(ratio, static_cast<float>(maxHeight) / static_cast<float>(extent.height));
         return ratio;
@@ -226,11 +231,15 @@ SDL_Surface* TextLayout::Render(std::string_view text, const TextStyle& style) {
     }
     std::vector<int> tops;
     const int height = StackLines(metrics, style.lineSpacing, tops);
-    SDL_Surface* target = width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    SDL_Surface* target = width > 0 && height > 0
+                              ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+                              : nullptr;
     if (target) SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const RenderedLine& line = lines[i];
-        int x = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Right ? width - line.width : (width - line.width) / 2;
+        int x = style.align == TextAlign::Left    ? 0
+                : style.align == TextAlign::Right ? width - line.width
+                                                  : (width - line.width) / 2;
         for (const RenderedRun& run : line.runs) {
             if (target) {
                 SDL_Rect where{x, tops[i] + line.metrics.ascent - run.ascent, run.surface->w, run.surface->h};

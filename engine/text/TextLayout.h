@@ -42,7 +42,8 @@ public:
     // within maxWidth, and within maxHeight when it wraps (a label on one line may overhang its
     // rect's height as an ordinary label does); minPixelSize when nothing larger fits. Measured,
     // not rendered.
-    static int FitPixelSize(std::string_view text, const TextStyle& style, int minPixelSize, int maxWidth, int maxHeight);
+    static int FitPixelSize(std::string_view text, const TextStyle& style, int minPixelSize, int maxWidth,
+                            int maxHeight);
     // White text whose alpha is the glyph coverage, lines aligned within the widest; nullptr when
     // there is nothing to draw. The caller frees the surface.
     static SDL_Surface* Render(std::string_view text, const TextStyle& style);

@@ -38,7 +38,11 @@ std::vector<TextRuns::CodePoint> TextRuns::Decode(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
         bool valid = length > 0 && i + length <= text.size();
         char32_t value = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
         for (std::size_t k = 1; valid && k < length; ++k) {
@@ -75,7 +79,8 @@ std::vector<TextRun> TextRuns::Split(std::string_view line, bool rightToLeftPara
         }
         const bool rightToLeft = strong->family == FontFamily::Arabic;
         if (runs.empty() || runs.back().family != strong->family) {
-            const bool neutralsLead = runs.empty() || (runs.back().rightToLeft != rightToLeft && rightToLeft == rightToLeftParagraph);
+            const bool neutralsLead =
+                runs.empty() || (runs.back().rightToLeft != rightToLeft && rightToLeft == rightToLeftParagraph);
             if (!runs.empty() && !neutralsLead) runs.back().text += neutrals;
             runs.push_back({neutralsLead ? neutrals : std::string(), strong->family, strong->script, rightToLeft});
         } else {

@@ -5,11 +5,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/core/Screen.h"
 
 namespace engine {
 namespace {
@@ -55,8 +55,8 @@ void Canvas::Layout() {
     const float pixelsPerUnit = camera ? camera->PixelsPerUnit() : ViewPixelsPerUnit();
     const glm::vec3 centre = camera ? camera->transform().GetPosition() : glm::vec3(0.f);
     const float worldPerUnit = ScaleFactor() / pixelsPerUnit;
-    const glm::mat4 placement =
-        glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(centre.x, centre.y, 0.f)), glm::vec3(worldPerUnit, worldPerUnit, 1.f));
+    const glm::mat4 placement = glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(centre.x, centre.y, 0.f)),
+                                           glm::vec3(worldPerUnit, worldPerUnit, 1.f));
     if (gameObject->Parent()) {
         transform().SetFromWorldMatrix(placement);
     } else {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/ui/Button.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/render/DrawList.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Graphic.h"
 #include "engine/core/Input.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 namespace {
@@ -92,7 +92,8 @@ void EventSystem::Update() {
     if (Input::GetMouseButton()) {
         ScrollRect* scroll = scroll_.Get();
         // A list whose scrolling is switched off lets the press stay a click.
-        if (scroll && scroll->IsActiveAndEnabled() && !dragging_ && glm::length(position - pressPosition_) > kDragThreshold) {
+        if (scroll && scroll->IsActiveAndEnabled() && !dragging_ &&
+            glm::length(position - pressPosition_) > kDragThreshold) {
             dragging_ = true;
             if (Button* button = button_.Get()) button->Release(false);
             button_.Reset();

@@ -31,7 +31,8 @@ void GridLayoutGroup::Arrange() {
     const glm::vec2 available = own->Size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
     const float column = static_cast<float>(static_cast<int>(childAlignment) % 3) * 0.5f;
     const float row = static_cast<float>(static_cast<int>(childAlignment) / 3) * 0.5f;
-    const glm::vec2 origin{padding.left + (available.x - block.x) * column, padding.top + (available.y - block.y) * row};
+    const glm::vec2 origin{padding.left + (available.x - block.x) * column,
+                           padding.top + (available.y - block.y) * row};
 
     int index = 0;
     for (std::size_t i = 0; i < gameObject->ChildCount(); ++i) {
@@ -42,7 +43,8 @@ void GridLayoutGroup::Arrange() {
         const glm::vec2 topLeft = origin + cell * (cellSize + spacing);
         rect->anchorMin = rect->anchorMax = {0.f, 1.f};
         rect->sizeDelta = cellSize;
-        rect->anchoredPosition = {topLeft.x + rect->pivot.x * cellSize.x, -topLeft.y - (1.f - rect->pivot.y) * cellSize.y};
+        rect->anchoredPosition = {topLeft.x + rect->pivot.x * cellSize.x,
+                                  -topLeft.y - (1.f - rect->pivot.y) * cellSize.y};
         rect->Apply();
         ++index;
     }

@@ -5,10 +5,10 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/render/Painter.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/render/SpriteCache.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -53,8 +53,7 @@ void Image::Draw(Painter& painter) const {
     if (fill == Fill::None || amount >= 1.f) {
         if (sliced && texture->border != glm::vec4(0.f))
             painter.DrawSliced(texture->texture, toWorld, min, max, DrawColour(), texture->border);
-        else
-            painter.DrawRect(texture->texture, toWorld, min, max, DrawColour());
+        else painter.DrawRect(texture->texture, toWorld, min, max, DrawColour());
         return;
     }
     if (amount <= 0.f || max.x <= min.x || max.y <= min.y) return;

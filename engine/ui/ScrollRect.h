@@ -18,7 +18,7 @@ public:
     Weak<RectTransform> content;
     bool inertia = true;
     float decelerationRate = 0.135f;  // the share of its speed the content keeps after one second
-    Event<float> onValueChanged;  // the vertical normalized position
+    Event<float> onValueChanged;      // the vertical normalized position
 
     // 1 shows the top of the content, 0 its bottom.
     float VerticalNormalizedPosition() const;

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/Resources.h"
-#include "engine/anim/Tweens.h"
 #include "game/types/SortingLayer.h"
 
 void EffectBurst::OnEnable() {
@@ -16,8 +16,9 @@ void EffectBurst::OnEnable() {
     burst->color.a = 1.f;
     engine::Tweens::Scale(shown, glm::vec3(burstScaleTo), duration).SetEase(engine::Ease::OutCubic);
     engine::SpriteRenderer* sprite = burst;
-    engine::Tweens::Float(*sprite, 1.f, 0.f, duration, [sprite](float a) { sprite->color.a = a; })
-        .SetEase(engine::Ease::InQuad);
+    engine::Tweens::Float(*sprite, 1.f, 0.f, duration, [sprite](float a) {
+        sprite->color.a = a;
+    }).SetEase(engine::Ease::InQuad);
 }
 
 namespace {
@@ -87,15 +88,16 @@ constexpr glm::vec4 kPieceColours[] = {
 BurstLook DesItemLook(int colour) {
     static const char* const sprites[] = {"DesItem1", "DesItem2", "DesItem3", "DesItem4", "DesItem5", "DesItem6"};
     // Sparks thrown out all round that drop a little as they fade.
-    return {sprites[colour - 1], 1.1f, 0.5f, 1.15f, 0.45f, "Particle", {0.12f, 0.24f},
-            kPieceColours[colour - 1], 10, {1.2f, 2.4f}, 90.f, 360.f, {0.f, -4.f}};
+    return {sprites[colour - 1],       1.1f, 0.5f,         1.15f, 0.45f, "Particle", {0.12f, 0.24f},
+            kPieceColours[colour - 1], 10,   {1.2f, 2.4f}, 90.f,  360.f, {0.f, -4.f}};
 }
 
 struct DesItemTemplates {
     DesItemTemplates() {
         for (int colour = 1; colour <= 6; ++colour) {
-            engine::Resources::RegisterTemplate("Prefab/Effect/DesItem" + std::to_string(colour),
-                                                [colour](engine::GameObject& root) { BuildBurst(root, DesItemLook(colour)); });
+            engine::Resources::RegisterTemplate(
+                "Prefab/Effect/DesItem" + std::to_string(colour),
+                [colour](engine::GameObject& root) { BuildBurst(root, DesItemLook(colour)); });
         }
     }
 };
@@ -104,15 +106,37 @@ const DesItemTemplates desItemTemplates;
 // Shown turned by (-90, 0, 0): the ring of the popped bubble spreads and droplets rise from it.
 const engine::TemplateRegistration desBubbleTemplate("Prefab/Effect/DesBubble", [](engine::GameObject& root) {
     BuildBurst(root,
-               {"DesBubble", 1.1f, 0.7f, 1.3f, 0.6f, "Particle", {0.1f, 0.2f}, {0.85f, 0.97f, 1.f, 0.9f}, 12,
-                {0.6f, 1.6f}, 90.f, 140.f, {0.f, 0.6f}},
+               {"DesBubble",
+                1.1f,
+                0.7f,
+                1.3f,
+                0.6f,
+                "Particle",
+                {0.1f, 0.2f},
+                {0.85f, 0.97f, 1.f, 0.9f},
+                12,
+                {0.6f, 1.6f},
+                90.f,
+                140.f,
+                {0.f, 0.6f}},
                {90.f, 0.f, 0.f});
 });
 
 // A ring of light swelling where a bomb is made, with a few twinkles.
 const engine::TemplateRegistration creatBombTemplate("Prefab/Effect/CreatBomb", [](engine::GameObject& root) {
-    BuildBurst(root, {"Ring", 1.f, 0.3f, 1.4f, 0.5f, "Sparkle", {0.2f, 0.32f}, {1.f, 0.95f, 0.7f, 1.f}, 6,
-                      {0.8f, 1.6f}, 90.f, 360.f, {0.f, 0.f}});
+    BuildBurst(root, {"Ring",
+                      1.f,
+                      0.3f,
+                      1.4f,
+                      0.5f,
+                      "Sparkle",
+                      {0.2f, 0.32f},
+                      {1.f, 0.95f, 0.7f, 1.f},
+                      6,
+                      {0.8f, 1.6f},
+                      90.f,
+                      360.f,
+                      {0.f, 0.f}});
 });
 
 }  // namespace

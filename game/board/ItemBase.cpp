@@ -1,9 +1,9 @@
 #include "game/board/ItemBase.h"
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/anim/Tweens.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"
 #include "game/board/SlotBubble.h"
@@ -50,7 +50,8 @@ void ItemBase::Recycle() {
 
 void ItemBase::ShowTip(bool isTip) {
     SetLayer(isTip ? SortingLayer::Tip : SortingLayer::Item);
-    if (SlotBase* slot = Slot(); slot->SlotType == SlotType::SlotBubble) static_cast<SlotBubble*>(slot)->ShowBubbleTip(isTip);
+    if (SlotBase* slot = Slot(); slot->SlotType == SlotType::SlotBubble)
+        static_cast<SlotBubble*>(slot)->ShowBubbleTip(isTip);
 }
 
 void ItemBase::SetLayer(SortingLayer sortingLayer) {

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/services/Random.h"
 #include "engine/services/Resources.h"
-#include "engine/anim/Tweens.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"
-#include "game/types/SortingLayer.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIScore.h"
 #include "game/match/UITarget.h"
+#include "game/types/SortingLayer.h"
 
 namespace {
 constexpr int kColours = 6;
@@ -24,8 +24,9 @@ constexpr float kHintScale = 1.1f;
 constexpr float kHintLegTime = 0.25f;
 constexpr int kHintLegs = 4;
 
-constexpr std::array<EffectType, kColours> kDesEffects{EffectType::DesItem1, EffectType::DesItem2, EffectType::DesItem3,
-                                                       EffectType::DesItem4, EffectType::DesItem5, EffectType::DesItem6};
+constexpr std::array<EffectType, kColours> kDesEffects{EffectType::DesItem1, EffectType::DesItem2,
+                                                       EffectType::DesItem3, EffectType::DesItem4,
+                                                       EffectType::DesItem5, EffectType::DesItem6};
 
 // Index of a colour's picture; colours outside 1 to 6 show the nearest one.
 std::size_t ColourIndex(int value) { return static_cast<std::size_t>(std::clamp(value, 1, kColours) - 1); }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Task.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/board/ItemBase.h"
 
 // An ordinary piece of one of six colours (Value 1 to 6): the pieces the player taps. It shows the

@@ -56,8 +56,8 @@ std::string Shown(std::string_view text) {
 // Where in an element something stands; spelled out only when it is wrong, so that a good document
 // costs no message text.
 struct Place {
-    int index = -1;  // entry or cell, -1 for the element as a whole
-    int columns = 0;  // set for map cells, which are also named by row and column
+    int index = -1;         // entry or cell, -1 for the element as a whole
+    int columns = 0;        // set for map cells, which are also named by row and column
     std::string_view half;  // "slot" or "piece" of a map cell
     std::string_view part;  // the number's name
 
@@ -163,7 +163,8 @@ public:
     ItemType PieceType(int code, const Place& place) const {
         const std::optional<ItemType> type = EnumFromInt<ItemType>(code);
         // Bubbles are a goal only; no piece of that kind exists.
-        if (!type || *type == ItemType::SlotBubble) Fail(place.Describe() + std::to_string(code) + " is not a piece kind");
+        if (!type || *type == ItemType::SlotBubble)
+            Fail(place.Describe() + std::to_string(code) + " is not a piece kind");
         return *type;
     }
 

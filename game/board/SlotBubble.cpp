@@ -1,7 +1,7 @@
 #include "game/board/SlotBubble.h"
 
-#include "engine/services/Resources.h"
 #include "engine/anim/Tweens.h"
+#include "engine/services/Resources.h"
 #include "game/board/ItemBase.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotOutline.h"
@@ -42,12 +42,15 @@ void SlotBubble::BreakBubble() {
     engine::Tweens::Float(*shown, shown->color.a, 0.f, kFadeTime, [shown](float a) { shown->color.a = a; });
     if (UITarget* goals = MatchController::Instance->uITarget.Get())
         goals->ChangeTargetCount(ItemType::SlotBubble, 0, transform().GetPosition());
-    if (engine::GameObject* burst = ShowPooledEffect(EffectType::DesBubble, transform().GetPosition(), kBurstLifetime)) {
+    if (engine::GameObject* burst =
+            ShowPooledEffect(EffectType::DesBubble, transform().GetPosition(), kBurstLifetime)) {
         burst->transform.localEulerAngles = {-90.f, 0.f, 0.f};
     }
 }
 
-void SlotBubble::ShowBubbleTip(bool isTip) { bubble->sortingLayer = ToInt(isTip ? SortingLayer::Tip : SortingLayer::Item); }
+void SlotBubble::ShowBubbleTip(bool isTip) {
+    bubble->sortingLayer = ToInt(isTip ? SortingLayer::Tip : SortingLayer::Item);
+}
 
 namespace {
 void BuildSlotBubble(engine::GameObject& root) {

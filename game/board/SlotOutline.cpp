@@ -54,7 +54,8 @@ void AddOutline(engine::GameObject& root, SlotBase& slot, bool innerCorners) {
     AddSide(root, slot.rightSide, "Right");
     const char* corners[] = {"TopLeft", "TopRight", "BottomLeft", "BottomRight"};
     const std::string family = innerCorners ? "SlotInnerCorner" : "SlotCorner";
-    for (std::size_t i = 0; i < slot.angleSide.size(); ++i) slot.angleSide[i] = AddFramePiece(root, family + corners[i]);
+    for (std::size_t i = 0; i < slot.angleSide.size(); ++i)
+        slot.angleSide[i] = AddFramePiece(root, family + corners[i]);
 }
 
 }  // namespace SlotOutline

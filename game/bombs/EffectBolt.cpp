@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/services/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/services/Resources.h"
 #include "game/types/SortingLayer.h"
 
 namespace {

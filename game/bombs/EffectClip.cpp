@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/services/Resources.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/types/SortingLayer.h"
+#include "engine/services/Resources.h"
 #include "game/bombs/BombCorssEffect.h"
+#include "game/types/SortingLayer.h"
 
 void EffectClip::OnEnable() {
     if (auto* skeleton = GetComponent<engine::SkeletonAnimation>()) skeleton->SetAnimation(0, clipName, loop);
@@ -34,8 +34,8 @@ constexpr std::array<vec4, 6> kPieceColours{{{1.f, 0.36f, 0.42f, 1.f},
                                              {0.74f, 0.5f, 1.f, 1.f},
                                              {1.f, 0.55f, 0.8f, 1.f}}};
 
-engine::GameObject* AddPart(engine::GameObject& parent, const std::string& name, const std::string& sprite, glm::vec2 size,
-                            vec4 color = kWhite, int order = 0, float turn = 0.f) {
+engine::GameObject* AddPart(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                            glm::vec2 size, vec4 color = kWhite, int order = 0, float turn = 0.f) {
     engine::GameObject* part = engine::GameObject::Create(name, &parent);
     part->transform.localEulerAngles = {0.f, 0.f, turn};
     auto* renderer = part->AddComponent<engine::SpriteRenderer>();
@@ -175,8 +175,14 @@ void BuildBombColorExplosion(engine::GameObject& root) {
 void BuildDesDisco(engine::GameObject& root, vec4 colour) {
     AddPart(root, "Flash", "Glow", {1.2f, 1.2f}, colour);
     AddPart(root, "Ring", "Ring", {1.f, 1.f}, colour, 1);
-    AddSparks(root, {"DiscoShard", 16, {2.f, 4.f}, {0.5f, 0.9f}, {0.12f, 0.22f}, vec4(glm::vec3(colour) * 0.5f + 0.5f, 1.f),
-                     vec4(glm::vec3(colour), 0.f), {0.f, -6.f}});
+    AddSparks(root, {"DiscoShard",
+                     16,
+                     {2.f, 4.f},
+                     {0.5f, 0.9f},
+                     {0.12f, 0.22f},
+                     vec4(glm::vec3(colour) * 0.5f + 0.5f, 1.f),
+                     vec4(glm::vec3(colour), 0.f),
+                     {0.f, -6.f}});
     AnimationClip clip("play", 1.f);
     Swell(clip, "Flash", 0.5f, 1.6f, 0.4f, 0.3f);
     Swell(clip, "Ring", 0.4f, 2.2f, 0.5f);
@@ -237,7 +243,8 @@ void BuildMixBombAndBomb(engine::GameObject& root) {
     AddPart(root, "Ring", "Ring", {1.f, 1.f}, kFire);
     AddPart(root, "Core", "Blast", {1.2f, 1.2f}, kWhite, 1);
     AnimationClip clip("play", 1.f);
-    clip.Scale("Core", {{0.f, vec3(0.3f)}, {0.4f, vec3(1.f)}, {0.6f, vec3(0.75f)}, {0.85f, vec3(1.3f)}, {1.f, vec3(2.2f)}});
+    clip.Scale("Core",
+               {{0.f, vec3(0.3f)}, {0.4f, vec3(1.f)}, {0.6f, vec3(0.75f)}, {0.85f, vec3(1.3f)}, {1.f, vec3(2.2f)}});
     clip.Alpha("Core", {{0.f, 1.f}, {0.85f, 1.f}, {1.f, 0.f}});
     clip.Scale("Ring", {{0.f, vec3(0.4f)}, {0.5f, vec3(1.2f)}, {1.f, vec3(3.f)}});
     clip.Alpha("Ring", {{0.f, 0.f}, {0.4f, 0.9f}, {1.f, 0.f}});

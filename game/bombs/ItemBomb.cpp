@@ -5,19 +5,19 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/Random.h"
 #include "engine/services/Resources.h"
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/Tweens.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"
+#include "game/bombs/BombTriggerFire.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPool.h"
-#include "game/types/SortingLayer.h"
 #include "game/match/MatchController.h"
-#include "game/bombs/BombTriggerFire.h"
+#include "game/types/SortingLayer.h"
 
 namespace {
 constexpr int kColours = 6;
@@ -120,7 +120,8 @@ void ItemBomb::ShowTip(bool isTip) {
     // The base moves the sprites; the highlight and the fuse may carry other drawings too.
     const int layer = ToInt(isTip ? SortingLayer::Tip : SortingLayer::Item);
     const auto lift = [layer](const engine::GameObject& object) {
-        for (engine::Renderer* renderer : object.GetComponentsInChildren<engine::Renderer>(true)) renderer->sortingLayer = layer;
+        for (engine::Renderer* renderer : object.GetComponentsInChildren<engine::Renderer>(true))
+            renderer->sortingLayer = layer;
     };
     if (isShowBombTip) lift(*tipEfect);
     lift(*bombRope);
@@ -274,7 +275,9 @@ engine::Task ItemBomb::ColorBlast(ColorBlastKind kind) {
             switch (kind) {
                 case ColorBlastKind::Clear: Controller().StartCoroutine(ThunderEffect(piece, 0, false)); break;
                 // Line bombs in even rows, row bombs in odd ones.
-                case ColorBlastKind::LineOrRow: Controller().StartCoroutine(ThunderEffect(piece, x % 2 == 0 ? 10 : 20, false)); break;
+                case ColorBlastKind::LineOrRow:
+                    Controller().StartCoroutine(ThunderEffect(piece, x % 2 == 0 ? 10 : 20, false));
+                    break;
                 case ColorBlastKind::Circle: Controller().StartCoroutine(ThunderEffect(piece, 30, false)); break;
             }
             co_await engine::Wait(kind == ColorBlastKind::Circle ? 0.1 : 0.05);
@@ -321,8 +324,10 @@ ItemBomb::ColorEffects ItemBomb::OpenColorBlast(bool hidePicture) {
     if (effects.disco) {
         effects.disco->transform.SetPosition(Position());
         effects.disco->transform.localScale = glm::vec3(2.f * Controller().matchMap->scale);
-        const std::string animation = Value >= 2 && Value <= kColours ? "animation" + std::to_string(Value) : "animation";
-        if (auto* skeleton = effects.disco->GetComponent<engine::SkeletonAnimation>()) skeleton->SetAnimation(0, animation, true);
+        const std::string animation =
+            Value >= 2 && Value <= kColours ? "animation" + std::to_string(Value) : "animation";
+        if (auto* skeleton = effects.disco->GetComponent<engine::SkeletonAnimation>())
+            skeleton->SetAnimation(0, animation, true);
         effects.disco->SetActive(true);
     }
     effects.light = EffectPool().GetObject(EffectType::BombColorLight);
@@ -397,7 +402,6 @@ bool ItemBomb::IsStruck(const ItemBase* item) {
     return std::find(struck.begin(), struck.end(), item) != struck.end();
 }
 
-
 void ItemBomb::Squash(glm::vec3 to) {
     engine::Tweens::Scale(*gameObject, to, kSquashTime).SetLoops(2, engine::LoopType::Yoyo);
 }
@@ -411,7 +415,8 @@ void ItemBomb::HidePicture() {
 engine::Tween& ItemBomb::FadePicture(float delay, float duration) {
     engine::SpriteRenderer* picture = bombSpriteRenderer;
     return engine::Tweens::Float(
-               *picture, [picture] { return picture->color.a; }, 0.f, duration, [picture](float a) { picture->color.a = a; })
+               *picture, [picture] { return picture->color.a; }, 0.f, duration,
+               [picture](float a) { picture->color.a = a; })
         .SetDelay(delay);
 }
 

@@ -5,10 +5,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/core/Task.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/board/ItemBase.h"
 #include "game/types/BombEffectType.h"
 #include "game/types/EffectType.h"

@@ -33,10 +33,8 @@ int DataDaily::GetDailyDay() {
     const int day = Prefs::GetInt("DailyDay");
     const bool missedDay = daysSinceCheck >= 2;
     const bool cycleDone = daysSinceCheck == 1 && day == cycleDays;
-    if (today.year > Prefs::GetInt("DailyTimeYear") || missedDay || cycleDone)
-        StartNewCycle();
-    else if (daysSinceCheck == 1)
-        Prefs::SetInt("DailyDay", day + 1);
+    if (today.year > Prefs::GetInt("DailyTimeYear") || missedDay || cycleDone) StartNewCycle();
+    else if (daysSinceCheck == 1) Prefs::SetInt("DailyDay", day + 1);
     stampToday();
     return Prefs::GetInt("DailyDay");
 }

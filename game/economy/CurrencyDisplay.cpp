@@ -1,11 +1,11 @@
 #include "game/economy/CurrencyDisplay.h"
 
-#include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/UiBuild.h"
@@ -34,12 +34,12 @@ CurrencyDisplay CurrencyDisplay::Build(engine::GameObject& root, const std::stri
     display.button = root.AddComponent<engine::Button>();
     display.icon = UiBuild::Image(&root, "Icon", iconSprite, {-kSize.x * 0.5f + 8.f, 0.f}, {kIconSize, kIconSize});
     display.icon->raycastTarget = false;
-    display.value = UiBuild::Text(&root, "Value", "", 36, {6.f, 2.f}, {kSize.x - 2.f * kPlusSize, kSize.y},
-                                  UiBuild::kTextLight);
+    display.value =
+        UiBuild::Text(&root, "Value", "", 36, {6.f, 2.f}, {kSize.x - 2.f * kPlusSize, kSize.y}, UiBuild::kTextLight);
     display.value->bold = true;
     display.value->wrap = false;
-    engine::Image* plus =
-        UiBuild::Image(&root, "Plus", "ButtonPlus", {kSize.x * 0.5f - kPlusSize * 0.5f - 4.f, 0.f}, {kPlusSize, kPlusSize});
+    engine::Image* plus = UiBuild::Image(&root, "Plus", "ButtonPlus", {kSize.x * 0.5f - kPlusSize * 0.5f - 4.f, 0.f},
+                                         {kPlusSize, kPlusSize});
     plus->raycastTarget = false;
     plus->gameObject->AddComponent<UIButtonAni>();
     return display;

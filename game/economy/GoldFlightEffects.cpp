@@ -1,11 +1,11 @@
 // The pooled pieces of the coin flight into the gold display: the amount that rises from where the
 // gold comes from, the coins themselves, and the shine where each coin lands.
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/services/Resources.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/services/Resources.h"
 #include "engine/text/Text.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 // The coins fly inside a UI element at a local scale of 20, where one local unit is a fifth of a

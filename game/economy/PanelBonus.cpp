@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/UIGold.h"
 #include "game/frame/ManagerAudio.h"
@@ -23,8 +23,8 @@ constexpr const char* kCollect = "Collect";
 constexpr const char* kHeadline = "You got";
 
 // The icon of each entry of a reward vector, in vector order.
-constexpr std::array<const char*, 11> kItemIcons{"IconGold",  "IconLife",  "IconTool1", "IconTool2",
-                                                 "IconTool3", "IconTool4", "IconTool5", "IconTool6",
+constexpr std::array<const char*, 11> kItemIcons{"IconGold",  "IconLife",    "IconTool1", "IconTool2",
+                                                 "IconTool3", "IconTool4",   "IconTool5", "IconTool6",
                                                  "IconTool7", "IconChicken", "IconSheep"};
 constexpr glm::vec2 kBodySize{620.f, 720.f};
 constexpr glm::vec2 kItemSize{126.f, 150.f};
@@ -58,8 +58,7 @@ void PanelBonus::OnClose() {
         data.dataGold.ChangeGoldValue(bonus[RewardIndex::Gold]);
     }
     data.dataLife.ChangeLifeValue(bonus[RewardIndex::Life]);
-    for (int tool = 1; tool <= 7; ++tool)
-        data.dataTool.ChangeToolValue(tool, bonus[RewardIndex::FirstTool + tool - 1]);
+    for (int tool = 1; tool <= 7; ++tool) data.dataTool.ChangeToolValue(tool, bonus[RewardIndex::FirstTool + tool - 1]);
 }
 
 namespace {
@@ -78,7 +77,8 @@ void BuildPanelBonus(engine::GameObject& root) {
     grid->columns = 4;
     grid->childAlignment = engine::TextAnchor::MiddleCenter;
     for (std::size_t i = 0; i < kItemIcons.size(); ++i) {
-        engine::Image* card = UiBuild::Image(items, "Bonus" + std::to_string(i), "BonusItemSlot", {0.f, 0.f}, kItemSize);
+        engine::Image* card =
+            UiBuild::Image(items, "Bonus" + std::to_string(i), "BonusItemSlot", {0.f, 0.f}, kItemSize);
         UiBuild::Image(card->gameObject, "Icon", kItemIcons[i], {0.f, 14.f}, {96.f, 96.f})->raycastTarget = false;
         engine::Text* count = UiBuild::Text(card->gameObject, "Count", "", 34, {0.f, -50.f}, {120.f, 44.f});
         count->bold = true;
@@ -88,7 +88,8 @@ void BuildPanelBonus(engine::GameObject& root) {
 
     engine::Button* collect = UiBuild::Button(frame.slot, "ButtonCollect", "ButtonGreen", {0.f, -250.f}, {300.f, 110.f},
                                               [panel] { panel->ButtonExit(); });
-    engine::Text* collectLabel = UiBuild::Text(collect->gameObject, "Label", kCollect, 48, {0.f, 4.f}, {260.f, 90.f}, UiBuild::kTextLight);
+    engine::Text* collectLabel =
+        UiBuild::Text(collect->gameObject, "Label", kCollect, 48, {0.f, 4.f}, {260.f, 90.f}, UiBuild::kTextLight);
     collectLabel->bold = true;
     Language::Attach(*collectLabel, kCollect);
 }

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "engine/ui/Button.h"
-#include "engine/core/GameObject.h"
-#include "engine/services/Random.h"
-#include "engine/ui/Image.h"
-#include "engine/services/Resources.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/text/Text.h"
 #include "engine/anim/Tweens.h"
 #include "engine/anim/UITweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/services/Random.h"
+#include "engine/services/Resources.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/data/DataGold.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/CurrencyDisplay.h"

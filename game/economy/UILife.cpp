@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/CurrencyDisplay.h"
-#include "game/types/EnumNames.h"
 #include "game/frame/UiBuild.h"
+#include "game/types/EnumNames.h"
 #include "game/ui/LocalizationTable.h"
 
 namespace {
@@ -52,8 +52,8 @@ void BuildUILife(engine::GameObject& root) {
     auto* display = root.AddComponent<UILife>();
     display->lifeTimer = parts.value;
     // The count sits on the heart, the countdown in the bar.
-    display->lifeValue = UiBuild::Text(parts.icon->gameObject, "Value", "", 38, {0.f, 2.f}, {80.f, 60.f},
-                                       UiBuild::kTextLight);
+    display->lifeValue =
+        UiBuild::Text(parts.icon->gameObject, "Value", "", 38, {0.f, 2.f}, {80.f, 60.f}, UiBuild::kTextLight);
     display->lifeValue->bold = true;
     parts.button->onClick.Subscribe(display, [display] { display->ButtonAddLife(); });
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/ui/Button.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/CurrencyDisplay.h"
 

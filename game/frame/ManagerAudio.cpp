@@ -17,7 +17,9 @@ void ManagerAudio::OnInitialized() {
 void ManagerAudio::PlaySound(SoundName soundName) {
     auto it = soundClips.find(soundName);
     if (it == soundClips.end())
-        it = soundClips.emplace(soundName, engine::AudioClip::Load("AudioClip/Sound/" + std::string(EnumName(soundName)))).first;
+        it = soundClips
+                 .emplace(soundName, engine::AudioClip::Load("AudioClip/Sound/" + std::string(EnumName(soundName))))
+                 .first;
     soundSource->PlayOneShot(it->second, GetSoundVolume());
 }
 
@@ -25,7 +27,8 @@ void ManagerAudio::PlayMusic(MusicName musicName) {
     musicSource->SetVolume(GetMusicVolume());
     const std::string name(EnumName(musicName));
     auto it = musicClips.find(musicName);
-    if (it == musicClips.end()) it = musicClips.emplace(musicName, engine::AudioClip::Load("AudioClip/Music/" + name)).first;
+    if (it == musicClips.end())
+        it = musicClips.emplace(musicName, engine::AudioClip::Load("AudioClip/Music/" + name)).first;
     if (musicSource->Clip() && musicSource->Clip()->Name() == name) return;
     musicSource->SetClip(it->second);
     musicSource->Play();

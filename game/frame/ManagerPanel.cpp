@@ -1,15 +1,15 @@
 #include "game/frame/ManagerPanel.h"
 
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/services/Log.h"
 #include "engine/services/Resources.h"
-#include "engine/render/SortingLayers.h"
-#include "game/types/EnumNames.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/PanelBase.h"
 #include "game/match/MatchController.h"
+#include "game/types/EnumNames.h"
 
 void ManagerPanel::OnInitialized() {
     canvas = gameObject->AddComponent<engine::Canvas>();
@@ -19,9 +19,7 @@ void ManagerPanel::OnInitialized() {
     ManagerScene::Instance()->OnLoadSceneEnd.Subscribe(this, [this] { OnLoadScene(); });
 }
 
-PanelBase* ManagerPanel::TopPanel() const {
-    return openedPanelList.empty() ? nullptr : openedPanelList.back().Get();
-}
+PanelBase* ManagerPanel::TopPanel() const { return openedPanelList.empty() ? nullptr : openedPanelList.back().Get(); }
 
 bool ManagerPanel::IsTop(PanelType panelType) const {
     const PanelBase* top = TopPanel();
@@ -33,7 +31,8 @@ PanelBase* ManagerPanel::LoadPanel(PanelType panelType) {
     auto it = panelResourcesDictionary.find(panelType);
     if (it != panelResourcesDictionary.end())
         if (engine::GameObject* loaded = it->second.Get()) return loaded->GetComponent<PanelBase>();
-    engine::GameObject* object = engine::Resources::Instantiate(panelPath + std::string(EnumName(panelType)), gameObject);
+    engine::GameObject* object =
+        engine::Resources::Instantiate(panelPath + std::string(EnumName(panelType)), gameObject);
     if (!object) return nullptr;
     PanelBase* panel = object->GetComponent<PanelBase>();
     if (!panel) {
@@ -63,10 +62,8 @@ void ManagerPanel::ExitPanel() {
     engine::Weak<PanelBase> closing = openedPanelList.back();
     openedPanelList.pop_back();
     if (PanelBase* panel = closing.Get()) panel->Close();
-    if (PanelBase* top = TopPanel())
-        top->Resume();
-    else
-        SetBoardTouch(true);
+    if (PanelBase* top = TopPanel()) top->Resume();
+    else SetBoardTouch(true);
 }
 
 void ManagerPanel::OnLoadScene() {

@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
+#include "game/frame/ManagerBase.h"
+#include "game/frame/ObjectPool.h"
 #include "game/types/AnimalType.h"
 #include "game/types/EffectType.h"
 #include "game/types/ItemType.h"
-#include "game/frame/ManagerBase.h"
-#include "game/frame/ObjectPool.h"
 #include "game/types/SlotType.h"
 #include "game/types/TargetType.h"
 

@@ -1,8 +1,8 @@
 #include "game/frame/ManagerScene.h"
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/anim/Tweens.h"
 #include "game/frame/ManagerPool.h"
 #include "game/match/MatchController.h"
 
@@ -22,7 +22,8 @@ void ManagerScene::FadeMask(float to) {
     engine::SpriteRenderer* mask = loadSceneMask;
     if (!mask) return;
     engine::Tweens::Kill(*mask);
-    engine::Tween& fade = engine::Tweens::Float(*mask, mask->color.a, to, kFadeTime, [mask](float a) { mask->color.a = a; });
+    engine::Tween& fade =
+        engine::Tweens::Float(*mask, mask->color.a, to, kFadeTime, [mask](float a) { mask->color.a = a; });
     if (to == 0.f) fade.OnComplete([mask] { mask->gameObject->SetActive(false); });
 }
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/Resources.h"
 #include "engine/core/Task.h"
+#include "engine/services/Resources.h"
 #include "game/types/EnumNames.h"
 
 // Idle scene objects of one family, keyed by kind, handed out instead of being created and destroyed.

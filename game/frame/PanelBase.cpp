@@ -1,8 +1,8 @@
 #include "game/frame/PanelBase.h"
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/anim/Tweens.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/text/Text.h"
 #include "game/frame/PanelBase.h"
 #include "game/frame/UiBuild.h"
 

@@ -1,11 +1,11 @@
 #include "game/frame/UiBuild.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/text/Text.h"
 
 engine::Canvas* UiBuild::Canvas(const std::string& name, int sortingLayer, int sortingOrder,
                                 engine::GameObject* parent) {
@@ -39,8 +39,8 @@ engine::Image* UiBuild::Image(engine::GameObject* parent, const std::string& nam
     return image;
 }
 
-engine::Text* UiBuild::Text(engine::GameObject* parent, const std::string& name, const std::string& text,
-                            int fontSize, glm::vec2 position, glm::vec2 size, glm::vec4 color) {
+engine::Text* UiBuild::Text(engine::GameObject* parent, const std::string& name, const std::string& text, int fontSize,
+                            glm::vec2 position, glm::vec2 size, glm::vec4 color) {
     auto* label = Element(parent, name, position, size)->AddComponent<engine::Text>();
     label->text = text;
     label->fontSize = fontSize;

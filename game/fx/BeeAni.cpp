@@ -1,7 +1,7 @@
 #include "game/fx/BeeAni.h"
 
-#include "engine/services/Random.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/services/Random.h"
 
 void BeeAni::Start() {
     if (auto* skeleton = gameObject->GetComponent<engine::SkeletonAnimation>())

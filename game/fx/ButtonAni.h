@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/anim/Ease.h"
+#include "engine/core/Component.h"
 
 // Breathes between its scale and `targetScale`, back and forth forever.
 class ButtonAni : public engine::Component {

@@ -22,7 +22,7 @@ glm::vec3 Slerp(const glm::vec3& a, const glm::vec3& b, float t) {
 }  // namespace
 
 std::vector<glm::vec3> MyTool::GetLerpCurve(glm::vec3 startPos, glm::vec3 endPos, float bend, int smooth,
-                                             bool isDeasil) {
+                                            bool isDeasil) {
     const glm::vec3 middle = (startPos + endPos) * 0.5f;
     const glm::vec3 d = endPos - startPos;
     const glm::vec3 side = isDeasil ? glm::vec3(d.y, -d.x, d.z) : glm::vec3(-d.y, d.x, d.z);

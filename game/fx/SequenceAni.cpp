@@ -1,7 +1,7 @@
 #include "game/fx/SequenceAni.h"
 
-#include "engine/ui/Image.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 void SequenceAni::OnEnable() { StartCoroutine(Play()); }
 

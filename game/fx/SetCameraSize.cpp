@@ -1,7 +1,7 @@
 #include "game/fx/SetCameraSize.h"
 
-#include "engine/render/Camera.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 
 void SetCameraSize::Awake() {
     engine::Camera* camera = gameObject->GetComponent<engine::Camera>();

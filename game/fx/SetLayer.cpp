@@ -1,8 +1,8 @@
 #include "game/fx/SetLayer.h"
 
-#include "engine/services/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/services/Log.h"
 
 void SetLayer::Start() {
     const auto layer = engine::SortingLayers::FromName(layerName);
@@ -10,5 +10,6 @@ void SetLayer::Start() {
         engine::Log::Error("no sorting layer named '" + layerName + "' on " + gameObject->Path());
         return;
     }
-    for (engine::Renderer* renderer : gameObject->GetComponentsInChildren<engine::Renderer>(true)) renderer->sortingLayer = *layer;
+    for (engine::Renderer* renderer : gameObject->GetComponentsInChildren<engine::Renderer>(true))
+        renderer->sortingLayer = *layer;
 }

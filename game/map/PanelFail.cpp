@@ -1,9 +1,9 @@
 #include "game/map/PanelFail.h"
 
-#include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/services/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"

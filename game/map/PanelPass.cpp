@@ -3,28 +3,28 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/ui/Button.h"
+#include "engine/anim/Tweens.h"
+#include "engine/anim/UITweens.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Random.h"
 #include "engine/services/Resources.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
-#include "engine/anim/Tweens.h"
-#include "engine/anim/UITweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPool.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/PanelFrame.h"
-#include "game/types/SortingLayer.h"
 #include "game/frame/UiBuild.h"
+#include "game/map/PanelWidgets.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIScore.h"
 #include "game/match/UIStarSlider.h"
 #include "game/platform/SystemPorting.h"
-#include "game/map/PanelWidgets.h"
+#include "game/types/SortingLayer.h"
 #include "game/ui/Language.h"
 
 namespace {
@@ -237,9 +237,11 @@ engine::Task PanelPass::AddPiggyBankGold(int starIndex) {
         engine::Tweens::Jump(*coin, off, coin->transform.GetPosition().y + kCoinJumpLift, 1, kCoinFlightTime);
         if (auto* sprite = coin->GetComponent<engine::SpriteRenderer>())
             engine::UITweens::Fade(*sprite, 0.f, kBounceFadeTime).SetDelay(kBounceFadeDelay);
-        Invoke([coinHandle] {
-            if (engine::GameObject* gone = coinHandle.Get()) ReturnCoin(*gone);
-        }, kBounceLifetime);
+        Invoke(
+            [coinHandle] {
+                if (engine::GameObject* gone = coinHandle.Get()) ReturnCoin(*gone);
+            },
+            kBounceLifetime);
     }
     co_await engine::Wait(kAfterCoin);
     if (starIndex == starCount - 1) ShowPiggyBankTip();
@@ -345,10 +347,12 @@ void BuildPanelPass(engine::GameObject& root) {
     };
     // The row keeps inside the card's inner edge.
     panel->button = {
-        PanelWidgets::Button(slot, "ButtonQuit", "ButtonBlue", "Map", {-185.f, -285.f}, {150.f, 100.f}, on(&PanelPass::ButtonQuit)),
-        PanelWidgets::Button(slot, "ButtonNext", "ButtonGreen", "Next", {0.f, -285.f}, {200.f, 112.f}, on(&PanelPass::ButtonNext)),
+        PanelWidgets::Button(slot, "ButtonQuit", "ButtonBlue", "Map", {-185.f, -285.f}, {150.f, 100.f},
+                             on(&PanelPass::ButtonQuit)),
+        PanelWidgets::Button(slot, "ButtonNext", "ButtonGreen", "Next", {0.f, -285.f}, {200.f, 112.f},
+                             on(&PanelPass::ButtonNext)),
         PanelWidgets::Button(slot, "ButtonShare", "ButtonOrange", "Share", {185.f, -285.f}, {150.f, 100.f},
-                       on(&PanelPass::ButtonShare)),
+                             on(&PanelPass::ButtonShare)),
     };
 }
 const engine::TemplateRegistration panelPassTemplate("Prefab/Panel/PanelPass", BuildPanelPass);

@@ -1,8 +1,8 @@
 #include "game/map/PanelQuitLevel.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/services/Resources.h"
+#include "engine/ui/Image.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelFrame.h"

@@ -1,8 +1,8 @@
 #include "game/map/PanelWidgets.h"
 
-#include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "game/ui/Language.h"
 
 namespace {

@@ -16,8 +16,7 @@ class PanelWidgets {
 public:
     // A bold label whose English text is also its key in the label table.
     static engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& english,
-                               int fontSize, glm::vec2 position, glm::vec2 size,
-                               glm::vec4 colour = UiBuild::kTextDark);
+                               int fontSize, glm::vec2 position, glm::vec2 size, glm::vec4 colour = UiBuild::kTextDark);
     // A button with its label in white.
     static engine::GameObject* Button(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                                       const std::string& english, glm::vec2 position, glm::vec2 size,

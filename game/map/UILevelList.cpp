@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/text/Text.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
@@ -32,11 +32,13 @@ void UILevelList::Init() {
 }
 
 void UILevelList::AddLevelButton(int levelIndex) {
-    engine::GameObject* entry = UiBuild::Element(content->gameObject, "Level" + std::to_string(levelIndex), {0.f, 0.f}, kCellSize);
+    engine::GameObject* entry =
+        UiBuild::Element(content->gameObject, "Level" + std::to_string(levelIndex), {0.f, 0.f}, kCellSize);
     engine::Weak<UILevelList> owner(this);
-    engine::Button* node = UiBuild::Button(entry, "Node", "LevelNode", {0.f, 22.f}, glm::vec2(kNodeSize), [owner, levelIndex] {
-        if (UILevelList* list = owner.Get()) list->ButtonLevel(levelIndex);
-    });
+    engine::Button* node =
+        UiBuild::Button(entry, "Node", "LevelNode", {0.f, 22.f}, glm::vec2(kNodeSize), [owner, levelIndex] {
+            if (UILevelList* list = owner.Get()) list->ButtonLevel(levelIndex);
+        });
     engine::Text* number = UiBuild::Text(node->gameObject, "Number", std::to_string(levelIndex), 44, {0.f, 4.f},
                                          {kNodeSize, 60.f}, UiBuild::kTextLight);
     number->bold = true;
@@ -82,8 +84,7 @@ UILevelList* UILevelList::Create(engine::GameObject* canvas) {
 
     engine::GameObject* footer = UiBuild::Image(canvas, "Footer", "HudBar", {0.f, -575.f}, {720.f, 150.f})->gameObject;
     footer->transform.localEulerAngles.z = 180.f;
-    PanelWidgets::Button(canvas, "ButtonBack", "ButtonBlue", "Back", {-230.f, -575.f}, {200.f, 96.f}, [list] {
-        list->ButtonBack();
-    });
+    PanelWidgets::Button(canvas, "ButtonBack", "ButtonBlue", "Back", {-230.f, -575.f}, {200.f, 96.f},
+                         [list] { list->ButtonBack(); });
     return list;
 }

@@ -1,11 +1,11 @@
 // The pooled effects of the goals and the end of a level: the trail behind a flying goal icon, the
 // pop where it lands, the banner of met goals and the spark that turns a move left into a bomb.
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/services/Resources.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/services/Resources.h"
 #include "game/board/EffectBurst.h"
 #include "game/types/SortingLayer.h"
 
@@ -86,8 +86,11 @@ void BuildCompleteTip(engine::GameObject& root) {
     confetti->sortingOrder = 3;
 
     engine::AnimationClip clip("animation", 1.8f);
-    clip.Scale("Medal", {{0.f, glm::vec3(0.2f)}, {0.25f, glm::vec3(1.15f)}, {0.4f, glm::vec3(1.f)},
-                         {1.45f, glm::vec3(1.f)}, {1.8f, glm::vec3(1.25f)}})
+    clip.Scale("Medal", {{0.f, glm::vec3(0.2f)},
+                         {0.25f, glm::vec3(1.15f)},
+                         {0.4f, glm::vec3(1.f)},
+                         {1.45f, glm::vec3(1.f)},
+                         {1.8f, glm::vec3(1.25f)}})
         .Alpha("Medal", {{0.f, 1.f}, {1.45f, 1.f}, {1.8f, 0.f}})
         .Scale("Rays", {{0.f, glm::vec3(0.f)}, {0.35f, glm::vec3(1.f)}})
         .Rotation("Rays", {{0.f, 0.f}, {1.8f, -80.f}})

@@ -6,8 +6,8 @@
 #include "game/board/PooledEffect.h"
 #include "game/bombs/ItemBomb.h"
 #include "game/frame/ManagerAudio.h"
-#include "game/types/SortingLayer.h"
 #include "game/match/MatchController.h"
+#include "game/types/SortingLayer.h"
 
 namespace {
 constexpr float kPullBackDistance = 0.2f;
@@ -57,7 +57,8 @@ engine::Task MatchController::MixBomb(ItemBase* item) {
         }
     }
     if (!tempList.empty()) tempList.erase(tempList.begin() + static_cast<std::ptrdiff_t>(tempIndex));
-    for (const ItemBase* bomb : tempList) secondBombType = std::max(secondBombType, static_cast<const ItemBomb*>(bomb)->bombType);
+    for (const ItemBase* bomb : tempList)
+        secondBombType = std::max(secondBombType, static_cast<const ItemBomb*>(bomb)->bombType);
     touched->bombEffectType = CombinedBlast(firstBombType, secondBombType);
 
     // The others back off a little, then are drawn into the touched bomb.
@@ -67,8 +68,11 @@ engine::Task MatchController::MixBomb(ItemBase* item) {
         bomb->SetLayer(SortingLayer::Effect);
         const glm::vec3 position = bomb->transform().GetPosition();
         const glm::vec3 away = glm::normalize(position - centre);
-        engine::Tweens::Move(*bomb->gameObject, position + away * kPullBackDistance, kPullBackTime).SetEase(engine::Ease::OutQuad);
-        engine::Tweens::Move(*bomb->gameObject, centre, kGatherTime).SetDelay(kPullBackTime).SetEase(engine::Ease::InQuad);
+        engine::Tweens::Move(*bomb->gameObject, position + away * kPullBackDistance, kPullBackTime)
+            .SetEase(engine::Ease::OutQuad);
+        engine::Tweens::Move(*bomb->gameObject, centre, kGatherTime)
+            .SetDelay(kPullBackTime)
+            .SetEase(engine::Ease::InQuad);
     }
     for (ItemBase* bomb : matchList) static_cast<ItemBomb*>(bomb)->ShowBombTip(false);
     if (matchList.size() > 1) co_await engine::Wait(kMixWaitTime);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/services/Random.h"
 #include "engine/anim/Tweens.h"
+#include "engine/services/Random.h"
 #include "game/board/ItemBase.h"
 #include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"
@@ -104,7 +104,9 @@ void Land(ItemBase* piece, float rows) {
     const float rise = 0.01f * std::sqrt(rows) + 0.02f;
     engine::Tweens::Scale(object, kSquashed, kSquashTime);
     engine::Tweens::Scale(object, kStretched, kReboundTime).SetDelay(kSquashTime).SetEase(engine::Ease::OutSine);
-    engine::Tweens::MoveLocal(object, {0.f, rise, 0.f}, kReboundTime).SetDelay(kSquashTime).SetEase(engine::Ease::OutSine);
+    engine::Tweens::MoveLocal(object, {0.f, rise, 0.f}, kReboundTime)
+        .SetDelay(kSquashTime)
+        .SetEase(engine::Ease::OutSine);
     engine::Tweens::Scale(object, glm::vec3(1.f), kSettleTime)
         .SetDelay(kSquashTime + kReboundTime)
         .SetEase(engine::Ease::InSine);
@@ -125,7 +127,8 @@ void KeepEarlyGroupSmall(MatchController& controller, ItemBase* item) {
         controller.linkItemList.clear();
         controller.LinkItem(item);
         if (controller.linkItemList.size() < limit || redraw == kMaxEarlyRedraws) return;
-        item->Init(item->X, item->Y, values[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(values.size())))]);
+        item->Init(item->X, item->Y,
+                   values[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(values.size())))]);
     }
 }
 
@@ -156,7 +159,8 @@ float MatchController::FillMatchMap() {
     for (int x = slotList.Rows() - 1; x >= 0; --x) {
         for (int y = 0; y < slotList.Columns(); ++y) {
             SlotBase* slot = slotList(x, y);
-            const bool unfilled = slot->SlotType != SlotType::SlotNull && itemList(x, y)->ItemType == ItemType::ItemNull;
+            const bool unfilled =
+                slot->SlotType != SlotType::SlotNull && itemList(x, y)->ItemType == ItemType::ItemNull;
             if (slot->IsEmpty || unfilled) longest = std::max(longest, FillMatchSlot(slot));
         }
     }

@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Random.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/text/Text.h"
-#include "engine/anim/Tweens.h"
 #include "game/board/ItemBase.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"
@@ -114,7 +114,8 @@ void MatchController::StepBonusAni() {
         ItemBase* piece = controller->itemList(x, y);
         // Two bonus moves may land on one cell: the bomb replaced first must not stay listed.
         std::erase(controller->bombBonusList, piece);
-        if (ItemBase* bomb = piece->Replace(ItemType::ItemBomb, bombValue, true)) controller->bombBonusList.push_back(bomb);
+        if (ItemBase* bomb = piece->Replace(ItemType::ItemBomb, bombValue, true))
+            controller->bombBonusList.push_back(bomb);
     };
     if (!effect) {
         Invoke(placeBomb, kStepBonusFlightDelay + kStepBonusFlightTime);

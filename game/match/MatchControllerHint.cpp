@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/anim/Tweens.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "engine/services/Resources.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/anim/Tweens.h"
 #include "game/board/ItemBase.h"
 #include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"
@@ -52,7 +52,8 @@ bool MatchController::HaveMatchItem() {
             ItemBase* item = itemList(x, y);
             if (item->ItemType == ItemType::ItemBomb) return true;
             if (item->ItemType != ItemType::ItemNormal) continue;
-            for (const auto& [nx, ny] : {std::pair{x - 1, y}, std::pair{x + 1, y}, std::pair{x, y - 1}, std::pair{x, y + 1}}) {
+            for (const auto& [nx, ny] :
+                 {std::pair{x - 1, y}, std::pair{x + 1, y}, std::pair{x, y - 1}, std::pair{x, y + 1}}) {
                 if (itemList.Contains(nx, ny) && EqualsLinkedItem(item, itemList(nx, ny))) return true;
             }
         }
@@ -186,8 +187,8 @@ void MatchController::ShowTip() {
     }
 
     if (UITipText* text = uITipText.Get())
-        text->ShowTipText(tip.tipTextName[step], handPlace, glm::vec3(0.f, static_cast<float>(tip.tipSlotPosY[step]), 0.f),
-                          tip.showExit[step]);
+        text->ShowTipText(tip.tipTextName[step], handPlace,
+                          glm::vec3(0.f, static_cast<float>(tip.tipSlotPosY[step]), 0.f), tip.showExit[step]);
     if (UITarget* target = uITarget.Get()) target->ShowTip(tip.showTarget[step]);
     ++tip.tipIndex;
 }
@@ -199,8 +200,9 @@ void MatchController::HideTip() {
     if (engine::GameObject* mask = matchTip->tipMask.Get()) {
         auto* sprite = mask->GetComponent<engine::SpriteRenderer>();
         engine::Tweens::Kill(*sprite);
-        engine::Tweens::Float(*sprite, sprite->color.a, 0.f, kMaskFadeTime, [sprite](float a) { sprite->color.a = a; })
-            .OnComplete([mask] { mask->SetActive(false); });
+        engine::Tweens::Float(*sprite, sprite->color.a, 0.f, kMaskFadeTime, [sprite](float a) {
+            sprite->color.a = a;
+        }).OnComplete([mask] { mask->SetActive(false); });
     }
     for (ItemBase* item : itemList) {
         item->ShowTip(false);

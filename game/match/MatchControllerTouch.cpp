@@ -1,13 +1,13 @@
 // The per-frame loop of the level, taps, the group search and the bomb previews.
 #include <algorithm>
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Input.h"
 #include "engine/core/Physics.h"
-#include "engine/services/Random.h"
 #include "engine/core/Time.h"
-#include "engine/anim/Tweens.h"
+#include "engine/render/Camera.h"
+#include "engine/services/Random.h"
 #include "game/board/ItemBase.h"
 #include "game/board/ItemNormal.h"
 #include "game/bombs/ItemBomb.h"
@@ -85,7 +85,8 @@ void MatchController::MatchMonitor() {
     ManagerAudio::Instance()->PlaySound(SoundName::CantMove);
     // The piece may be back in its pool, and the level left, by the time the shake ends.
     engine::Weak<MatchController> self = this;
-    engine::Tweens::PunchScale(*item->gameObject, glm::vec3(kRefusedShake), kRefusedShakeTime, kRefusedShakeVibrato, 1.f)
+    engine::Tweens::PunchScale(*item->gameObject, glm::vec3(kRefusedShake), kRefusedShakeTime, kRefusedShakeVibrato,
+                               1.f)
         .OnComplete([self] {
             if (MatchController* controller = self.Get()) controller->isTouchEffective = true;
         });

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "game/frame/UIBase.h"
 #include "game/types/SortingLayer.h"
 #include "game/types/TargetType.h"
-#include "game/frame/UIBase.h"
 
 namespace engine {
 class GameObject;

@@ -3,15 +3,15 @@
 #include <string>
 #include <utility>
 
-#include "engine/ui/Canvas.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/ManagerAudio.h"
-#include "game/types/TargetType.h"
 #include "game/frame/UiBuild.h"
+#include "game/types/TargetType.h"
 
 void TargetSlot::ShowTargetCount(int value, int maxValue, bool showCount) {
     numText->text = std::to_string(maxValue - value);
@@ -49,9 +49,9 @@ void BuildTargetSlot(engine::GameObject& root, const std::string& sprite) {
 
 // The goal kinds whose pieces are in the game, with their pictures.
 const std::pair<TargetType, const char*> kIcons[] = {
-    {TargetType::TargetItem01, "TargetItem1"}, {TargetType::TargetItem02, "TargetItem2"},
-    {TargetType::TargetItem03, "TargetItem3"}, {TargetType::TargetItem04, "TargetItem4"},
-    {TargetType::TargetItem05, "TargetItem5"}, {TargetType::TargetItem06, "TargetItem6"},
+    {TargetType::TargetItem01, "TargetItem1"},      {TargetType::TargetItem02, "TargetItem2"},
+    {TargetType::TargetItem03, "TargetItem3"},      {TargetType::TargetItem04, "TargetItem4"},
+    {TargetType::TargetItem05, "TargetItem5"},      {TargetType::TargetItem06, "TargetItem6"},
     {TargetType::TargetSlotBubble, "TargetBubble"},
 };
 
@@ -59,8 +59,9 @@ struct TargetSlotTemplates {
     TargetSlotTemplates() {
         for (const auto& [kind, sprite] : kIcons) {
             const std::string picture = sprite;
-            engine::Resources::RegisterTemplate("Prefab/Target/" + std::string(EnumName(kind)),
-                                                [picture](engine::GameObject& root) { BuildTargetSlot(root, picture); });
+            engine::Resources::RegisterTemplate(
+                "Prefab/Target/" + std::string(EnumName(kind)),
+                [picture](engine::GameObject& root) { BuildTargetSlot(root, picture); });
         }
     }
 };

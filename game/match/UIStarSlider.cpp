@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Tweens.h"
 #include "engine/anim/UITweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/match/MatchController.h"
 

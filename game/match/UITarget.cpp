@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/ui/Canvas.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/anim/Tweens.h"
 #include "engine/anim/UITweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "game/board/PooledEffect.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPool.h"
+#include "game/fx/MyTool.h"
 #include "game/match/MatchController.h"
 #include "game/match/TargetSlot.h"
-#include "game/fx/MyTool.h"
 
 namespace {
 constexpr float kIconScale = 0.8f;
@@ -185,5 +185,6 @@ bool UITarget::IsTargetComplete() const {
 
 void UITarget::ShowTip(bool isShow) {
     const int layer = ToInt(isShow ? SortingLayer::Tip : SortingLayer::Default);
-    for (engine::Canvas* canvas : gameObject->GetComponentsInChildren<engine::Canvas>(true)) canvas->sortingLayer = layer;
+    for (engine::Canvas* canvas : gameObject->GetComponentsInChildren<engine::Canvas>(true))
+        canvas->sortingLayer = layer;
 }

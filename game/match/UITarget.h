@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/vec3.hpp>
 
-#include "game/types/ItemType.h"
 #include "game/match/TargetIcons.h"
+#include "game/types/ItemType.h"
 
 namespace engine {
 class GameObject;

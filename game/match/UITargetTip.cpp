@@ -1,9 +1,9 @@
 #include "game/match/UITargetTip.h"
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/core/GameObject.h"
 #include "engine/anim/Tweens.h"
 #include "engine/anim/UITweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/match/MatchController.h"
 #include "game/match/UITarget.h"
 

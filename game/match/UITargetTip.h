@@ -1,7 +1,7 @@
 #pragma once
+#include "game/match/TargetIcons.h"
 #include "game/types/ItemType.h"
 #include "game/types/TargetType.h"
-#include "game/match/TargetIcons.h"
 
 namespace engine {
 class GameObject;

@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "engine/anim/Tweens.h"
+#include "engine/services/Resources.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/services/Resources.h"
-#include "engine/text/Text.h"
-#include "engine/anim/Tweens.h"
-#include "game/types/SortingLayer.h"
 #include "game/frame/UiBuild.h"
 #include "game/match/MatchController.h"
+#include "game/types/SortingLayer.h"
 #include "game/ui/Language.h"
 
 namespace {
@@ -82,9 +82,10 @@ void BuildTipText(engine::GameObject& root) {
         Language::Attach(*label, entry.english);
         tip->tipText.push_back(label->gameObject);
     }
-    tip->exitGo = UiBuild::Button(tip->tipGo, "Exit", "ButtonClose", {kBoxSize.x * 0.5f - 20.f, kBoxSize.y * 0.5f - 20.f},
-                                  {76.f, 76.f}, [tip] { tip->ExitTip(); })
-                      ->gameObject;
+    tip->exitGo =
+        UiBuild::Button(tip->tipGo, "Exit", "ButtonClose", {kBoxSize.x * 0.5f - 20.f, kBoxSize.y * 0.5f - 20.f},
+                        {76.f, 76.f}, [tip] { tip->ExitTip(); })
+            ->gameObject;
 
     tip->handGo = UiBuild::Element(&root, "Hand", {0.f, 0.f}, kHandSize);
     engine::Image* finger = UiBuild::Image(tip->handGo, "Finger", "HintFinger", {0.f, 0.f}, kHandSize);

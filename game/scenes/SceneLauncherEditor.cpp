@@ -2,18 +2,18 @@
 
 #include <charconv>
 
-#include "engine/services/Log.h"
-#include "engine/ui/Canvas.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Canvas.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
+#include "game/frame/UiBuild.h"
+#include "game/match/MatchController.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/scenes/SceneRoots.h"
-#include "game/frame/UiBuild.h"
 #include "game/ui/UISettingButton.h"
-#include "game/match/MatchController.h"
 
 void SceneLauncherEditor::OnSceneEnter() {
     ManagerAudio::Instance()->PlayMusic(MusicName::BGM);

@@ -1,12 +1,12 @@
 #include "game/scenes/SceneLauncherFarm.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/ui/Canvas.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
-#include "game/scenes/SceneRoots.h"
 #include "game/frame/UiBuild.h"
+#include "game/scenes/SceneRoots.h"
 #include "game/ui/UISettingButton.h"
 
 void SceneLauncherFarm::OnSceneEnter() {

@@ -1,23 +1,19 @@
 #include "game/scenes/SceneLauncherGame.h"
 
-#include "engine/ui/Canvas.h"
-#include "engine/services/Resources.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/services/Resources.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/text/Text.h"
-#include "engine/services/Resources.h"
-#include "engine/core/SceneManager.h"
-#include "engine/render/SortingLayers.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
-#include "game/scenes/SceneRoots.h"
-#include "game/types/SortingLayer.h"
 #include "game/frame/UiBuild.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIMove.h"
@@ -25,6 +21,8 @@
 #include "game/match/UIStarSlider.h"
 #include "game/match/UITarget.h"
 #include "game/match/UITargetTip.h"
+#include "game/scenes/SceneRoots.h"
+#include "game/types/SortingLayer.h"
 #include "game/ui/Language.h"
 #include "game/ui/UISettingButton.h"
 
@@ -70,16 +68,19 @@ engine::Text* Caption(engine::GameObject* parent, const std::string& english, gl
 }
 
 void BuildMoves(engine::GameObject* bar) {
-    engine::Image* badge = UiBuild::Image(bar, "UIMove", "MovesBadge", {-255.f, kHudRowY - kHudBarPosition.y}, {156.f, 156.f});
+    engine::Image* badge =
+        UiBuild::Image(bar, "UIMove", "MovesBadge", {-255.f, kHudRowY - kHudBarPosition.y}, {156.f, 156.f});
     badge->raycastTarget = false;
     auto* moves = badge->gameObject->AddComponent<UIMove>();
     Caption(badge->gameObject, "Moves", {0.f, 36.f}, 130.f, UiBuild::kTextLight);
-    moves->moveText = UiBuild::Text(badge->gameObject, "MoveText", "0", 64, {0.f, -16.f}, {140.f, 80.f}, UiBuild::kTextLight);
+    moves->moveText =
+        UiBuild::Text(badge->gameObject, "MoveText", "0", 64, {0.f, -16.f}, {140.f, 80.f}, UiBuild::kTextLight);
     moves->moveText->bold = true;
 }
 
 void BuildGoals(engine::GameObject* bar) {
-    engine::Image* frame = UiBuild::Image(bar, "GoalFrame", "GoalFrame", {0.f, kHudRowY - kHudBarPosition.y - 8.f}, {330.f, 210.f});
+    engine::Image* frame =
+        UiBuild::Image(bar, "GoalFrame", "GoalFrame", {0.f, kHudRowY - kHudBarPosition.y - 8.f}, {330.f, 210.f});
     frame->raycastTarget = false;
     engine::GameObject* goals = UiBuild::Element(frame->gameObject, "UITarget", {0.f, 0.f}, {330.f, 200.f});
     auto* grid = goals->AddComponent<engine::GridLayoutGroup>();
@@ -89,12 +90,14 @@ void BuildGoals(engine::GameObject* bar) {
 }
 
 void BuildScore(engine::GameObject* bar) {
-    engine::GameObject* slot = UiBuild::Element(bar, "ScoreSlot", {255.f, kHudRowY - kHudBarPosition.y}, {200.f, 150.f});
+    engine::GameObject* slot =
+        UiBuild::Element(bar, "ScoreSlot", {255.f, kHudRowY - kHudBarPosition.y}, {200.f, 150.f});
     Caption(slot, "Score", {0.f, 38.f}, 190.f, UiBuild::kTextDark);
     engine::Image* frame = UiBuild::Image(slot, "UIScore", "ScoreFrame", {0.f, -16.f}, {196.f, 70.f});
     frame->raycastTarget = false;
     auto* score = frame->gameObject->AddComponent<UIScore>();
-    score->scoreText = UiBuild::Text(frame->gameObject, "ScoreText", "00000", 44, {0.f, 2.f}, {180.f, 60.f}, UiBuild::kTextLight);
+    score->scoreText =
+        UiBuild::Text(frame->gameObject, "ScoreText", "00000", 44, {0.f, 2.f}, {180.f, 60.f}, UiBuild::kTextLight);
     score->scoreText->bold = true;
 }
 
@@ -104,8 +107,12 @@ engine::SkeletonAnimation* BuildStarAni(engine::GameObject* mark) {
     UiBuild::Image(arrival, "Star", "Star", {0.f, 0.f}, glm::vec2(kSliderStarSize))->raycastTarget = false;
     engine::AnimationClip clip("animation", 2.1f);
     clip.Position("Star", {{0.f, kStarAniStart}, {0.45f, kStarAniStart}, {1.5f, glm::vec3(0.f)}})
-        .Scale("Star", {{0.f, glm::vec3(0.f)}, {0.3f, glm::vec3(2.6f)}, {0.45f, glm::vec3(2.2f)}, {1.5f, glm::vec3(1.f)},
-                        {1.7f, glm::vec3(1.35f)}, {2.f, glm::vec3(1.f)}})
+        .Scale("Star", {{0.f, glm::vec3(0.f)},
+                        {0.3f, glm::vec3(2.6f)},
+                        {0.45f, glm::vec3(2.2f)},
+                        {1.5f, glm::vec3(1.f)},
+                        {1.7f, glm::vec3(1.35f)},
+                        {2.f, glm::vec3(1.f)}})
         .Rotation("Star", {{0.f, -30.f}, {0.45f, 0.f}, {1.5f, 360.f}});
     auto* animation = arrival->AddComponent<engine::SkeletonAnimation>();
     animation->AddClip(std::move(clip));
@@ -138,7 +145,8 @@ void BuildStarSlider(engine::GameObject* bar) {
     slider->slider->raycastTarget = false;
     for (std::size_t i = 0; i < UIStarSlider::kStarFill.size(); ++i) {
         const float x = kSliderSize.x * (UIStarSlider::kStarFill[i] - 0.5f);
-        engine::GameObject* mark = UiBuild::Element(scale, "Mark" + std::to_string(i), {x, 0.f}, glm::vec2(kSliderStarSize));
+        engine::GameObject* mark =
+            UiBuild::Element(scale, "Mark" + std::to_string(i), {x, 0.f}, glm::vec2(kSliderStarSize));
         UiBuild::Image(mark, "Empty", "StarEmpty", {0.f, 0.f}, glm::vec2(kSliderStarSize))->raycastTarget = false;
         engine::Image* earned = UiBuild::Image(mark, "Star", "Star", {0.f, 0.f}, glm::vec2(kSliderStarSize));
         earned->raycastTarget = false;

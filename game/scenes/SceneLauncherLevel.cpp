@@ -1,15 +1,15 @@
 #include "game/scenes/SceneLauncherLevel.h"
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/services/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/services/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
-#include "game/scenes/SceneRoots.h"
 #include "game/frame/UiBuild.h"
 #include "game/map/UILevelList.h"
+#include "game/scenes/SceneRoots.h"
 
 void SceneLauncherLevel::OnSceneEnter() {
     ManagerAudio::Instance()->PlayMusic(MusicName::BGM);

@@ -1,19 +1,19 @@
 #include "game/scenes/SceneLauncherMain.h"
 
+#include "engine/core/SceneManager.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/services/Resources.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/services/Resources.h"
-#include "engine/core/SceneManager.h"
-#include "engine/render/SortingLayers.h"
-#include "engine/text/Text.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
-#include "game/scenes/SceneRoots.h"
 #include "game/frame/UiBuild.h"
 #include "game/fx/ButtonAni.h"
-#include "game/ui/Language.h"
 #include "game/fx/UIButtonAni.h"
+#include "game/scenes/SceneRoots.h"
+#include "game/ui/Language.h"
 #include "game/ui/UIRank.h"
 #include "game/ui/UISettingButton.h"
 
@@ -40,13 +40,15 @@ void BuildMainScene() {
 
     engine::GameObject* title = UiBuild::Element(canvas, "Title", {0.f, 300.f}, {640.f, 320.f});
     title->AddComponent<engine::Image>()->sprite = "TitleLogo";
-    engine::Text* name = UiBuild::Text(title, "Name", "Meadow Pop", 96, {0.f, 10.f}, {600.f, 160.f}, {0.96f, 0.42f, 0.18f, 1.f});
+    engine::Text* name =
+        UiBuild::Text(title, "Name", "Meadow Pop", 96, {0.f, 10.f}, {600.f, 160.f}, {0.96f, 0.42f, 0.18f, 1.f});
     name->bold = true;
     title->AddComponent<ButtonAni>()->targetScale = glm::vec3(1.04f);
 
     engine::Button* play = UiBuild::Button(canvas, "ButtonPlay", "ButtonGreen", {0.f, -260.f}, {360.f, 132.f},
                                            [launcher] { launcher->ButtonPlay(); });
-    engine::Text* playLabel = UiBuild::Text(play->gameObject, "Label", "Play", 56, {0.f, 4.f}, {320.f, 100.f}, UiBuild::kTextLight);
+    engine::Text* playLabel =
+        UiBuild::Text(play->gameObject, "Label", "Play", 56, {0.f, 4.f}, {320.f, 100.f}, UiBuild::kTextLight);
     playLabel->bold = true;
     Language::Attach(*playLabel, "Play");
     play->gameObject->AddComponent<UIButtonAni>();

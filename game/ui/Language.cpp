@@ -24,10 +24,8 @@ void Language::SetLanguage() {
         if (languageType[i] != chosen) continue;
         if (languageText[i].empty()) return;
         label->text = languageText[i];
-        if (chosen == LanguageType::Hindi)
-            label->SetLanguageHint(font[1]);
-        else
-            label->SetLanguageHint(font[0].empty() ? EnumName(chosen) : std::string_view(font[0]));
+        if (chosen == LanguageType::Hindi) label->SetLanguageHint(font[1]);
+        else label->SetLanguageHint(font[0].empty() ? EnumName(chosen) : std::string_view(font[0]));
         return;
     }
 }

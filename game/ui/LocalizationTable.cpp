@@ -26,7 +26,8 @@ LocalizationTable LocalizationTable::Parse(std::string_view xml, std::string_vie
             engine::Log::Error(where + ": a <Label> without a key is skipped");
             continue;
         }
-        if (table.labels_.count(key)) engine::Log::Error(where + ": label '" + key + "' appears twice; the last one counts");
+        if (table.labels_.count(key))
+            engine::Log::Error(where + ": label '" + key + "' appears twice; the last one counts");
         LanguageTexts texts;
         std::array<bool, texts.size()> given{};
         for (const pugi::xml_node text : label.children()) {
@@ -56,7 +57,8 @@ const LocalizationTable& LocalizationTable::Labels() {
     static const LocalizationTable shipped = [] {
         const auto xml = engine::Resources::LoadText(kResource);
         if (xml) return Parse(*xml, kResource);
-        engine::Log::Error(std::string("the label table ") + kResource + " is missing: every label keeps its built-in text");
+        engine::Log::Error(std::string("the label table ") + kResource +
+                           " is missing: every label keeps its built-in text");
         return LocalizationTable();
     }();
     return shipped;

@@ -1,13 +1,13 @@
 #include "game/ui/PanelLanguage.h"
 
-#include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/Resources.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/services/Resources.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/text/Text.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/PanelFrame.h"
@@ -22,9 +22,12 @@ void PanelLanguage::Init() {
 
 void PanelLanguage::OnEnter() {
     ShowStoredLanguage();
-    Invoke([self = engine::Weak<PanelLanguage>(this)] {
-        if (PanelLanguage* panel = self.Get(); panel && panel->gameObject->ActiveSelf()) panel->scrollRect->SetEnabled(true);
-    }, kScrollDelay);
+    Invoke(
+        [self = engine::Weak<PanelLanguage>(this)] {
+            if (PanelLanguage* panel = self.Get(); panel && panel->gameObject->ActiveSelf())
+                panel->scrollRect->SetEnabled(true);
+        },
+        kScrollDelay);
 }
 
 void PanelLanguage::OnClose() {
@@ -64,16 +67,32 @@ constexpr float kListWidth = 580.f;
 
 struct NativeName {
     const char* name;
-    const char* hint;  // where the script alone does not settle the face or direction
+    const char* hint;   // where the script alone does not settle the face or direction
     int fontSize = 27;  // smaller for a name that needs two lines
 };
 
 // Each language by its own name, the way its speakers look for it in a list.
 constexpr std::array<NativeName, PanelLanguage::kLanguages> kNativeNames{{
-    {"English", ""},     {"Español", ""},   {"Português", ""}, {"العربية", "Arabic"}, {"Français", ""},
-    {"日本語", "Japanese"}, {"Deutsch", ""},   {"한국어", "Korean"}, {"中文", "Chinese"},    {"हिन्दी", "Hindi"},
-    {"Русский", ""},     {"Italiano", ""},  {"Bahasa Indonesia", "", 23}, {"Türkçe", ""}, {"Nederlands", ""},
-    {"Svenska", ""},     {"Română", ""},    {"Polski", ""},    {"Ελληνικά", ""},     {"Magyar", ""},
+    {"English", ""},
+    {"Español", ""},
+    {"Português", ""},
+    {"العربية", "Arabic"},
+    {"Français", ""},
+    {"日本語", "Japanese"},
+    {"Deutsch", ""},
+    {"한국어", "Korean"},
+    {"中文", "Chinese"},
+    {"हिन्दी", "Hindi"},
+    {"Русский", ""},
+    {"Italiano", ""},
+    {"Bahasa Indonesia", "", 23},
+    {"Türkçe", ""},
+    {"Nederlands", ""},
+    {"Svenska", ""},
+    {"Română", ""},
+    {"Polski", ""},
+    {"Ελληνικά", ""},
+    {"Magyar", ""},
 }};
 
 void BuildPanelLanguage(engine::GameObject& root) {
@@ -116,7 +135,8 @@ void BuildPanelLanguage(engine::GameObject& root) {
                                            {300.f, 110.f}, [owner] {
                                                if (PanelLanguage* p = owner.Get()) p->ButtonDone();
                                            });
-    engine::Text* label = UiBuild::Text(done->gameObject, "Label", "Done", 40, {0.f, 4.f}, {270.f, 90.f}, UiBuild::kTextLight);
+    engine::Text* label =
+        UiBuild::Text(done->gameObject, "Label", "Done", 40, {0.f, 4.f}, {270.f, 90.f}, UiBuild::kTextLight);
     label->bold = true;
     Language::Attach(*label, "Done");
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "game/types/LanguageType.h"
 #include "game/frame/PanelBase.h"
+#include "game/types/LanguageType.h"
 
 namespace engine {
 class GameObject;

@@ -1,13 +1,13 @@
 #include "game/ui/PanelSetting.h"
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/Application.h"
-#include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
-#include "engine/anim/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
@@ -203,8 +203,8 @@ void BuildPanelSetting(engine::GameObject& root) {
     Switch(slot, "ButtonMusic", {140.f, 160.f}, "IconMusicOn", "IconMusicOff", "Music", panel->musicMark,
            call(&PanelSetting::ButtonMusic));
 
-    engine::Button* language =
-        UiBuild::Button(slot, "ButtonLanguage", "ButtonBlue", {0.f, -80.f}, kWideButton, call(&PanelSetting::ButtonLanguage));
+    engine::Button* language = UiBuild::Button(slot, "ButtonLanguage", "ButtonBlue", {0.f, -80.f}, kWideButton,
+                                               call(&PanelSetting::ButtonLanguage));
     panel->languageIcon = UiBuild::Image(language->gameObject, "Flag", "", {-148.f, 5.f}, {96.f, 70.f});
     panel->languageIcon->raycastTarget = false;
     Label(language->gameObject, "Language", 40, {46.f, 4.f}, {280.f, 100.f}, UiBuild::kTextLight);
@@ -215,7 +215,8 @@ void BuildPanelSetting(engine::GameObject& root) {
     const glm::vec2 exit{0.f, -220.f};
     panel->buttonQuitGame = SceneButton(slot, "ButtonQuitGame", "Quit game", exit, call(&PanelSetting::ButtonQuitGame));
     panel->buttonMainMenu = SceneButton(slot, "ButtonMainMenu", "Main menu", exit, call(&PanelSetting::ButtonMainMenu));
-    panel->buttonQuitLevel = SceneButton(slot, "ButtonQuitLevel", "Quit level", exit, call(&PanelSetting::ButtonQuitLevel));
+    panel->buttonQuitLevel =
+        SceneButton(slot, "ButtonQuitLevel", "Quit level", exit, call(&PanelSetting::ButtonQuitLevel));
 
     // The promotion places hang below the card, so that the card looks whole while they are empty.
     const float below = -kBodySize.y * 0.5f;
@@ -223,12 +224,13 @@ void BuildPanelSetting(engine::GameObject& root) {
                                                {320.f, 110.f}, call(&PanelSetting::ButtonMoreGame));
     panel->moreGameGo = moreGame->gameObject;
     Label(moreGame->gameObject, "More games", 34, {0.f, 4.f}, {290.f, 90.f}, UiBuild::kTextLight);
-    panel->countSlot = UiBuild::Image(moreGame->gameObject, "CountSlot", "CountBadge", {145.f, 40.f}, {52.f, 52.f})->gameObject;
+    panel->countSlot =
+        UiBuild::Image(moreGame->gameObject, "CountSlot", "CountBadge", {145.f, 40.f}, {52.f, 52.f})->gameObject;
     panel->countText = UiBuild::Text(panel->countSlot, "Count", "0", 28, {0.f, 1.f}, {52.f, 52.f}, UiBuild::kTextLight);
     panel->countText->bold = true;
-    panel->adImage = UiBuild::Button(slot, "AdImage", "", {0.f, below - 250.f}, {520.f, 220.f},
-                                     call(&PanelSetting::ButtonAD))
-                         ->GetComponent<engine::Image>();
+    panel->adImage =
+        UiBuild::Button(slot, "AdImage", "", {0.f, below - 250.f}, {520.f, 220.f}, call(&PanelSetting::ButtonAD))
+            ->GetComponent<engine::Image>();
 }
 const engine::TemplateRegistration kTemplate("Prefab/Panel/PanelSetting", BuildPanelSetting);
 }  // namespace

@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
-#include "game/types/LanguageType.h"
 #include "game/frame/PanelBase.h"
+#include "game/types/LanguageType.h"
 
 namespace engine {
 class GameObject;

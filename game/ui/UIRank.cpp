@@ -1,7 +1,7 @@
 #include "game/ui/UIRank.h"
 
-#include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/UiBuild.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/UiBuild.h"
@@ -25,12 +25,14 @@ void UISettingButton::ButtonSetting() {
 }
 
 UISettingButton* UISettingButton::Create(engine::GameObject* canvas, glm::vec2 position) {
-    engine::GameObject* object = UiBuild::Image(canvas, "ButtonSetting", "IconSetting", position, {104.f, 104.f})->gameObject;
+    engine::GameObject* object =
+        UiBuild::Image(canvas, "ButtonSetting", "IconSetting", position, {104.f, 104.f})->gameObject;
     auto* setting = object->AddComponent<UISettingButton>();
     auto* button = object->AddComponent<engine::Button>();
     button->onClick.Subscribe(button, [setting] { setting->ButtonSetting(); });
     setting->countSlot = UiBuild::Image(object, "CountSlot", "CountBadge", {38.f, 38.f}, {44.f, 44.f})->gameObject;
-    setting->countText = UiBuild::Text(setting->countSlot, "Count", "0", 24, {0.f, 1.f}, {44.f, 44.f}, UiBuild::kTextLight);
+    setting->countText =
+        UiBuild::Text(setting->countSlot, "Count", "0", 24, {0.f, 1.f}, {44.f, 44.f}, UiBuild::kTextLight);
     setting->countText->bold = true;
     return setting;
 }

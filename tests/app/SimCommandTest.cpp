@@ -174,11 +174,13 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"TapOnAGap", kLevel.c_str(), "0,1", 2, 1, "outside the board"},
         ErrorCase{"TapAfterTheLevelIsDecided", kWonInOne.c_str(), "0,0;0,1", 2, 2, "after the level was decided (won)"},
         ErrorCase{"BadTaps", kLevel.c_str(), "0;1", 2, 0, "--taps entry '0'"},
-        ErrorCase{"AfterNotSeconds", kLevel.c_str(), "0,3", 2, 0, "--after needs a number of seconds", "--screenshot x.png --after soon"},
+        ErrorCase{"AfterNotSeconds", kLevel.c_str(), "0,3", 2, 0, "--after needs a number of seconds",
+                  "--screenshot x.png --after soon"},
         ErrorCase{"AfterNegative", kLevel.c_str(), "0,3", 2, 0, "not '-1'", "--screenshot x.png --after -1"},
         ErrorCase{"AfterTooLong", kLevel.c_str(), "0,3", 2, 0, "from 0 to 600", "--screenshot x.png --after 1e9"},
         ErrorCase{"AfterWithoutScreenshot", kLevel.c_str(), "0,3", 2, 0, "--after needs --screenshot", "--after 1"},
-        ErrorCase{"ScreenshotUnwritable", kLevel.c_str(), "0,3", 4, 2, "cannot write the screenshot", "--screenshot /nonexistent/dir/x.png"}),
+        ErrorCase{"ScreenshotUnwritable", kLevel.c_str(), "0,3", 4, 2, "cannot write the screenshot",
+                  "--screenshot /nonexistent/dir/x.png"}),
     [](const testing::TestParamInfo<ErrorCase>& param) { return param.param.name; });
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "game/types/SceneName.h"
 #include "game/match/MatchController.h"
+#include "game/types/SceneName.h"
 #include "support/GameHarness.h"
 
 // A level document whose map is drawn one text row per board row, one character per cell:
@@ -24,9 +24,8 @@ inline std::string BoardLevel(const std::vector<std::string>& rows, const std::s
         }
     }
     return "<LevelData><Move>20</Move><NormalItemColor>" + colours +
-           "</NormalItemColor><ResetItem>1*0</ResetItem><Goal>1*1*10</Goal><MapSize>" +
-           std::to_string(rows.size()) + "," + std::to_string(rows.front().size()) + "</MapSize><Map>" + map +
-           "</Map></LevelData>";
+           "</NormalItemColor><ResetItem>1*0</ResetItem><Goal>1*1*10</Goal><MapSize>" + std::to_string(rows.size()) +
+           "," + std::to_string(rows.front().size()) + "</MapSize><Map>" + map + "</Map></LevelData>";
 }
 
 // Opens the Game scene on that board as level 1 and answers its controller once it is built.

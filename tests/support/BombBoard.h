@@ -13,8 +13,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/ItemBase.h"
 #include "game/bombs/ItemBomb.h"
-#include "game/types/SceneName.h"
 #include "game/match/MatchController.h"
+#include "game/types/SceneName.h"
 #include "support/GameHarness.h"
 #include "support/ScopedTemplate.h"
 
@@ -70,10 +70,10 @@ class BombBoardTest : public ::testing::Test {
 protected:
     GameHarness game;
     ScopedTemplate spyTemplate{"Prefab/Item/ItemBallNormal", [](engine::GameObject& root) {
-                           root.AddComponent<SpyPiece>();
-                           root.AddComponent<engine::SpriteRenderer>();
-                           root.AddComponent<engine::BoxCollider>();
-                       }};
+                                   root.AddComponent<SpyPiece>();
+                                   root.AddComponent<engine::SpriteRenderer>();
+                                   root.AddComponent<engine::BoxCollider>();
+                               }};
 
     MatchController& Open(const std::vector<std::string>& rows, const std::string& colours = "1,2,3,4") {
         game.WriteLevel(1, BombLevel(rows, colours));
@@ -85,7 +85,9 @@ protected:
     ItemBase* At(int x, int y) { return Controller().itemList(x, y); }
     ItemBomb* BombAt(int x, int y) { return dynamic_cast<ItemBomb*>(At(x, y)); }
     template <class T>
-    T* PieceAt(int x, int y) { return dynamic_cast<T*>(At(x, y)); }
+    T* PieceAt(int x, int y) {
+        return dynamic_cast<T*>(At(x, y));
+    }
 
     // Fires the bomb at (x, y) as a blast or a tool does.
     void Fire(int x, int y) {

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "engine/render/Camera.h"
 #include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Random.h"
 #include "engine/services/Resources.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
 #include "game/board/ItemBase.h"
 #include "game/match/MatchController.h"
 

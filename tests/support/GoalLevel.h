@@ -2,8 +2,8 @@
 #include <string>
 
 #include "game/data/ManagerData.h"
-#include "game/types/SceneName.h"
 #include "game/match/MatchController.h"
+#include "game/types/SceneName.h"
 #include "support/GameHarness.h"
 
 // A 5 x 5 level of rows of one colour (every row a group) with the given goals, moves and score.

@@ -5,8 +5,8 @@
 
 #include "game/board/ItemBase.h"
 #include "game/data/ManagerData.h"
-#include "game/types/SceneName.h"
 #include "game/match/MatchController.h"
+#include "game/types/SceneName.h"
 #include "support/GameHarness.h"
 
 // A level whose map is drawn one text row per board row, one character per cell:
@@ -31,10 +31,11 @@ public:
                 map += Cell(c);
             }
         }
-        std::string text = "<LevelData><Move>20</Move><NormalItemColor>" + colours +
-                           "</NormalItemColor><ResetItem>" + resetItem + "</ResetItem>";
+        std::string text = "<LevelData><Move>20</Move><NormalItemColor>" + colours + "</NormalItemColor><ResetItem>" +
+                           resetItem + "</ResetItem>";
         if (!forceResetItem.empty()) text += "<ForceResetItem>" + forceResetItem + "</ForceResetItem>";
-        if (!forceRandomResetItem.empty()) text += "<ForceRandomResetItem>" + forceRandomResetItem + "</ForceRandomResetItem>";
+        if (!forceRandomResetItem.empty())
+            text += "<ForceRandomResetItem>" + forceRandomResetItem + "</ForceRandomResetItem>";
         return text + "<Goal>1*1*99</Goal><MapSize>" + std::to_string(rows.size()) + "," +
                std::to_string(rows.front().size()) + "</MapSize><Map>" + map + "</Map></LevelData>";
     }

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 // A 720 x 1280 view with a camera at the origin and one root canvas.
 class UiFixture : public ::testing::Test {
@@ -28,7 +28,8 @@ protected:
     }
 
     template <class T = engine::RectTransform>
-    T* Element(const std::string& name, engine::GameObject* parent, glm::vec2 size, glm::vec2 position = glm::vec2(0.f)) {
+    T* Element(const std::string& name, engine::GameObject* parent, glm::vec2 size,
+               glm::vec2 position = glm::vec2(0.f)) {
         engine::GameObject* object = engine::GameObject::Create(name, parent ? parent : canvas->gameObject);
         T* component = object->GetComponent<T>() ? object->GetComponent<T>() : object->AddComponent<T>();
         auto* rect = object->GetComponent<engine::RectTransform>();

@@ -12,203 +12,199 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 void Sky(cairo_t* cr, double w, double h, double horizon) {
-  cairo_rectangle(cr, 0, 0, w, h);
-  FillLinear(cr, 0, 0, 0, horizon,
-             {{0, Hex(0x5EC2FF)}, {0.6, Hex(0xA8E2FF)}, {1, Hex(0xE4F7FF)}});
-  cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, w, h);
+    FillLinear(cr, 0, 0, 0, horizon, {{0, Hex(0x5EC2FF)}, {0.6, Hex(0xA8E2FF)}, {1, Hex(0xE4F7FF)}});
+    cairo_new_path(cr);
 }
 
 void Cloud(cairo_t* cr, int w, int h, double x, double y, double s) {
-  auto puff = [=](cairo_t* c) {
-    PathRoundRect(c, x - s * 1.2, y - s * 0.1, s * 2.4, s * 0.7, s * 0.35);
-    PathCircle(c, x - s * 0.6, y, s * 0.5);
-    PathCircle(c, x + s * 0.05, y - s * 0.25, s * 0.65);
-    PathCircle(c, x + s * 0.7, y + s * 0.05, s * 0.45);
-  };
-  SoftShadow(cr, w, h, puff, 0, s * 0.12, s * 0.15, Hex(0x6AA8D8, 0.35));
-  cairo_new_path(cr);
-  puff(cr);
-  FillLinear(cr, 0, y - s * 0.9, 0, y + s * 0.6, {{0, Hex(0xFFFFFF)}, {0.7, Hex(0xFFFFFF)}, {1, Hex(0xE2F0FB)}});
-  cairo_new_path(cr);
+    auto puff = [=](cairo_t* c) {
+        PathRoundRect(c, x - s * 1.2, y - s * 0.1, s * 2.4, s * 0.7, s * 0.35);
+        PathCircle(c, x - s * 0.6, y, s * 0.5);
+        PathCircle(c, x + s * 0.05, y - s * 0.25, s * 0.65);
+        PathCircle(c, x + s * 0.7, y + s * 0.05, s * 0.45);
+    };
+    SoftShadow(cr, w, h, puff, 0, s * 0.12, s * 0.15, Hex(0x6AA8D8, 0.35));
+    cairo_new_path(cr);
+    puff(cr);
+    FillLinear(cr, 0, y - s * 0.9, 0, y + s * 0.6, {{0, Hex(0xFFFFFF)}, {0.7, Hex(0xFFFFFF)}, {1, Hex(0xE2F0FB)}});
+    cairo_new_path(cr);
 }
 
 // A band of rolling hills: the top edge is a sum of sines; the band fills down to `bottom`.
-void Hills(cairo_t* cr, double w, double base, double amp, double phase, double bottom, Color top,
-           Color low) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, 0, bottom);
-  for (double x = 0; x <= w; x += 4) {
-    const double y = base - amp * (0.6 * std::sin(x / w * 2 * kPi * 1.1 + phase) +
-                                   0.4 * std::sin(x / w * 2 * kPi * 2.3 + phase * 1.7));
-    cairo_line_to(cr, x, y);
-  }
-  cairo_line_to(cr, w, bottom);
-  cairo_close_path(cr);
-  FillLinear(cr, 0, base - amp, 0, bottom, {{0, top}, {1, low}});
-  cairo_new_path(cr);
+void Hills(cairo_t* cr, double w, double base, double amp, double phase, double bottom, Color top, Color low) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, bottom);
+    for (double x = 0; x <= w; x += 4) {
+        const double y = base - amp * (0.6 * std::sin(x / w * 2 * kPi * 1.1 + phase) +
+                                       0.4 * std::sin(x / w * 2 * kPi * 2.3 + phase * 1.7));
+        cairo_line_to(cr, x, y);
+    }
+    cairo_line_to(cr, w, bottom);
+    cairo_close_path(cr);
+    FillLinear(cr, 0, base - amp, 0, bottom, {{0, top}, {1, low}});
+    cairo_new_path(cr);
 }
 
 void Daisy(cairo_t* cr, double x, double y, double r, Color petals, Color heart) {
-  cairo_new_path(cr);
-  for (int i = 0; i < 5; ++i) {
-    const double a = i * 2 * kPi / 5 - kPi / 2;
-    PathCircle(cr, x + r * 0.55 * std::cos(a), y + r * 0.55 * std::sin(a), r * 0.42);
-  }
-  FillSolid(cr, petals);
-  Outline(cr, WithAlpha(Darken(petals, 0.35), 0.5), r * 0.08);
-  FillSolid(cr, petals);
-  cairo_new_path(cr);
-  PathCircle(cr, x, y, r * 0.3);
-  FillSolid(cr, heart);
-  cairo_new_path(cr);
+    cairo_new_path(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * kPi / 5 - kPi / 2;
+        PathCircle(cr, x + r * 0.55 * std::cos(a), y + r * 0.55 * std::sin(a), r * 0.42);
+    }
+    FillSolid(cr, petals);
+    Outline(cr, WithAlpha(Darken(petals, 0.35), 0.5), r * 0.08);
+    FillSolid(cr, petals);
+    cairo_new_path(cr);
+    PathCircle(cr, x, y, r * 0.3);
+    FillSolid(cr, heart);
+    cairo_new_path(cr);
 }
 
 void Tuft(cairo_t* cr, double x, double y, double s, Color c) {
-  cairo_new_path(cr);
-  for (int i = -2; i <= 2; ++i) {
-    cairo_move_to(cr, x + i * s * 0.18, y);
-    cairo_curve_to(cr, x + i * s * 0.2, y - s * 0.4, x + i * s * 0.35, y - s * 0.7,
-                   x + i * s * 0.45, y - s * (0.9 - std::abs(i) * 0.15));
-  }
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  SetColor(cr, c);
-  cairo_set_line_width(cr, s * 0.12);
-  cairo_stroke(cr);
+    cairo_new_path(cr);
+    for (int i = -2; i <= 2; ++i) {
+        cairo_move_to(cr, x + i * s * 0.18, y);
+        cairo_curve_to(cr, x + i * s * 0.2, y - s * 0.4, x + i * s * 0.35, y - s * 0.7, x + i * s * 0.45,
+                       y - s * (0.9 - std::abs(i) * 0.15));
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    SetColor(cr, c);
+    cairo_set_line_width(cr, s * 0.12);
+    cairo_stroke(cr);
 }
 
-const Color kFlowerColors[] = {Hex(0xFFFFFF), Hex(0xFFE45A), Hex(0xFF8CC8), Hex(0xFFB0D8),
-                               Hex(0xB89CFF)};
+const Color kFlowerColors[] = {Hex(0xFFFFFF), Hex(0xFFE45A), Hex(0xFF8CC8), Hex(0xFFB0D8), Hex(0xB89CFF)};
 
-void Meadow(cairo_t* cr, double w, std::uint32_t seed, double from, double to,
-            int flowers) {
-  Dice dice(seed);
-  for (int i = 0; i < flowers; ++i) {
-    const double y = dice.Uniform(from, to);
-    const double x = dice.Uniform(0, w);
-    const double depth = (y - from) / (to - from);  // nearer flowers are bigger
-    const double r = 5 + depth * 11;
-    if (i % 3 == 0) {
-      Tuft(cr, x, y, r * 2, Hex(0x3E9A38, 0.8));
-    } else {
-      const Color c = kFlowerColors[static_cast<int>(dice.Uniform(0, 4.99))];
-      Daisy(cr, x, y, r, c, Hex(0xFFB420));
+void Meadow(cairo_t* cr, double w, std::uint32_t seed, double from, double to, int flowers) {
+    Dice dice(seed);
+    for (int i = 0; i < flowers; ++i) {
+        const double y = dice.Uniform(from, to);
+        const double x = dice.Uniform(0, w);
+        const double depth = (y - from) / (to - from);  // nearer flowers are bigger
+        const double r = 5 + depth * 11;
+        if (i % 3 == 0) {
+            Tuft(cr, x, y, r * 2, Hex(0x3E9A38, 0.8));
+        } else {
+            const Color c = kFlowerColors[static_cast<int>(dice.Uniform(0, 4.99))];
+            Daisy(cr, x, y, r, c, Hex(0xFFB420));
+        }
     }
-  }
 }
 
 void DrawGame(cairo_t* cr, double w, double h) {
-  Sky(cr, w, h, 880);
-  cairo_new_path(cr);
-  PathCircle(cr, 600, 110, 220);
-  FillRadial(cr, 600, 110, 20, 600, 110, 220, {{0, Hex(0xFFFBE0, 0.9)}, {1, Hex(0xFFFBE0, 0)}});
-  cairo_new_path(cr);
-  Cloud(cr, int(w), int(h), 130, 160, 70);
-  Cloud(cr, int(w), int(h), 560, 290, 55);
-  Cloud(cr, int(w), int(h), 330, 80, 40);
-  Hills(cr, w, 860, 50, 0.4, h, Hex(0xA6E08E), Hex(0x86CC72));
-  Hills(cr, w, 960, 60, 2.1, h, Hex(0x86D468), Hex(0x62B84E));
-  Hills(cr, w, 1080, 40, 4.0, h, Hex(0x6CC450), Hex(0x4AA03A));
-  Meadow(cr, w, 7, 1040, 1270, 60);
+    Sky(cr, w, h, 880);
+    cairo_new_path(cr);
+    PathCircle(cr, 600, 110, 220);
+    FillRadial(cr, 600, 110, 20, 600, 110, 220, {{0, Hex(0xFFFBE0, 0.9)}, {1, Hex(0xFFFBE0, 0)}});
+    cairo_new_path(cr);
+    Cloud(cr, int(w), int(h), 130, 160, 70);
+    Cloud(cr, int(w), int(h), 560, 290, 55);
+    Cloud(cr, int(w), int(h), 330, 80, 40);
+    Hills(cr, w, 860, 50, 0.4, h, Hex(0xA6E08E), Hex(0x86CC72));
+    Hills(cr, w, 960, 60, 2.1, h, Hex(0x86D468), Hex(0x62B84E));
+    Hills(cr, w, 1080, 40, 4.0, h, Hex(0x6CC450), Hex(0x4AA03A));
+    Meadow(cr, w, 7, 1040, 1270, 60);
 }
 
 void DrawMain(cairo_t* cr, double w, double h) {
-  Sky(cr, w, h, 900);
-  // Soft sun rays fanning from above the logo.
-  for (int i = 0; i < 14; ++i) {
-    const double a0 = i * 2 * kPi / 14, a1 = a0 + kPi / 14;
+    Sky(cr, w, h, 900);
+    // Soft sun rays fanning from above the logo.
+    for (int i = 0; i < 14; ++i) {
+        const double a0 = i * 2 * kPi / 14, a1 = a0 + kPi / 14;
+        cairo_new_path(cr);
+        cairo_move_to(cr, w / 2, 300);
+        cairo_arc(cr, w / 2, 300, 1400, a0, a1);
+        cairo_close_path(cr);
+        FillRadial(cr, w / 2, 300, 40, w / 2, 300, 900, {{0, Hex(0xFFFFFF, 0.22)}, {1, Hex(0xFFFFFF, 0)}});
+    }
     cairo_new_path(cr);
-    cairo_move_to(cr, w / 2, 300);
-    cairo_arc(cr, w / 2, 300, 1400, a0, a1);
-    cairo_close_path(cr);
-    FillRadial(cr, w / 2, 300, 40, w / 2, 300, 900, {{0, Hex(0xFFFFFF, 0.22)}, {1, Hex(0xFFFFFF, 0)}});
-  }
-  cairo_new_path(cr);
-  // Rainbow behind the hills.
-  const Color bands[] = {Hex(0xFF6F7F), Hex(0xFFB04A), Hex(0xFFE65C), Hex(0x7EDC6A), Hex(0x5EB8FF), Hex(0xA98AF0)};
-  for (int i = 0; i < 6; ++i) {
-    cairo_new_path(cr);
-    cairo_arc(cr, w / 2, 1000, 520 - i * 22, kPi, 2 * kPi);
-    SetColor(cr, WithAlpha(bands[i], 0.55));
-    cairo_set_line_width(cr, 22);
-    cairo_stroke(cr);
-  }
-  Cloud(cr, int(w), int(h), 110, 880, 80);
-  Cloud(cr, int(w), int(h), 620, 860, 70);
-  Cloud(cr, int(w), int(h), 560, 130, 50);
-  Cloud(cr, int(w), int(h), 140, 90, 40);
-  Hills(cr, w, 940, 55, 1.2, h, Hex(0xA6E08E), Hex(0x86CC72));
-  Hills(cr, w, 1040, 50, 3.3, h, Hex(0x86D468), Hex(0x5CB44A));
-  Hills(cr, w, 1150, 35, 5.1, h, Hex(0x6CC450), Hex(0x48A038));
-  Meadow(cr, w, 11, 1000, 1275, 80);
+    // Rainbow behind the hills.
+    const Color bands[] = {Hex(0xFF6F7F), Hex(0xFFB04A), Hex(0xFFE65C), Hex(0x7EDC6A), Hex(0x5EB8FF), Hex(0xA98AF0)};
+    for (int i = 0; i < 6; ++i) {
+        cairo_new_path(cr);
+        cairo_arc(cr, w / 2, 1000, 520 - i * 22, kPi, 2 * kPi);
+        SetColor(cr, WithAlpha(bands[i], 0.55));
+        cairo_set_line_width(cr, 22);
+        cairo_stroke(cr);
+    }
+    Cloud(cr, int(w), int(h), 110, 880, 80);
+    Cloud(cr, int(w), int(h), 620, 860, 70);
+    Cloud(cr, int(w), int(h), 560, 130, 50);
+    Cloud(cr, int(w), int(h), 140, 90, 40);
+    Hills(cr, w, 940, 55, 1.2, h, Hex(0xA6E08E), Hex(0x86CC72));
+    Hills(cr, w, 1040, 50, 3.3, h, Hex(0x86D468), Hex(0x5CB44A));
+    Hills(cr, w, 1150, 35, 5.1, h, Hex(0x6CC450), Hex(0x48A038));
+    Meadow(cr, w, 11, 1000, 1275, 80);
 }
 
 // Tiles vertically: every detail is drawn again one picture height above and below.
 void DrawLevel(cairo_t* cr, double w, double h) {
-  cairo_rectangle(cr, 0, 0, w, h);
-  FillSolid(cr, Hex(0x7DCC5C));
-  cairo_new_path(cr);
-  Dice dice(23);
-  // Lighter mown patches.
-  for (int i = 0; i < 9; ++i) {
-    const double x = dice.Uniform(0, w), y = dice.Uniform(0, h), r = dice.Uniform(80, 170);
-    for (double dy : {-h, 0.0, h}) {
-      cairo_new_path(cr);
-      PathEllipse(cr, x, y + dy, r * 1.4, r);
-      FillRadial(cr, x, y + dy, 0, x, y + dy, r * 1.2, {{0, Hex(0x9ADC72, 0.6)}, {1, Hex(0x9ADC72, 0)}});
+    cairo_rectangle(cr, 0, 0, w, h);
+    FillSolid(cr, Hex(0x7DCC5C));
+    cairo_new_path(cr);
+    Dice dice(23);
+    // Lighter mown patches.
+    for (int i = 0; i < 9; ++i) {
+        const double x = dice.Uniform(0, w), y = dice.Uniform(0, h), r = dice.Uniform(80, 170);
+        for (double dy : {-h, 0.0, h}) {
+            cairo_new_path(cr);
+            PathEllipse(cr, x, y + dy, r * 1.4, r);
+            FillRadial(cr, x, y + dy, 0, x, y + dy, r * 1.2, {{0, Hex(0x9ADC72, 0.6)}, {1, Hex(0x9ADC72, 0)}});
+        }
     }
-  }
-  for (int i = 0; i < 140; ++i) {
-    const double x = dice.Uniform(0, w), y = dice.Uniform(0, h), r = dice.Uniform(5, 10);
-    const Color c = kFlowerColors[static_cast<int>(dice.Uniform(0, 4.99))];
-    const bool tuft = i % 3 == 0;
-    for (double dy : {-h, 0.0, h}) {
-      if (tuft) Tuft(cr, x, y + dy, r * 2.2, Hex(0x4AA03A, 0.8));
-      else Daisy(cr, x, y + dy, r, c, Hex(0xFFB420));
+    for (int i = 0; i < 140; ++i) {
+        const double x = dice.Uniform(0, w), y = dice.Uniform(0, h), r = dice.Uniform(5, 10);
+        const Color c = kFlowerColors[static_cast<int>(dice.Uniform(0, 4.99))];
+        const bool tuft = i % 3 == 0;
+        for (double dy : {-h, 0.0, h}) {
+            if (tuft) Tuft(cr, x, y + dy, r * 2.2, Hex(0x4AA03A, 0.8));
+            else Daisy(cr, x, y + dy, r, c, Hex(0xFFB420));
+        }
     }
-  }
-  // Ponds.
-  for (int i = 0; i < 2; ++i) {
-    const double x = i ? 560 : 150, y = i ? 980 : 360;
-    for (double dy : {-h, 0.0, h}) {
-      cairo_new_path(cr);
-      PathEllipse(cr, x, y + dy, 90, 46);
-      FillSolid(cr, Hex(0xE8D8A8));
-      cairo_new_path(cr);
-      PathEllipse(cr, x, y + dy, 80, 38);
-      FillLinear(cr, 0, y + dy - 38, 0, y + dy + 38, {{0, Hex(0x8EDBFF)}, {1, Hex(0x3FA4E8)}});
-      cairo_new_path(cr);
-      PathEllipse(cr, x - 26, y + dy - 12, 22, 6);
-      FillSolid(cr, {1, 1, 1, 0.55});
-      cairo_new_path(cr);
+    // Ponds.
+    for (int i = 0; i < 2; ++i) {
+        const double x = i ? 560 : 150, y = i ? 980 : 360;
+        for (double dy : {-h, 0.0, h}) {
+            cairo_new_path(cr);
+            PathEllipse(cr, x, y + dy, 90, 46);
+            FillSolid(cr, Hex(0xE8D8A8));
+            cairo_new_path(cr);
+            PathEllipse(cr, x, y + dy, 80, 38);
+            FillLinear(cr, 0, y + dy - 38, 0, y + dy + 38, {{0, Hex(0x8EDBFF)}, {1, Hex(0x3FA4E8)}});
+            cairo_new_path(cr);
+            PathEllipse(cr, x - 26, y + dy - 12, 22, 6);
+            FillSolid(cr, {1, 1, 1, 0.55});
+            cairo_new_path(cr);
+        }
     }
-  }
-  // Round bushes.
-  for (int i = 0; i < 7; ++i) {
-    const double x = dice.Uniform(20, w - 20), y = dice.Uniform(0, h), r = dice.Uniform(26, 40);
-    for (double dy : {-h, 0.0, h}) {
-      auto bush = [=](cairo_t* c) {
-        PathCircle(c, x - r * 0.6, y + dy, r * 0.7);
-        PathCircle(c, x + r * 0.6, y + dy, r * 0.7);
-        PathCircle(c, x, y + dy - r * 0.4, r * 0.85);
-      };
-      cairo_new_path(cr);
-      PathEllipse(cr, x, y + dy + r * 0.6, r * 1.4, r * 0.35);
-      FillSolid(cr, Hex(0x3E8A30, 0.35));
-      cairo_new_path(cr);
-      bush(cr);
-      FillLinear(cr, 0, y + dy - r * 1.3, 0, y + dy + r * 0.7, {{0, Hex(0x7AD05A)}, {1, Hex(0x3E9A34)}});
-      Outline(cr, Hex(0x2E7A28), 3);
-      cairo_new_path(cr);
+    // Round bushes.
+    for (int i = 0; i < 7; ++i) {
+        const double x = dice.Uniform(20, w - 20), y = dice.Uniform(0, h), r = dice.Uniform(26, 40);
+        for (double dy : {-h, 0.0, h}) {
+            auto bush = [=](cairo_t* c) {
+                PathCircle(c, x - r * 0.6, y + dy, r * 0.7);
+                PathCircle(c, x + r * 0.6, y + dy, r * 0.7);
+                PathCircle(c, x, y + dy - r * 0.4, r * 0.85);
+            };
+            cairo_new_path(cr);
+            PathEllipse(cr, x, y + dy + r * 0.6, r * 1.4, r * 0.35);
+            FillSolid(cr, Hex(0x3E8A30, 0.35));
+            cairo_new_path(cr);
+            bush(cr);
+            FillLinear(cr, 0, y + dy - r * 1.3, 0, y + dy + r * 0.7, {{0, Hex(0x7AD05A)}, {1, Hex(0x3E9A34)}});
+            Outline(cr, Hex(0x2E7A28), 3);
+            cairo_new_path(cr);
+        }
     }
-  }
 }
 
 }  // namespace
 
 void AddBackgroundSprites(SpriteTable& table) {
-  table.push_back({"BackgroundMain", 720, 1280, DrawMain});
-  table.push_back({"BackgroundLevel", 720, 1280, DrawLevel});
-  table.push_back({"BackgroundGame", 720, 1280, DrawGame});
+    table.push_back({"BackgroundMain", 720, 1280, DrawMain});
+    table.push_back({"BackgroundLevel", 720, 1280, DrawLevel});
+    table.push_back({"BackgroundGame", 720, 1280, DrawGame});
 }
 
 }  // namespace art

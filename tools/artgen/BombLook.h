@@ -7,8 +7,7 @@
 namespace art {
 
 // A rocket pointing right (horizontal) or up.
-void DrawRocket(cairo_t* cr, int width, int height, Color body, bool horizontal, double x,
-                double y, double size);
+void DrawRocket(cairo_t* cr, int width, int height, Color body, bool horizontal, double x, double y, double size);
 // A round bomb with a burning fuse.
 void DrawRoundBomb(cairo_t* cr, int width, int height, Color body, double x, double y, double size);
 // A faceted disco orb tinted with `tint`.

@@ -11,7 +11,7 @@
 namespace art {
 
 struct Color {
-  double r = 0, g = 0, b = 0, a = 1;
+    double r = 0, g = 0, b = 0, a = 1;
 };
 
 Color Hex(std::uint32_t rgb, double alpha = 1.0);
@@ -21,8 +21,8 @@ Color Darken(Color c, double t);
 Color WithAlpha(Color c, double alpha);
 
 struct Stop {
-  double offset;
-  Color color;
+    double offset;
+    Color color;
 };
 
 using PathFn = std::function<void(cairo_t*)>;
@@ -33,8 +33,8 @@ void SetColor(cairo_t* cr, Color c);
 void PathRoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void PathCircle(cairo_t* cr, double cx, double cy, double r);
 void PathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry);
-void PathStar(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
-              double rotation = 0.0, double roundness = 0.0);
+void PathStar(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation = 0.0,
+              double roundness = 0.0);
 void PathHeart(cairo_t* cr, double cx, double cy, double size);
 void PathLeaf(cairo_t* cr, double cx, double cy, double size, double angle);
 void PathDrop(cairo_t* cr, double cx, double cy, double size);
@@ -44,20 +44,17 @@ void PathGear(cairo_t* cr, double cx, double cy, double outer, double inner, int
 void PathCheck(cairo_t* cr, double cx, double cy, double size, double thickness);
 
 // Fills the current path with a gradient; the path is kept so it can be outlined afterwards.
-void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1,
+void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+void FillRadial(cairo_t* cr, double cx0, double cy0, double r0, double cx1, double cy1, double r1,
                 std::initializer_list<Stop> stops);
-void FillRadial(cairo_t* cr, double cx0, double cy0, double r0, double cx1, double cy1,
-                double r1, std::initializer_list<Stop> stops);
 void FillSolid(cairo_t* cr, Color c);
 // Strokes the current path (kept) with round joins.
 void Outline(cairo_t* cr, Color c, double width);
 
 // Fills `path` with a blurred copy of itself, offset by (dx, dy): soft drop shadows and glows.
-void SoftShadow(cairo_t* cr, int width, int height, const PathFn& path, double dx, double dy,
-                double blur, Color c);
+void SoftShadow(cairo_t* cr, int width, int height, const PathFn& path, double dx, double dy, double blur, Color c);
 // A white highlight fading downwards, clipped to `clip`: the glossy "toy plastic" sheen.
-void Gloss(cairo_t* cr, const PathFn& clip, double x, double y, double w, double h,
-           double strength);
+void Gloss(cairo_t* cr, const PathFn& clip, double x, double y, double w, double h, double strength);
 // Sparkle: a thin four-point star with a soft glow.
 void Sparkle(cairo_t* cr, double cx, double cy, double size, Color c);
 
@@ -71,12 +68,12 @@ void PaintShader(cairo_t* cr, int width, int height, int samples,
 
 // Deterministic random numbers for scattering details (same picture on every run).
 class Dice {
- public:
-  explicit Dice(std::uint32_t seed) : state_(seed * 2654435761u + 1013904223u) {}
-  double Uniform(double from, double to);
+public:
+    explicit Dice(std::uint32_t seed) : state_(seed * 2654435761u + 1013904223u) {}
+    double Uniform(double from, double to);
 
- private:
-  std::uint32_t state_;
+private:
+    std::uint32_t state_;
 };
 
 // Paints `draw` into a private layer and composites it at `alpha`.

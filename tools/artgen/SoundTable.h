@@ -8,8 +8,8 @@
 namespace art {
 
 struct SoundDef {
-  std::string name;
-  std::function<std::vector<float>()> make;  // mono samples at 44100 Hz
+    std::string name;
+    std::function<std::vector<float>()> make;  // mono samples at 44100 Hz
 };
 
 std::vector<SoundDef> AllSounds();

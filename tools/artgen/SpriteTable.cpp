@@ -3,16 +3,16 @@
 namespace art {
 
 SpriteTable AllSprites() {
-  SpriteTable table;
-  AddPieceSprites(table);
-  AddBombSprites(table);
-  AddCellSprites(table);
-  AddGoalSprites(table);
-  AddEffectSprites(table);
-  AddUiSprites(table);
-  AddBackgroundSprites(table);
-  AddFlagSprites(table);
-  return table;
+    SpriteTable table;
+    AddPieceSprites(table);
+    AddBombSprites(table);
+    AddCellSprites(table);
+    AddGoalSprites(table);
+    AddEffectSprites(table);
+    AddUiSprites(table);
+    AddBackgroundSprites(table);
+    AddFlagSprites(table);
+    return table;
 }
 
 }  // namespace art

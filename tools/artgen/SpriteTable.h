@@ -12,14 +12,14 @@
 namespace art {
 
 struct SpriteDef {
-  std::string name;
-  int width;
-  int height;
-  // Draws onto a transparent surface of width x height pixels.
-  std::function<void(cairo_t*, double width, double height)> draw;
-  // Cards, buttons and bars: the margins (left, top, right, bottom pixels) that hold the corners,
-  // so the game can stretch the rest to any size. All zero for art that is only scaled whole.
-  std::array<int, 4> border{};
+    std::string name;
+    int width;
+    int height;
+    // Draws onto a transparent surface of width x height pixels.
+    std::function<void(cairo_t*, double width, double height)> draw;
+    // Cards, buttons and bars: the margins (left, top, right, bottom pixels) that hold the corners,
+    // so the game can stretch the rest to any size. All zero for art that is only scaled whole.
+    std::array<int, 4> border{};
 };
 
 using SpriteTable = std::vector<SpriteDef>;

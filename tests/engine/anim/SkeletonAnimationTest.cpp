@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
 
@@ -26,9 +26,8 @@ protected:
         animation->AddClip(AnimationClip("fly", 1.f)
                                .Position("Body", {{0.f, glm::vec3(0.f)}, {1.f, glm::vec3(0.f, 2.f, 0.f)}})
                                .Alpha("Body/Wing", {{0.f, 1.f}, {1.f, 0.f}}));
-        animation->onComplete.Subscribe([this](int track, const std::string& name) {
-            completed.push_back(std::to_string(track) + ":" + name);
-        });
+        animation->onComplete.Subscribe(
+            [this](int track, const std::string& name) { completed.push_back(std::to_string(track) + ":" + name); });
     }
     void TearDown() override { World::Reset(); }
     GameObject& Body() const { return *wing->gameObject->Parent(); }

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/anim/TweenHandle.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -65,7 +65,8 @@ TEST_F(TweenTest, EaseShapesTheMiddleAndOutQuadIsTheDefault) {
         Ease ease;
         float middle;
     };
-    for (const Case c : {Case{true, Ease::Linear, 3.f}, Case{true, Ease::InQuad, 1.5f}, Case{false, Ease::Linear, 4.5f}}) {
+    for (const Case c :
+         {Case{true, Ease::Linear, 3.f}, Case{true, Ease::InQuad, 1.5f}, Case{false, Ease::Linear, 4.5f}}) {
         object->transform.localPosition = glm::vec3(0.f);
         Tween& tween = Tweens::MoveLocal(*object, {6.f, 0.f, 0.f}, 0.5f);
         if (c.setEase) tween.SetEase(c.ease);
@@ -177,7 +178,8 @@ TEST_F(TweenTest, EndlessYoyoKeepsSwingingUntilKilled) {
 TEST_F(TweenTest, KillStopsWithoutCompletionAndKillCompleteJumpsToTheEnd) {
     GameObject* other = GameObject::Create("Other");
     TweenHandle stopped = Tweens::MoveLocalX(*object, 6.f, 0.5f).SetEase(Ease::Linear).OnComplete(Note("stopped"));
-    TweenHandle finished = Tweens::MoveLocalX(*other, 6.f, 0.5f).SetLoops(2, LoopType::Yoyo).OnComplete(Note("finished"));
+    TweenHandle finished =
+        Tweens::MoveLocalX(*other, 6.f, 0.5f).SetLoops(2, LoopType::Yoyo).OnComplete(Note("finished"));
     Frames(15);
     stopped.Kill();
     finished.Kill(true);
@@ -247,9 +249,11 @@ TEST_F(TweenTest, CallbacksMayMakeAndKillTweensDuringThePass) {
 
 TEST_F(TweenTest, UpdateCallbackThatKillsItsTweenPreventsCompletion) {
     TweenHandle tween;
-    tween = Tweens::MoveLocalX(*object, 6.f, 0.5f).OnUpdate([&] {
-        if (Time::frameCount == 30) tween.Kill();
-    }).OnComplete(Note("done"));
+    tween = Tweens::MoveLocalX(*object, 6.f, 0.5f)
+                .OnUpdate([&] {
+                    if (Time::frameCount == 30) tween.Kill();
+                })
+                .OnComplete(Note("done"));
     Frames(31);
     EXPECT_TRUE(fired.empty());
 }
@@ -385,8 +389,8 @@ TEST_F(TweenTest, PathWhoseFirstPointIsTheStartDoesNotStepBack) {
 
 TEST_F(TweenTest, ColourFadesFromWhatTheGetterReadsAtTheStart) {
     glm::vec4 colour{1.f, 0.5f, 0.25f, 1.f};
-    Tweens::Color(*object, [&] { return colour; }, glm::vec4(1.f, 0.5f, 0.25f, 0.f), 0.5f,
-                  [&](glm::vec4 c) { colour = c; })
+    Tweens::Color(
+        *object, [&] { return colour; }, glm::vec4(1.f, 0.5f, 0.25f, 0.f), 0.5f, [&](glm::vec4 c) { colour = c; })
         .SetEase(Ease::Linear)
         .SetDelay(0.1f);
     colour.a = 0.8f;  // changed before the delay is over

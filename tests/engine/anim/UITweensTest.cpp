@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/UiFixture.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/anim/Tweens.h"
 #include "engine/anim/UITweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 

@@ -101,10 +101,8 @@ TEST_F(TaskTest, DeactivatingOrDestroyingTheOwnerStopsItsSequencesWithTheirNeste
         log.clear();
         Runner* runner = MakeRunner();
         SequenceHandle handle = runner->StartCoroutine(Parent(log));
-        if (destroy)
-            GameObject::Destroy(runner->gameObject);
-        else
-            runner->gameObject->SetActive(false);
+        if (destroy) GameObject::Destroy(runner->gameObject);
+        else runner->gameObject->SetActive(false);
         Frames(30);
         EXPECT_EQ(log, (std::vector<std::string>{"parent starts", "child starts"})) << destroy;
         EXPECT_FALSE(handle.IsRunning());
@@ -160,10 +158,12 @@ TEST_F(TaskTest, ScheduledCallsRunOnInactiveObjectsAndStopOnlyWithCancelOrDestru
 
 TEST_F(TaskTest, ACallScheduledByAScheduledCallWaitsForALaterFrame) {
     Runner* runner = MakeRunner();
-    runner->Invoke([this, runner] {
-        log.push_back("first");
-        runner->Invoke([this] { log.push_back("second"); }, 0.f);
-    }, 0.f);
+    runner->Invoke(
+        [this, runner] {
+            log.push_back("first");
+            runner->Invoke([this] { log.push_back("second"); }, 0.f);
+        },
+        0.f);
     Frames(1);
     EXPECT_EQ(log, std::vector<std::string>{"first"});
     Frames(1);

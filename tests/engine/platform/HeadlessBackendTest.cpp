@@ -8,10 +8,10 @@
 
 #include "engine/core/Backend.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/Resources.h"
 #include "engine/core/Screen.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/services/Resources.h"
 
 using namespace engine;
 

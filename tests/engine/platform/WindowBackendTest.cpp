@@ -45,7 +45,8 @@ protected:
 };
 
 TEST_F(WindowBackendTest, EachPressAndReleaseOfQuickClicksHasAFrameOfItsOwn) {
-    for (const auto& [down, up] : {std::pair{SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}, std::pair{SDL_FINGERDOWN, SDL_FINGERUP}}) {
+    for (const auto& [down, up] :
+         {std::pair{SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}, std::pair{SDL_FINGERDOWN, SDL_FINGERUP}}) {
         SCOPED_TRACE(down);
         Push(down);
         Push(up);

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Canvas.h"
-#include "engine/render/DrawList.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 
@@ -79,7 +79,8 @@ TEST_F(DrawListTest, UiGraphicsDrawOnTheirCanvasSortingInHierarchyOrder) {
     Sprite("itemSprite", SortingLayers::Item, 0);
     UiImage("outsideAnyCanvas", nullptr);
 
-    EXPECT_EQ(Drawn(), (std::vector<std::string>{"itemSprite", "mask", "body", "nestedImage", "tipSprite", "liftedButton"}));
+    EXPECT_EQ(Drawn(),
+              (std::vector<std::string>{"itemSprite", "mask", "body", "nestedImage", "tipSprite", "liftedButton"}));
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ struct FitCase {
 
 TEST(LetterboxTest, FitsTheViewWholeAndCentred) {
     const FitCase cases[] = {
-        {{540, 960}, {0.f, 0.f}, 0.75f},      // the same shape, smaller
-        {{1080, 1920}, {0.f, 0.f}, 1.5f},     // a high-DPI drawable
+        {{540, 960}, {0.f, 0.f}, 0.75f},           // the same shape, smaller
+        {{1080, 1920}, {0.f, 0.f}, 1.5f},          // a high-DPI drawable
         {{1920, 1080}, {656.25f, 0.f}, 0.84375f},  // landscape: bars left and right
-        {{720, 1600}, {0.f, 160.f}, 1.f},     // taller: bars above and below
+        {{720, 1600}, {0.f, 160.f}, 1.f},          // taller: bars above and below
     };
     for (const FitCase& c : cases) {
         const Letterbox box = Letterbox::Fit({720, 1280}, c.output);

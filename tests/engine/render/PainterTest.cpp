@@ -10,8 +10,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Painter.h"
-#include "engine/services/Resources.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/services/Resources.h"
 
 using namespace engine;
 
@@ -34,10 +34,10 @@ SDL_Texture* WhiteTexture(SDL_Renderer* renderer) {
 struct TilingCase {
     const char* name;
     float pixelsPerUnit;
-    float tile;         // world units
-    glm::vec2 origin;   // world position of the grid's bottom-left corner
-    bool mirrored;      // drawn with a negative x scale, as a flipped sprite is
-    bool flatSprite;    // a one-colour sprite, which the painter fills instead of copying
+    float tile;        // world units
+    glm::vec2 origin;  // world position of the grid's bottom-left corner
+    bool mirrored;     // drawn with a negative x scale, as a flipped sprite is
+    bool flatSprite;   // a one-colour sprite, which the painter fills instead of copying
 };
 void PrintTo(const TilingCase& c, std::ostream* out) { *out << c.name; }
 
@@ -107,12 +107,13 @@ TEST_P(PainterTilingTest, AbuttingTilesLeaveNoGapAndDoNotSpill) {
 
 // Scales and offsets that put tile edges at different fractions of a pixel, the board's own
 // among them (0.8-unit cells at a letterboxed scale).
-INSTANTIATE_TEST_SUITE_P(
-    FractionalScales, PainterTilingTest,
-    ::testing::Values(TilingCase{"BoardCells", 91.37f, 0.8f, {-2.4f, -2.27f}, false, false},
-                      TilingCase{"ThirdsOfAPixel", 100.f, 0.3433f, {-1.f, -1.f}, false, false},
-                      TilingCase{"Mirrored", 73.3f, 0.61f, {-1.77f, -2.01f}, true, false},
-                      TilingCase{"FlatFill", 91.37f, 0.8f, {-2.4f, -2.27f}, false, true}),
-    [](const ::testing::TestParamInfo<TilingCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(FractionalScales, PainterTilingTest,
+                         ::testing::Values(TilingCase{"BoardCells", 91.37f, 0.8f, {-2.4f, -2.27f}, false, false},
+                                           TilingCase{"ThirdsOfAPixel", 100.f, 0.3433f, {-1.f, -1.f}, false, false},
+                                           TilingCase{"Mirrored", 73.3f, 0.61f, {-1.77f, -2.01f}, true, false},
+                                           TilingCase{"FlatFill", 91.37f, 0.8f, {-2.4f, -2.27f}, false, true}),
+                         [](const ::testing::TestParamInfo<TilingCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace

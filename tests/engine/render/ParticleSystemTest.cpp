@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/core/World.h"
+#include "engine/render/ParticleSystem.h"
 
 using namespace engine;
 

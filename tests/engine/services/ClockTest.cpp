@@ -61,20 +61,19 @@ constexpr long long day = 86400;
 
 INSTANTIATE_TEST_SUITE_P(
     ClockTest, ManualClockAdvanceTest,
-    testing::Values(
-        Advance{"WithinMinute", {2023, 50, 10, 20, 30}, 29, {2023, 50, 10, 20, 59}},
-        Advance{"SecondsIntoMinutesAndHours", {2023, 50, 10, 59, 59}, 1, {2023, 50, 11, 0, 0}},
-        Advance{"ThirtyMinutesAcrossTheHour", {2023, 50, 10, 45, 10}, 1800, {2023, 50, 11, 15, 10}},
-        Advance{"AcrossMidnight", {2023, 50, 23, 30, 0}, 3600, {2023, 51, 0, 30, 0}},
-        Advance{"SixHoursAcrossMidnight", {2023, 50, 20, 0, 1}, 6 * 3600, {2023, 51, 2, 0, 1}},
-        Advance{"NewYearFromCommonYear", {2023, 365, 23, 59, 59}, 1, {2024, 1, 0, 0, 0}},
-        Advance{"LeapYearHasDay366", {2024, 365, 12, 0, 0}, day, {2024, 366, 12, 0, 0}},
-        Advance{"NewYearFromLeapYear", {2024, 366, 23, 0, 0}, 3600, {2025, 1, 0, 0, 0}},
-        Advance{"CenturyIsNotLeap", {2100, 365, 0, 0, 0}, day, {2101, 1, 0, 0, 0}},
-        Advance{"FourHundredthYearIsLeap", {2000, 365, 0, 0, 0}, day, {2000, 366, 0, 0, 0}},
-        Advance{"SeveralYearsAtOnce", {2023, 1, 0, 0, 0}, (365 + 366 + 365) * day + 5, {2026, 1, 0, 0, 5}},
-        Advance{"BackAcrossNewYear", {2025, 1, 0, 0, 0}, -1, {2024, 366, 23, 59, 59}},
-        Advance{"BackWithinDay", {2025, 40, 10, 0, 0}, -90, {2025, 40, 9, 58, 30}}),
+    testing::Values(Advance{"WithinMinute", {2023, 50, 10, 20, 30}, 29, {2023, 50, 10, 20, 59}},
+                    Advance{"SecondsIntoMinutesAndHours", {2023, 50, 10, 59, 59}, 1, {2023, 50, 11, 0, 0}},
+                    Advance{"ThirtyMinutesAcrossTheHour", {2023, 50, 10, 45, 10}, 1800, {2023, 50, 11, 15, 10}},
+                    Advance{"AcrossMidnight", {2023, 50, 23, 30, 0}, 3600, {2023, 51, 0, 30, 0}},
+                    Advance{"SixHoursAcrossMidnight", {2023, 50, 20, 0, 1}, 6 * 3600, {2023, 51, 2, 0, 1}},
+                    Advance{"NewYearFromCommonYear", {2023, 365, 23, 59, 59}, 1, {2024, 1, 0, 0, 0}},
+                    Advance{"LeapYearHasDay366", {2024, 365, 12, 0, 0}, day, {2024, 366, 12, 0, 0}},
+                    Advance{"NewYearFromLeapYear", {2024, 366, 23, 0, 0}, 3600, {2025, 1, 0, 0, 0}},
+                    Advance{"CenturyIsNotLeap", {2100, 365, 0, 0, 0}, day, {2101, 1, 0, 0, 0}},
+                    Advance{"FourHundredthYearIsLeap", {2000, 365, 0, 0, 0}, day, {2000, 366, 0, 0, 0}},
+                    Advance{"SeveralYearsAtOnce", {2023, 1, 0, 0, 0}, (365 + 366 + 365) * day + 5, {2026, 1, 0, 0, 5}},
+                    Advance{"BackAcrossNewYear", {2025, 1, 0, 0, 0}, -1, {2024, 366, 23, 59, 59}},
+                    Advance{"BackWithinDay", {2025, 40, 10, 0, 0}, -90, {2025, 40, 9, 58, 30}}),
     [](const testing::TestParamInfo<Advance>& param) { return param.param.name; });
 
 }  // namespace

@@ -10,10 +10,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/Host.h"
-#include "engine/services/HostConsole.h"
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
+#include "engine/services/Host.h"
+#include "engine/services/HostConsole.h"
 
 using namespace engine;
 
@@ -52,7 +52,8 @@ protected:
     Receiver* receiver = nullptr;
     // Per process: the test runner runs the cases of this suite side by side.
     std::string filePath =
-        (std::filesystem::temp_directory_path() / ("meadowpop-host-test-" + std::to_string(getpid()) + ".txt")).string();
+        (std::filesystem::temp_directory_path() / ("meadowpop-host-test-" + std::to_string(getpid()) + ".txt"))
+            .string();
 };
 
 TEST_F(HostTest, MessagesAreKeptInOrderUntilCleared) {

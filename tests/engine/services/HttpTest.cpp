@@ -19,29 +19,27 @@ using std::chrono::steady_clock;
 class HttpTest : public testing::Test {
 protected:
     void SetUp() override {
-        server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("meadow", "text/plain");
-        });
+        server.Get("/hello",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_content("meadow", "text/plain"); });
         server.Get("/sized/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(std::string(std::stoul(req.matches[1]), 'b'), "application/octet-stream");
         });
         server.Get("/streamed/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
             const size_t total = std::stoul(req.matches[1]);
-            res.set_chunked_content_provider("application/octet-stream", [total](size_t offset, httplib::DataSink& sink) {
-                if (offset >= total) {
-                    sink.done();
-                    return true;
-                }
-                const std::string chunk(std::min<size_t>(64 * 1024, total - offset), 's');
-                return sink.write(chunk.data(), chunk.size());
-            });
+            res.set_chunked_content_provider(
+                "application/octet-stream", [total](size_t offset, httplib::DataSink& sink) {
+                    if (offset >= total) {
+                        sink.done();
+                        return true;
+                    }
+                    const std::string chunk(std::min<size_t>(64 * 1024, total - offset), 's');
+                    return sink.write(chunk.data(), chunk.size());
+                });
         });
         server.Get("/hops/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
             const int left = std::stoi(req.matches[1]);
-            if (left == 0)
-                res.set_content("arrived", "text/plain");
-            else
-                res.set_redirect("/hops/" + std::to_string(left - 1));
+            if (left == 0) res.set_content("arrived", "text/plain");
+            else res.set_redirect("/hops/" + std::to_string(left - 1));
         });
         server.Get("/to-file", [this](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file://" + secretFile.string());

@@ -241,12 +241,10 @@ TEST_P(PrefsUnsoundStoreTest, IsMovedAsideKeptAndReplacedByAFreshStore) {
 
 INSTANTIATE_TEST_SUITE_P(
     PrefsTest, PrefsUnsoundStoreTest,
-    testing::Values(
-        Unsound{"Garbage", [](const fs::path& f) { writeFile(f, std::string(5000, '\x7f')); }},
-        Unsound{"TextFile", [](const fs::path& f) { writeFile(f, "GoldValue=5\nLanguage=en\n"); }},
-        Unsound{"DamagedPages", makeDamagedDatabase},
-        Unsound{"ForeignTable", makeForeignDatabase},
-        Unsound{"Directory", [](const fs::path& f) { fs::create_directory(f); }}),
+    testing::Values(Unsound{"Garbage", [](const fs::path& f) { writeFile(f, std::string(5000, '\x7f')); }},
+                    Unsound{"TextFile", [](const fs::path& f) { writeFile(f, "GoldValue=5\nLanguage=en\n"); }},
+                    Unsound{"DamagedPages", makeDamagedDatabase}, Unsound{"ForeignTable", makeForeignDatabase},
+                    Unsound{"Directory", [](const fs::path& f) { fs::create_directory(f); }}),
     [](const testing::TestParamInfo<Unsound>& param) { return param.param.name; });
 
 TEST_F(PrefsTest, MovingAsideTakesTheJournalFilesAlongAndNeverOverwritesAnEarlierCopy) {

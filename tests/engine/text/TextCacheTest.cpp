@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
-#include "support/UiFixture.h"
 #include "engine/render/Painter.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextCache.h"
-#include "engine/render/WorldRenderer.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 

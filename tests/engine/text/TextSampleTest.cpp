@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "support/UiFixture.h"
 #include "engine/core/Backend.h"
-#include "engine/ui/Image.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 
@@ -29,10 +29,10 @@ TEST(TextSampleTest, WritesEveryLanguageToAPicture) {
     background->color = {1.f, 0.97f, 0.9f, 1.f};
     background->Rect().Stretch();
     const Language languages[] = {
-        {"English", ""}, {"Español", ""}, {"Português", ""}, {"العربية", "Arabic"}, {"Français", ""},
-        {"日本語", "Japanese"}, {"Deutsch", ""}, {"한국어", "Korean"}, {"中文", "Chinese"}, {"हिन्दी", "Hindi"},
-        {"Русский", ""}, {"Italiano", ""}, {"Bahasa Indonesia", ""}, {"Türkçe", ""}, {"Nederlands", ""},
-        {"Svenska", ""}, {"Română", ""}, {"Polski", ""}, {"Ελληνικά", ""}, {"Magyar", ""},
+        {"English", ""},        {"Español", ""},  {"Português", ""},        {"العربية", "Arabic"}, {"Français", ""},
+        {"日本語", "Japanese"}, {"Deutsch", ""},  {"한국어", "Korean"},     {"中文", "Chinese"},   {"हिन्दी", "Hindi"},
+        {"Русский", ""},        {"Italiano", ""}, {"Bahasa Indonesia", ""}, {"Türkçe", ""},        {"Nederlands", ""},
+        {"Svenska", ""},        {"Română", ""},   {"Polski", ""},           {"Ελληνικά", ""},      {"Magyar", ""},
     };
     int row = 0;
     for (const Language& language : languages) {

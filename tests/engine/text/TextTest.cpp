@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "support/UiFixture.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextLayout.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 

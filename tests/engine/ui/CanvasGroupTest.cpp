@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 

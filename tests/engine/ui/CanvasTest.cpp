@@ -18,9 +18,9 @@ struct ScreenCase {
 TEST_F(CanvasTest, ExpandKeepsTheWholeReferenceAndGrowsTheLongerSide) {
     const ScreenCase cases[] = {
         {720, 1280, 6.4f, {720.f, 1280.f}, 1.f},
-        {720, 1480, 7.4f, {720.f, 1480.f}, 1.f},            // taller, camera widened to keep the width
-        {1080, 2340, 7.8f, {720.f, 1560.f}, 1.5f},          // a tall phone
-        {1280, 1280, 6.4f, {1280.f, 1280.f}, 1.f},          // wider than the reference
+        {720, 1480, 7.4f, {720.f, 1480.f}, 1.f},    // taller, camera widened to keep the width
+        {1080, 2340, 7.8f, {720.f, 1560.f}, 1.5f},  // a tall phone
+        {1280, 1280, 6.4f, {1280.f, 1280.f}, 1.f},  // wider than the reference
         {360, 640, 6.4f, {720.f, 1280.f}, 0.5f},
     };
     for (const ScreenCase& c : cases) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/UiFixture.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/text/Text.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/UiFixture.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "support/UiFixture.h"
-#include "engine/ui/Image.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PngWriter.h"
-#include "engine/services/Resources.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/services/Resources.h"
+#include "engine/ui/Image.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 
@@ -25,7 +25,7 @@ using Rgb = std::array<int, 3>;
 // A 30 x 30 card of nine flat 10 x 10 blocks, each its own colour, with a border of 10 all round:
 // whatever is drawn at a pixel tells which of the nine parts it came from.
 const Rgb kParts[3][3] = {
-    {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}},        // top: left corner, edge, right corner
+    {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}},          // top: left corner, edge, right corner
     {{255, 255, 0}, {255, 255, 255}, {0, 255, 255}},  // middle: left edge, centre, right edge
     {{255, 0, 255}, {128, 128, 128}, {255, 128, 0}},  // bottom
 };
@@ -42,7 +42,8 @@ protected:
         std::vector<Uint8> pixels(30 * 30 * 4, 255);
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 30; ++x)
-                for (int c = 0; c < 3; ++c) pixels[(y * 30 + x) * 4 + c] = static_cast<Uint8>(kParts[y / 10][x / 10][c]);
+                for (int c = 0; c < 3; ++c)
+                    pixels[(y * 30 + x) * 4 + c] = static_cast<Uint8>(kParts[y / 10][x / 10][c]);
         ASSERT_TRUE(PngWriter::Write((assets / "sprites/Card.png").string(), 30, 30, pixels.data(), 30 * 4));
         std::ofstream(assets / "sprites/index.txt") << "Plain 30x30\nCard 30x30 10 10 10 10\n";
         Resources::SetAssetDir(assets.string());
@@ -95,12 +96,26 @@ TEST_F(ImageTest, SlicedCardKeepsItsCornersAndStretchesTheRest) {
     const SliceCase cases[] = {
         // Ten times the sprite: corners stay 10 pixels, edges and centre take the rest.
         {{300.f, 200.f},
-         {{{2, 2}, TopLeft},         {{8, 8}, TopLeft},   {{14, 14}, Centre},     {{150, 4}, Top},
-          {{150, 100}, Centre},      {{4, 100}, Left},    {{295, 100}, Right},    {{297, 2}, TopRight},
-          {{2, 197}, BottomLeft},    {{150, 195}, Bottom}, {{291, 191}, BottomRight}, {{297, 197}, BottomRight}}},
+         {{{2, 2}, TopLeft},
+          {{8, 8}, TopLeft},
+          {{14, 14}, Centre},
+          {{150, 4}, Top},
+          {{150, 100}, Centre},
+          {{4, 100}, Left},
+          {{295, 100}, Right},
+          {{297, 2}, TopRight},
+          {{2, 197}, BottomLeft},
+          {{150, 195}, Bottom},
+          {{291, 191}, BottomRight},
+          {{297, 197}, BottomRight}}},
         // Narrower than the two borders: all of them shrink alike, to 5 pixels, and no centre shows.
         {{10.f, 40.f},
-         {{{2, 2}, TopLeft}, {{7, 2}, TopRight}, {{2, 20}, Left}, {{7, 20}, Right}, {{2, 37}, BottomLeft}, {{7, 37}, BottomRight}}},
+         {{{2, 2}, TopLeft},
+          {{7, 2}, TopRight},
+          {{2, 20}, Left},
+          {{7, 20}, Right},
+          {{2, 37}, BottomLeft},
+          {{7, 37}, BottomRight}}},
     };
     for (const SliceCase& c : cases) {
         const glm::ivec2 corner = DrawAlone("Card", c.size);

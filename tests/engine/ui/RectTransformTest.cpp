@@ -22,8 +22,22 @@ TEST_F(RectTransformTest, PlacesAndSizesFromTheParentRect) {
     const AnchorCase cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10.f, -20.f}, {50.f, 50.f}, {210.f, 80.f}, {50.f, 50.f}},
         {"top left corner", {0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {5.f, -5.f}, {30.f, 30.f}, {5.f, 195.f}, {30.f, 30.f}},
-        {"stretched with margins", {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {-40.f, -20.f}, {200.f, 100.f}, {360.f, 180.f}},
-        {"stretched along x, pinned to the bottom", {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 12.f}, {0.f, 60.f}, {200.f, 12.f}, {400.f, 60.f}},
+        {"stretched with margins",
+         {0.f, 0.f},
+         {1.f, 1.f},
+         {0.5f, 0.5f},
+         {0.f, 0.f},
+         {-40.f, -20.f},
+         {200.f, 100.f},
+         {360.f, 180.f}},
+        {"stretched along x, pinned to the bottom",
+         {0.f, 0.f},
+         {1.f, 0.f},
+         {0.5f, 0.f},
+         {0.f, 12.f},
+         {0.f, 60.f},
+         {200.f, 12.f},
+         {400.f, 60.f}},
     };
     for (const AnchorCase& c : cases) {
         auto* child = Element(c.name, parent->gameObject, c.sizeDelta);

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "support/UiFixture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 

@@ -4,11 +4,11 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "support/BoardText.h"
 #include "game/board/ItemBase.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerPool.h"
+#include "support/BoardText.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -50,7 +50,9 @@ TEST_F(BoardConstructionTest, EveryPositionHoldsACellAndAPieceOfTheMapKind) {
             ItemBase* item = controller.itemList(x, y);
             ASSERT_NE(slot, nullptr);
             ASSERT_NE(item, nullptr);
-            const SlotType slotType = c == '.' ? SlotType::SlotNull : c == 'b' ? SlotType::SlotBubble : SlotType::SlotNormal;
+            const SlotType slotType = c == '.'   ? SlotType::SlotNull
+                                      : c == 'b' ? SlotType::SlotBubble
+                                                 : SlotType::SlotNormal;
             const ItemType itemType = c == '.' || c == '_' ? ItemType::ItemNull : ItemType::ItemNormal;
             EXPECT_EQ(slot->SlotType, slotType) << x << "," << y;
             EXPECT_EQ(item->ItemType, itemType) << x << "," << y;

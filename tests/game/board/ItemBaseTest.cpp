@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "engine/anim/Tweens.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/BoxCollider.h"
-#include "engine/anim/Tweens.h"
-#include "support/BoardText.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerPool.h"
+#include "support/BoardText.h"
 #include "support/GameHarness.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "support/BoardText.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerPool.h"
+#include "support/BoardText.h"
 #include "support/GameHarness.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/services/Resources.h"
 #include "engine/core/World.h"
-#include "support/LevelText.h"
+#include "engine/services/Resources.h"
 #include "game/frame/ManagerScene.h"
+#include "support/LevelText.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST(MatchLevelMap, CapStopsAtTheFirstEntryExceeded) {
 }
 
 TEST(MatchLevelMap, LevelFileNameHasAtLeastThreeDigits) {
-    const std::pair<int, const char*> cases[] = {{1, "Level001"}, {7, "Level007"}, {42, "Level042"},
+    const std::pair<int, const char*> cases[] = {{1, "Level001"},   {7, "Level007"},   {42, "Level042"},
                                                  {125, "Level125"}, {400, "Level400"}, {1000, "Level1000"}};
     for (const auto& [level, name] : cases) EXPECT_EQ(MatchLevelMap::LevelFileName(level), name);
 }
@@ -94,7 +94,8 @@ TEST(MatchLevelMap, LevelFileNameHasAtLeastThreeDigits) {
 TEST(MatchLevelMap, EveryShippedLevelReadsWithPlayableMovesGoalsAndAFullMap) {
     for (int level = 1; level <= 10; ++level) {
         const std::string name = MatchLevelMap::LevelFileName(level);
-        const std::optional<std::string> text = engine::Resources::ReadFile(MEADOWPOP_CONTENT_DIR "/Map/" + name + ".xml");
+        const std::optional<std::string> text =
+            engine::Resources::ReadFile(MEADOWPOP_CONTENT_DIR "/Map/" + name + ".xml");
         ASSERT_TRUE(text) << name;
         MatchLevelMap map;
         ASSERT_TRUE(map.InitLevelFrom(*text, name)) << name;

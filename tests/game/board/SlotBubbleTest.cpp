@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/BoardText.h"
 #include "game/board/ItemBase.h"
 #include "game/board/SlotBubble.h"
 #include "game/frame/ManagerPool.h"
+#include "support/BoardText.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -58,8 +58,9 @@ TEST_F(SlotBubbleTest, ThePopRisesFromTheCell) {
 }
 
 TEST_F(SlotBubbleTest, AnEmptyPlaceDoesNotBreakTheBubble) {
-    game.WriteLevel(1, "<LevelData><Move>5</Move><NormalItemColor>1</NormalItemColor><ResetItem>1*0</ResetItem>"
-                       "<Goal>50*0*1</Goal><MapSize>1,2</MapSize><Map>2*0-0*0,1*0-1*1</Map></LevelData>");
+    game.WriteLevel(1,
+                    "<LevelData><Move>5</Move><NormalItemColor>1</NormalItemColor><ResetItem>1*0</ResetItem>"
+                    "<Goal>50*0*1</Goal><MapSize>1,2</MapSize><Map>2*0-0*0,1*0-1*1</Map></LevelData>");
     game.OpenScene(SceneName::Game);
     game.Step(1);
     SlotBubble& cell = Bubble(0, 0);

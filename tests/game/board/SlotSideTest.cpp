@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "support/BoardText.h"
 #include "game/board/SlotBase.h"
+#include "support/BoardText.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -74,9 +74,13 @@ TEST(SlotSideTest, AFullBoardShowsOnlyItsRimWithReusedCells) {
     controller.Init();
 
     const std::set<std::string> expected[3][3] = {
-        {{"top1", "top2", "left1", "left2", "angle0"}, {"top0", "top1", "top2"}, {"top0", "top1", "right1", "right2", "angle1"}},
+        {{"top1", "top2", "left1", "left2", "angle0"},
+         {"top0", "top1", "top2"},
+         {"top0", "top1", "right1", "right2", "angle1"}},
         {{"left0", "left1", "left2"}, {}, {"right0", "right1", "right2"}},
-        {{"down1", "down2", "left0", "left1", "angle2"}, {"down0", "down1", "down2"}, {"down0", "down1", "right0", "right1", "angle3"}},
+        {{"down1", "down2", "left0", "left1", "angle2"},
+         {"down0", "down1", "down2"},
+         {"down0", "down1", "right0", "right1", "angle3"}},
     };
     bool reused = false;
     for (int x = 0; x < 3; ++x) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/BombBoard.h"
 #include "game/bombs/ItemBomb.h"
 #include "game/types/EnumNames.h"
 #include "game/types/SortingLayer.h"
+#include "support/BombBoard.h"
 
 namespace {
 
@@ -43,25 +43,24 @@ TEST_P(BombMixChoiceTest, TheTwoStrongestKindsChooseTheBlastAndTheStrongestGives
 const double kGather = After(0.35);
 const double kMixEffect = After(0.35) + After(1.0);
 
-INSTANTIATE_TEST_SUITE_P(
-    Groups, BombMixChoiceTest,
-    ::testing::Values(MixCase{"L1", 0, BombEffectType::BombLine, 1, 0.0},
-                      MixCase{"K3", 0, BombEffectType::BombColor, 3, 0.0},
-                      MixCase{"L1 L2", 1, BombEffectType::BombLine_Row, 2, kGather},
-                      MixCase{"R1 R2", 0, BombEffectType::BombLine_Row, 1, kGather},
-                      MixCase{"L1 R2", 0, BombEffectType::BombLine_Row, 2, kGather},
-                      MixCase{"C1 L2", 1, BombEffectType::BombCircle_Line, 1, kMixEffect},
-                      MixCase{"R4 C3", 0, BombEffectType::BombCircle_Line, 3, kMixEffect},
-                      MixCase{"C1 C2", 1, BombEffectType::BombCircle_Circle, 2, kMixEffect},
-                      MixCase{"K1 L2", 1, BombEffectType::BombColor_Line, 1, kGather},
-                      MixCase{"R2 K4", 0, BombEffectType::BombColor_Row, 4, kGather},
-                      MixCase{"L3 K1 C2", 0, BombEffectType::BombColor_Circle, 1, kGather},
-                      MixCase{"K1 K2", 1, BombEffectType::BombColor_Color, 2, kGather}),
-    [](const ::testing::TestParamInfo<MixCase>& param) {
-        std::string name = param.param.group;
-        std::erase(name, ' ');
-        return name + "Touched" + std::to_string(param.param.touched);
-    });
+INSTANTIATE_TEST_SUITE_P(Groups, BombMixChoiceTest,
+                         ::testing::Values(MixCase{"L1", 0, BombEffectType::BombLine, 1, 0.0},
+                                           MixCase{"K3", 0, BombEffectType::BombColor, 3, 0.0},
+                                           MixCase{"L1 L2", 1, BombEffectType::BombLine_Row, 2, kGather},
+                                           MixCase{"R1 R2", 0, BombEffectType::BombLine_Row, 1, kGather},
+                                           MixCase{"L1 R2", 0, BombEffectType::BombLine_Row, 2, kGather},
+                                           MixCase{"C1 L2", 1, BombEffectType::BombCircle_Line, 1, kMixEffect},
+                                           MixCase{"R4 C3", 0, BombEffectType::BombCircle_Line, 3, kMixEffect},
+                                           MixCase{"C1 C2", 1, BombEffectType::BombCircle_Circle, 2, kMixEffect},
+                                           MixCase{"K1 L2", 1, BombEffectType::BombColor_Line, 1, kGather},
+                                           MixCase{"R2 K4", 0, BombEffectType::BombColor_Row, 4, kGather},
+                                           MixCase{"L3 K1 C2", 0, BombEffectType::BombColor_Circle, 1, kGather},
+                                           MixCase{"K1 K2", 1, BombEffectType::BombColor_Color, 2, kGather}),
+                         [](const ::testing::TestParamInfo<MixCase>& param) {
+                             std::string name = param.param.group;
+                             std::erase(name, ' ');
+                             return name + "Touched" + std::to_string(param.param.touched);
+                         });
 
 TEST_F(BombMixTest, TheOtherBombsAreDrawnIntoTheTouchedOneAndPutBackOnTheirLayer) {
     Open({"C1 L2 R3"});
@@ -171,8 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
                      Cross(7, 0, 1),
                      {{{1, 1}, After(0.1)}, {{0, 2}, After(0.1)}, {{6, 1}, After(0.1, 4)}},
                      After(0.1, 5)},
-        CombinedCase{"BigBlockFromTheCentre", BoardWithBomb(9, 4, 4), {4, 4}, BombEffectType::BombCircle_Circle, Block(1, 7, 1, 7),
-                     {{{1, 1}, After(0.1)}, {{7, 7}, After(0.1)}}, After(0.1)}),
+        CombinedCase{"BigBlockFromTheCentre",
+                     BoardWithBomb(9, 4, 4),
+                     {4, 4},
+                     BombEffectType::BombCircle_Circle,
+                     Block(1, 7, 1, 7),
+                     {{{1, 1}, After(0.1)}, {{7, 7}, After(0.1)}},
+                     After(0.1)}),
     [](const ::testing::TestParamInfo<CombinedCase>& param) { return std::string(param.param.name); });
 
 TEST_F(BombMixTest, ColourWithLineMakesLineBombsInEvenRowsAndRowBombsInOddOnesThenFiresThem) {

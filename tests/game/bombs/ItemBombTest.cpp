@@ -5,9 +5,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
-#include "support/BombBoard.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPool.h"
+#include "support/BombBoard.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ TEST_F(ItemBombTest, CircleInACornerStrikesTheThreeCellsOfItsBlockOnTheBoardAtOn
     Fire(0, 0);
     const auto times = StrikeTimes(0.6);
     EXPECT_EQ(times.size(), 4u);
-    for (const Cell& cell : {Cell{0, 1}, Cell{1, 0}, Cell{1, 1}}) EXPECT_NEAR(times.at(cell), After(0.3, 1, 0.1), kOneFrame);
+    for (const Cell& cell : {Cell{0, 1}, Cell{1, 0}, Cell{1, 1}})
+        EXPECT_NEAR(times.at(cell), After(0.3, 1, 0.1), kOneFrame);
     EXPECT_FALSE(bomb->IsTriggering);
     EXPECT_FALSE(bomb->gameObject->ActiveSelf());
 }

@@ -42,8 +42,8 @@ TEST_F(ClockStampTest, DifferenceCountsEveryFieldEvenPastItsUsualRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from.day << " " << c.from.hour << ":" << c.from.minute << ":"
-                                        << c.from.second << " to " << c.to.day << " " << c.to.hour << ":"
-                                        << c.to.minute << ":" << c.to.second);
+                                        << c.from.second << " to " << c.to.day << " " << c.to.hour << ":" << c.to.minute
+                                        << ":" << c.to.second);
         EXPECT_EQ(ClockStamp::SecondsBetween(c.from, c.to), c.seconds);
     }
 }

@@ -22,9 +22,10 @@ TEST_F(DataLanguageTest, OnlyAnExactMemberNameChoosesALanguage) {
         LanguageType expected;
     };
     const Case cases[] = {
-        {"Indian", LanguageType::English},  {"", LanguageType::English},        {"hindi", LanguageType::English},
-        {"Hindi ", LanguageType::English},  {"9", LanguageType::English},       {"Hindi", LanguageType::Hindi},
-        {"Turkey", LanguageType::Turkey},   {"Hungarian", LanguageType::Hungarian},
+        {"Indian", LanguageType::English}, {"", LanguageType::English},
+        {"hindi", LanguageType::English},  {"Hindi ", LanguageType::English},
+        {"9", LanguageType::English},      {"Hindi", LanguageType::Hindi},
+        {"Turkey", LanguageType::Turkey},  {"Hungarian", LanguageType::Hungarian},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stored \"" << c.stored << "\"");

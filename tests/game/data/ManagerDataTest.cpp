@@ -8,8 +8,8 @@
 #include "engine/core/Input.h"
 #include "engine/services/Prefs.h"
 #include "game/data/ClockStamp.h"
-#include "game/types/LanguageType.h"
 #include "game/frame/ManagerScene.h"
+#include "game/types/LanguageType.h"
 #include "support/GameHarness.h"
 
 namespace {

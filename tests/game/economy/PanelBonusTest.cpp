@@ -41,7 +41,9 @@ protected:
         ASSERT_TRUE(game.RunUntil([] { return !UIGold::instance || UIGold::instance->FlyingGold() == 0; }));
     }
     static PanelBonus& Panel() {
-        return *ManagerPanel::Instance()->panelResourcesDictionary.at(PanelType::PanelBonus)->GetComponent<PanelBonus>();
+        return *ManagerPanel::Instance()
+                    ->panelResourcesDictionary.at(PanelType::PanelBonus)
+                    ->GetComponent<PanelBonus>();
     }
 
     GameHarness game;

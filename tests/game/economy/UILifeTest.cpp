@@ -44,9 +44,8 @@ TEST_F(UILifeTest, TheCountdownAndLivesAfterTheGameWasClosed) {
         int livesAfter;
     };
     const std::vector<Case> cases = {
-        {3, 10, 1, "00:09", 3},       {3, 1, 1, "30:00", 4},      {3, 100, 7200, "Full", 5},
-        {4, 100, 1000, "Full", 5},    {2, 600, 2100, "05:00", 3}, {0, 1800, 0, "30:00", 0},
-        {5, 1800, 99999, "Full", 5},
+        {3, 10, 1, "00:09", 3},     {3, 1, 1, "30:00", 4},    {3, 100, 7200, "Full", 5},   {4, 100, 1000, "Full", 5},
+        {2, 600, 2100, "05:00", 3}, {0, 1800, 0, "30:00", 0}, {5, 1800, 99999, "Full", 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.lives) + " lives, " + std::to_string(c.left) + " s left, closed for " +

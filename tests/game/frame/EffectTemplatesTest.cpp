@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "game/frame/ManagerPool.h"
 #include "game/types/EffectType.h"
 #include "game/types/EnumNames.h"
-#include "game/frame/ManagerPool.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -13,18 +13,18 @@ namespace {
 TEST(EffectTemplatesTest, EveryEffectTheGameShowsHasATemplate) {
     GameHarness game;
     const EffectType shown[] = {
-        EffectType::BombCircle,       EffectType::BombCircleCircle, EffectType::BombCircleMixLine,
-        EffectType::BombColorEffect,  EffectType::BombColorExplosion, EffectType::BombColorLight,
-        EffectType::BombColorLine,    EffectType::BombCross,        EffectType::BombTip,
-        EffectType::CompleteTip,      EffectType::CreatBomb,        EffectType::DesBubble,
-        EffectType::DesDisco1,        EffectType::DesDisco2,        EffectType::DesDisco3,
-        EffectType::DesDisco4,        EffectType::DesDisco5,        EffectType::DesDisco6,
-        EffectType::DesItem1,         EffectType::DesItem2,         EffectType::DesItem3,
-        EffectType::DesItem4,         EffectType::DesItem5,         EffectType::DesItem6,
-        EffectType::GoldAdd,          EffectType::GoldAddText,      EffectType::GoldAni,
-        EffectType::LineHit,          EffectType::LoadSceneMask,    EffectType::MilkTrail,
-        EffectType::MixBombAndBomb,   EffectType::MixBombAndRocket, EffectType::MixBombEffect,
-        EffectType::MixRocket,        EffectType::StepBonus,        EffectType::TargetGetEffect,
+        EffectType::BombCircle,      EffectType::BombCircleCircle,   EffectType::BombCircleMixLine,
+        EffectType::BombColorEffect, EffectType::BombColorExplosion, EffectType::BombColorLight,
+        EffectType::BombColorLine,   EffectType::BombCross,          EffectType::BombTip,
+        EffectType::CompleteTip,     EffectType::CreatBomb,          EffectType::DesBubble,
+        EffectType::DesDisco1,       EffectType::DesDisco2,          EffectType::DesDisco3,
+        EffectType::DesDisco4,       EffectType::DesDisco5,          EffectType::DesDisco6,
+        EffectType::DesItem1,        EffectType::DesItem2,           EffectType::DesItem3,
+        EffectType::DesItem4,        EffectType::DesItem5,           EffectType::DesItem6,
+        EffectType::GoldAdd,         EffectType::GoldAddText,        EffectType::GoldAni,
+        EffectType::LineHit,         EffectType::LoadSceneMask,      EffectType::MilkTrail,
+        EffectType::MixBombAndBomb,  EffectType::MixBombAndRocket,   EffectType::MixBombEffect,
+        EffectType::MixRocket,       EffectType::StepBonus,          EffectType::TargetGetEffect,
         EffectType::TipMask};
     for (EffectType kind : shown) {
         engine::GameObject* effect = ManagerPool::Instance()->poolEffect->GetObject(kind);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
@@ -30,8 +30,8 @@ void BuildTestPanel(engine::GameObject& root) {
 class ManagerPanelTest : public ::testing::Test {
 protected:
     ManagerPanelTest() {
-        for (PanelType type : {PanelType::PanelGoldShop, PanelType::PanelLifeShop, PanelType::PanelToolShop,
-                               PanelType::PanelSetting})
+        for (PanelType type :
+             {PanelType::PanelGoldShop, PanelType::PanelLifeShop, PanelType::PanelToolShop, PanelType::PanelSetting})
             stand_ins.push_back(
                 std::make_unique<ScopedTemplate>("Prefab/Panel/" + std::string(EnumName(type)), BuildTestPanel));
         instantiated = 0;

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/services/Resources.h"
-#include "game/types/ItemType.h"
 #include "game/frame/ManagerPool.h"
+#include "game/types/ItemType.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -77,8 +77,6 @@ TEST_F(ObjectPoolTest, IdleObjectsSurviveASceneChangeAndOnesLeftInTheSceneAreRep
     EXPECT_EQ(made, 3) << "the object that died with the scene is replaced from the template";
 }
 
-TEST_F(ObjectPoolTest, AKindWithoutTemplateGivesNothing) {
-    EXPECT_EQ(Pool().GetObject(ItemType::ItemCake), nullptr);
-}
+TEST_F(ObjectPoolTest, AKindWithoutTemplateGivesNothing) { EXPECT_EQ(Pool().GetObject(ItemType::ItemCake), nullptr); }
 
 }  // namespace

@@ -5,15 +5,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPool.h"
 #include "game/frame/ManagerScene.h"
-#include "game/scenes/SceneLauncherGame.h"
-#include "game/scenes/SceneLauncherLevel.h"
 #include "game/frame/UIBase.h"
 #include "game/match/MatchController.h"
+#include "game/scenes/SceneLauncherGame.h"
+#include "game/scenes/SceneLauncherLevel.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -51,9 +51,8 @@ TEST_F(SceneFlowTest, SceneChangeFadesTheMaskAndAnnouncesTheEndBeforeTheNewScene
     game.OpenScene(SceneName::Main);
     game.Step(2);
     std::vector<std::string> events;
-    Scenes().OnLoadSceneEnd.Subscribe([&] {
-        events.push_back(std::string("end, scene now ") + std::string(EnumName(Scenes().NowSceneName)));
-    });
+    Scenes().OnLoadSceneEnd.Subscribe(
+        [&] { events.push_back(std::string("end, scene now ") + std::string(EnumName(Scenes().NowSceneName))); });
     engine::SpriteRenderer* mask = Scenes().loadSceneMask;
     ASSERT_NE(mask, nullptr);
     EXPECT_FALSE(mask->gameObject->ActiveSelf());
@@ -109,8 +108,9 @@ TEST_F(SceneFlowTest, LauncherInitialisesEveryDisplayUnderItsRootParentsFirstIna
 TEST_F(SceneFlowTest, GameSceneLevelIndexReplacesTheCurrentLevelOnlyWhenAboveZero) {
     for (auto [sceneIndex, expected] : {std::pair{0, 3}, std::pair{-2, 3}, std::pair{1, 1}}) {
         ManagerData::Instance()->dataLevel.currentLevelIndex = 3;
-        game.WriteLevel(3, "<LevelData><Move>5</Move><NormalItemColor>1,2</NormalItemColor><ResetItem>1*0</ResetItem>"
-                           "<Goal>1*1*5</Goal><MapSize>1,2</MapSize><Map>1*0-1*0,1*0-1*0</Map></LevelData>");
+        game.WriteLevel(3,
+                        "<LevelData><Move>5</Move><NormalItemColor>1,2</NormalItemColor><ResetItem>1*0</ResetItem>"
+                        "<Goal>1*1*5</Goal><MapSize>1,2</MapSize><Map>1*0-1*0,1*0-1*0</Map></LevelData>");
         SceneLauncherGame::sceneLevelIndex = sceneIndex;
         game.OpenScene(SceneName::Game);
         game.Step(1);

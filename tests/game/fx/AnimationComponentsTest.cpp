@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/core/Screen.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/fx/BeeAni.h"
 #include "game/fx/SequenceAni.h"
 #include "game/fx/SetCameraSize.h"
@@ -42,8 +42,8 @@ TEST_F(AnimationComponentsTest, SequenceShowsEachFrameHoldsTheLastAndRestartsOnA
     object->SetActive(true);
 
     // Frame shown at each of these times (60 frames per second).
-    const std::vector<std::pair<int, std::string>> timeline = {
-        {0, "A"}, {5, "A"}, {6, "B"}, {12, "C"}, {77, "C"}, {78, "A"}, {84, "B"}};
+    const std::vector<std::pair<int, std::string>> timeline = {{0, "A"},  {5, "A"},  {6, "B"}, {12, "C"},
+                                                               {77, "C"}, {78, "A"}, {84, "B"}};
     int frame = 0;
     for (const auto& [at, expected] : timeline) {
         game.Step(at - frame);

@@ -13,9 +13,9 @@
 #include "game/frame/ManagerScene.h"
 #include "game/map/PanelPass.h"
 #include "game/map/PanelQuitLevel.h"
-#include "support/GoalLevel.h"
 #include "game/match/UIScore.h"
 #include "game/match/UIStarSlider.h"
+#include "support/GoalLevel.h"
 
 namespace {
 

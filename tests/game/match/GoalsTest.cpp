@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Text.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/text/Text.h"
 #include "game/board/ItemBase.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPool.h"
-#include "support/GoalLevel.h"
 #include "game/match/TargetSlot.h"
 #include "game/match/UIMove.h"
 #include "game/match/UIScore.h"
 #include "game/match/UIStarSlider.h"
 #include "game/match/UITarget.h"
 #include "game/match/UITargetTip.h"
+#include "support/GoalLevel.h"
 
 namespace {
 
@@ -32,24 +32,23 @@ TEST_P(GoalKindTest, PiecesCountForTheGoalKindOfTheirTypeAndValue) {
     EXPECT_EQ(UITargetTip::GetTargetType(c.item, c.value), c.kind);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, GoalKindTest,
-    ::testing::Values(KindCase{ItemType::ItemNormal, 1, TargetType::TargetItem01},
-                      KindCase{ItemType::ItemNormal, 6, TargetType::TargetItem06},
-                      KindCase{ItemType::ItemNormal, 7, TargetType::TargetItem01},
-                      KindCase{ItemType::ItemNormal, 0, TargetType::TargetItem01},
-                      KindCase{ItemType::ItemBallNormal, 3, TargetType::TargetBallNormal},
-                      KindCase{ItemType::ItemBallColor, 4, TargetType::TargetBallColor4},
-                      KindCase{ItemType::ItemBallColor, 9, TargetType::TargetItem01},
-                      KindCase{ItemType::ItemBoxColor, 6, TargetType::TargetItemBoxColor6},
-                      KindCase{ItemType::ItemBoxColor, 0, TargetType::TargetItem01},
-                      KindCase{ItemType::ItemEgg, 3, TargetType::TargetItemEggNormal},
-                      KindCase{ItemType::ItemIceCream1X1, 0, TargetType::TargetItemIceCream},
-                      KindCase{ItemType::ItemIceCream2X2, 0, TargetType::TargetItemIceCream},
-                      KindCase{ItemType::ItemLight, 0, TargetType::TargetItemLight},
-                      KindCase{ItemType::SlotBubble, 0, TargetType::TargetSlotBubble},
-                      KindCase{ItemType::ItemLock, 0, TargetType::TargetItem01},
-                      KindCase{ItemType::ItemNull, 0, TargetType::TargetItem01}));
+INSTANTIATE_TEST_SUITE_P(Table, GoalKindTest,
+                         ::testing::Values(KindCase{ItemType::ItemNormal, 1, TargetType::TargetItem01},
+                                           KindCase{ItemType::ItemNormal, 6, TargetType::TargetItem06},
+                                           KindCase{ItemType::ItemNormal, 7, TargetType::TargetItem01},
+                                           KindCase{ItemType::ItemNormal, 0, TargetType::TargetItem01},
+                                           KindCase{ItemType::ItemBallNormal, 3, TargetType::TargetBallNormal},
+                                           KindCase{ItemType::ItemBallColor, 4, TargetType::TargetBallColor4},
+                                           KindCase{ItemType::ItemBallColor, 9, TargetType::TargetItem01},
+                                           KindCase{ItemType::ItemBoxColor, 6, TargetType::TargetItemBoxColor6},
+                                           KindCase{ItemType::ItemBoxColor, 0, TargetType::TargetItem01},
+                                           KindCase{ItemType::ItemEgg, 3, TargetType::TargetItemEggNormal},
+                                           KindCase{ItemType::ItemIceCream1X1, 0, TargetType::TargetItemIceCream},
+                                           KindCase{ItemType::ItemIceCream2X2, 0, TargetType::TargetItemIceCream},
+                                           KindCase{ItemType::ItemLight, 0, TargetType::TargetItemLight},
+                                           KindCase{ItemType::SlotBubble, 0, TargetType::TargetSlotBubble},
+                                           KindCase{ItemType::ItemLock, 0, TargetType::TargetItem01},
+                                           KindCase{ItemType::ItemNull, 0, TargetType::TargetItem01}));
 
 class GoalsTest : public ::testing::Test {
 protected:

@@ -4,12 +4,12 @@
 #include <set>
 
 #include "engine/services/Host.h"
-#include "support/BoardText.h"
 #include "game/board/ItemBase.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
+#include "support/BoardText.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -55,15 +55,9 @@ TEST_P(HintChoiceTest, TheHintIsTheLargestGroupFoundLastBeforeAnyBombPair) {
 INSTANTIATE_TEST_SUITE_P(
     Boards, HintChoiceTest,
     ::testing::Values(
-        HintCase{"LargerGroupFirst",
-                 {"55551", "34123", "12341", "66634"},
-                 {{0, 0}, {0, 1}, {0, 2}, {0, 3}}},
-        HintCase{"EqualGroupsGoToTheLaterOne",
-                 {"55551", "34123", "12341", "66663"},
-                 {{3, 0}, {3, 1}, {3, 2}, {3, 3}}},
-        HintCase{"ABombPairEndsTheSearch",
-                 {"12355", "LL412", "12341", "66663"},
-                 {{0, 3}, {0, 4}}},
+        HintCase{"LargerGroupFirst", {"55551", "34123", "12341", "66634"}, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}},
+        HintCase{"EqualGroupsGoToTheLaterOne", {"55551", "34123", "12341", "66663"}, {{3, 0}, {3, 1}, {3, 2}, {3, 3}}},
+        HintCase{"ABombPairEndsTheSearch", {"12355", "LL412", "12341", "66663"}, {{0, 3}, {0, 4}}},
         HintCase{"ALonePieceIsNoHint", {"L2341", "34123"}, {}}),
     [](const testing::TestParamInfo<HintCase>& param) { return param.param.name; });
 

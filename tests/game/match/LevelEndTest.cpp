@@ -7,9 +7,9 @@
 #include "game/board/ItemBase.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
-#include "support/GoalLevel.h"
 #include "game/match/UIMove.h"
 #include "game/match/UITarget.h"
+#include "support/GoalLevel.h"
 
 namespace {
 
@@ -100,8 +100,10 @@ TEST_F(LevelEndTest, TheStepBonusNeverDropsABombIntoAGap) {
     // Two playable cells among eight gaps: most random draws land in the void.
     std::string map = "1*0-1*1,1*0-1*1";
     for (int gap = 0; gap < 8; ++gap) map += ",0*0-0*0";
-    game.WriteLevel(1, "<LevelData><Move>6</Move><NormalItemColor>1</NormalItemColor><ResetItem>1*0</ResetItem>"
-                       "<Goal>1*1*2</Goal><MapSize>1,10</MapSize><Map>" + map + "</Map></LevelData>");
+    game.WriteLevel(1,
+                    "<LevelData><Move>6</Move><NormalItemColor>1</NormalItemColor><ResetItem>1*0</ResetItem>"
+                    "<Goal>1*1*2</Goal><MapSize>1,10</MapSize><Map>" +
+                        map + "</Map></LevelData>");
     game.OpenScene(SceneName::Game);
     game.Step(1);
     MatchController& controller = *MatchController::Instance.Get();
@@ -112,7 +114,8 @@ TEST_F(LevelEndTest, TheStepBonusNeverDropsABombIntoAGap) {
     bool sawBomb = false;
     for (double t = 0; t < 3.5; t += GameHarness::kFrame) {
         game.Step(1);
-        for (int y = 2; y < 10; ++y) ASSERT_NE(controller.itemList(0, y)->ItemType, ItemType::ItemBomb) << "column " << y;
+        for (int y = 2; y < 10; ++y)
+            ASSERT_NE(controller.itemList(0, y)->ItemType, ItemType::ItemBomb) << "column " << y;
         sawBomb = sawBomb || controller.itemList(0, 0)->ItemType == ItemType::ItemBomb ||
                   controller.itemList(0, 1)->ItemType == ItemType::ItemBomb;
     }

@@ -5,12 +5,12 @@
 #include <set>
 
 #include "engine/core/BoxCollider.h"
-#include "support/BoardText.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPool.h"
 #include "game/match/MatchTip.h"
+#include "support/BoardText.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -43,7 +43,8 @@ TEST_F(MatchControllerTest, TheOpeningTakesThreeSecondsAndThreeMoreForEachChosen
         EXPECT_FALSE(controller.isTouchEffective) << c.seconds;
         game.StepSeconds(0.1);
         EXPECT_TRUE(controller.isTouchEffective) << c.seconds;
-        EXPECT_EQ((std::array<int, 3>{tools.GetToolCount(5), tools.GetToolCount(6), tools.GetToolCount(7)}), c.stockAfter)
+        EXPECT_EQ((std::array<int, 3>{tools.GetToolCount(5), tools.GetToolCount(6), tools.GetToolCount(7)}),
+                  c.stockAfter)
             << c.seconds;
     }
 }

@@ -167,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NewPieceCase{"CycleStartsAfterTheFirstEntry", "1*1,1*2,1*3", "", "", "2312312"},
                       NewPieceCase{"ForcedPiecesComeFirstThenTheCycleResumes", "1*1,1*2,1*3", "1*5*3", "", "5552312"},
                       NewPieceCase{"ACappedEntryIsSkippedOnceUsedUp", "1*1,1*2,1*3", "", "1*2*2", "2312313"},
-                      NewPieceCase{"TheCycleResumesFromAForcedIndexBeyondItsEnd", "1*1,1*2", "1*5*0,1*5*0,1*6*1", "", "6121"},
+                      NewPieceCase{"TheCycleResumesFromAForcedIndexBeyondItsEnd", "1*1,1*2", "1*5*0,1*5*0,1*6*1", "",
+                                   "6121"},
                       NewPieceCase{"EveryEntryCappedTakesTheNextAnyway", "1*1,1*2", "", "1*1*1,1*2*1", "2121"}),
     [](const ::testing::TestParamInfo<NewPieceCase>& p) { return p.param.name; });
 
@@ -190,8 +191,7 @@ class MatchEarlyLevelTest : public MatchFillTest, public ::testing::WithParamInt
 // The cycle offers colour 1, which would join the five pieces of colour 1 beside the new piece.
 TEST_P(MatchEarlyLevelTest, TheFirstLevelsGiveANewPieceAnotherColourWhenItsGroupIsTooBig) {
     const EarlyLevelCase& c = GetParam();
-    MatchController& controller =
-        PlayLevel(game, MatchLevel({"_11111", "343434"}).ResetItem("1*2,1*1"), c.levelIndex);
+    MatchController& controller = PlayLevel(game, MatchLevel({"_11111", "343434"}).ResetItem("1*2,1*1"), c.levelIndex);
     controller.FillMatchMap();
     EXPECT_EQ(static_cast<char>('0' + controller.itemList(0, 0)->Value), c.colour) << "level " << c.levelIndex;
 }

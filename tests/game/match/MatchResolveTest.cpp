@@ -4,8 +4,8 @@
 #include "game/board/SlotBase.h"
 #include "game/board/SlotBubble.h"
 #include "game/bombs/ItemBomb.h"
-#include "support/MatchBoard.h"
 #include "game/match/UIScore.h"
+#include "support/MatchBoard.h"
 
 namespace {
 
@@ -120,7 +120,8 @@ TEST_F(MatchResolveTest, ALoneBombScoresAHundredAndFires) {
     EXPECT_EQ(Score(controller), 100);
     EXPECT_TRUE(bomb->IsTriggering) << "it is blasting";
     EXPECT_NE(std::find(controller.bombList.begin(), controller.bombList.end(), bomb), controller.bombList.end());
-    EXPECT_TRUE(game.RunUntil([&] { return controller.slotList(1, 1)->IsEmpty; }, 1.0)) << "the blast strikes around it";
+    EXPECT_TRUE(game.RunUntil([&] { return controller.slotList(1, 1)->IsEmpty; }, 1.0))
+        << "the blast strikes around it";
     ASSERT_TRUE(game.RunUntilIdle());
 }
 

@@ -61,8 +61,9 @@ std::vector<FaultCase> FaultCases() {
     return {
         {"NotXml", "<TipData><TipTextName>a</TipData", "not XML"},
         {"OtherRoot", "<LevelData/>", "no <TipData>"},
-        {"MissingHand", "<TipData><TipTextName>a</TipTextName><TipItemPos>1,1</TipItemPos><TipSlotPosY>0</TipSlotPosY>"
-                        "<ShowExit>0</ShowExit><ShowTarget>0</ShowTarget><MarkMatchPos>0</MarkMatchPos></TipData>",
+        {"MissingHand",
+         "<TipData><TipTextName>a</TipTextName><TipItemPos>1,1</TipItemPos><TipSlotPosY>0</TipSlotPosY>"
+         "<ShowExit>0</ShowExit><ShowTarget>0</ShowTarget><MarkMatchPos>0</MarkMatchPos></TipData>",
          "<HandPos> is missing"},
         {"FewerGroups", with([](TipElements& e) { e.itemPos = "3,4%5,0"; }), "<TipItemPos> has 2 entries for 3 steps"},
         {"FewerHands", with([](TipElements& e) { e.handPos = "3,4|5,1"; }), "<HandPos> has 2 entries"},
@@ -100,7 +101,8 @@ TEST(MatchTipTest, ResourceNameHasAtLeastThreeDigits) {
 
 TEST(MatchTipTest, ALevelWithoutDocumentHasNoTutorialAndLogsNothing) {
     const std::string previous = engine::Resources::ContentDir();
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("meadowpop-matchtip-test-" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("meadowpop-matchtip-test-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir / "MatchTip");
     std::ofstream(dir / "MatchTip" / "Level004.xml") << TipElements().Document();
     engine::Resources::SetContentDir(dir.string());

@@ -2,13 +2,13 @@
 
 #include <set>
 
-#include "engine/render/Camera.h"
 #include "engine/core/Input.h"
+#include "engine/render/Camera.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerAudio.h"
-#include "support/MatchBoard.h"
 #include "game/match/UIMove.h"
+#include "support/MatchBoard.h"
 
 namespace {
 
@@ -78,15 +78,14 @@ TEST_P(MatchCanMatchTest, WhichPiecesStartAMove) {
     EXPECT_EQ(controller.matchList.size(), c.groupSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pieces, MatchCanMatchTest,
-    ::testing::Values(CanMatchCase{"TwoOfAColour", {"1122", "3434"}, 0, 1, true, 2},
-                      CanMatchCase{"DiagonalsDoNotLink", {"1233", "2134"}, 0, 0, false, 1},
-                      CanMatchCase{"ALoneBombIsAMove", {"L233", "3434"}, 0, 0, true, 1},
-                      CanMatchCase{"BombsOfAnyKindAndColourLink", {"LK33", "R434"}, 0, 1, true, 3},
-                      CanMatchCase{"APieceDoesNotLinkToABomb", {"1L33", "1434"}, 0, 0, true, 2},
-                      CanMatchCase{"AnEmptyPlaceIsNoMove", {"_233", "3434"}, 0, 0, false, 0}),
-    [](const ::testing::TestParamInfo<CanMatchCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pieces, MatchCanMatchTest,
+                         ::testing::Values(CanMatchCase{"TwoOfAColour", {"1122", "3434"}, 0, 1, true, 2},
+                                           CanMatchCase{"DiagonalsDoNotLink", {"1233", "2134"}, 0, 0, false, 1},
+                                           CanMatchCase{"ALoneBombIsAMove", {"L233", "3434"}, 0, 0, true, 1},
+                                           CanMatchCase{"BombsOfAnyKindAndColourLink", {"LK33", "R434"}, 0, 1, true, 3},
+                                           CanMatchCase{"APieceDoesNotLinkToABomb", {"1L33", "1434"}, 0, 0, true, 2},
+                                           CanMatchCase{"AnEmptyPlaceIsNoMove", {"_233", "3434"}, 0, 0, false, 0}),
+                         [](const ::testing::TestParamInfo<CanMatchCase>& p) { return p.param.name; });
 
 TEST_F(MatchTouchTest, APieceThatCannotMatchIsRefused) {
     MatchController& controller = PlayLevel(game, MatchLevel({"1122", "3434"}));
@@ -102,7 +101,8 @@ TEST_F(MatchTouchTest, TheGroupIsFoundDepthFirstBelowAboveRightLeft) {
     ASSERT_TRUE(controller.CanMatchItem(controller.itemList(1, 0)));
     std::vector<std::pair<int, int>> order;
     for (const ItemBase* item : controller.matchList) order.emplace_back(item->X, item->Y);
-    EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}}));
+    EXPECT_EQ(order,
+              (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}}));
 }
 
 struct PreviewCase {
@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MatchPreviewTest,
                          });
 
 TEST_F(MatchTouchTest, PiecesOfAGroupOfFiveOrSixChooseLineOrRowEachOnItsOwn) {
-    MatchController& controller = PlayLevel(game, MatchLevel({"112233", "112233", "112233", "445566", "445566", "445566"}));
+    MatchController& controller =
+        PlayLevel(game, MatchLevel({"112233", "112233", "112233", "445566", "445566", "445566"}));
     std::set<int> seen;
     for (const ItemBase* item : controller.itemList) seen.insert(static_cast<const ItemNormal*>(item)->bombType);
     EXPECT_EQ(seen, (std::set<int>{1, 2}));

@@ -2,18 +2,18 @@
 
 #include "engine/core/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "support/BoardText.h"
 #include "game/board/ItemBase.h"
 #include "game/match/MatchTip.h"
 #include "game/match/UIMove.h"
 #include "game/match/UITipText.h"
-#include "support/TutorialView.h"
+#include "support/BoardText.h"
 #include "support/GameHarness.h"
+#include "support/TutorialView.h"
 
 namespace {
 
-std::string Tip(const std::string& names, const std::string& items, const std::string& exits,
-                const std::string& marks, const std::string& hands) {
+std::string Tip(const std::string& names, const std::string& items, const std::string& exits, const std::string& marks,
+                const std::string& hands) {
     return "<TipData><TipTextName>" + names + "</TipTextName><TipItemPos>" + items +
            "</TipItemPos><TipSlotPosY>-545,-545,-545</TipSlotPosY><ShowExit>" + exits +
            "</ShowExit><ShowTarget>0,1,0</ShowTarget><MarkMatchPos>" + marks + "</MarkMatchPos><HandPos>" + hands +
@@ -37,8 +37,8 @@ protected:
 const std::vector<std::string> kBoard = {"12341", "34123", "12341", "34123", "12341", "55566"};
 
 TEST_F(TutorialTest, EachSettledBoardShowsTheNextStepAndOnlyItsPiecesReact) {
-    MatchController& controller = Open(kBoard, Tip("TipTapGroup,TipGoal,TipFireBomb", "5,0|5,1|5,2 % 5,3|5,4 %",
-                                                   "0,0,1", "0,0,0", "5,1|5,3|5,3"));
+    MatchController& controller = Open(
+        kBoard, Tip("TipTapGroup,TipGoal,TipFireBomb", "5,0|5,1|5,2 % 5,3|5,4 %", "0,0,1", "0,0,0", "5,1|5,3|5,3"));
     const UITipText& text = *controller.uITipText.Get();
     const int moves = controller.uIMove->moveValue;
 
@@ -80,9 +80,9 @@ TEST_F(TutorialTest, EachSettledBoardShowsTheNextStepAndOnlyItsPiecesReact) {
 }
 
 TEST_F(TutorialTest, AMarkedStepLiftsTheBombThePreviousStepMade) {
-    MatchController& controller = Open({"12341", "34123", "12341", "34123", "12341", "55555"},
-                                       Tip("TipMakeBomb,TipFireBomb,TipGoal", "5,0|5,1|5,2|5,3|5,4 % 0,0 % 0,0",
-                                           "0,0,0", "0,1,0", "5,2|0,0|0,0"));
+    MatchController& controller = Open(
+        {"12341", "34123", "12341", "34123", "12341", "55555"},
+        Tip("TipMakeBomb,TipFireBomb,TipGoal", "5,0|5,1|5,2|5,3|5,4 % 0,0 % 0,0", "0,0,0", "0,1,0", "5,2|0,0|0,0"));
     game.TapCell(5, 2);
     ASSERT_TRUE(game.RunUntilIdle());
 

@@ -45,11 +45,23 @@ struct Grant {
 
 TEST_F(SystemNotifyTest, EveryProductOpensTheRewardPanelWithItsGoods) {
     const std::vector<Grant> grants = {
-        {1, {150}},  {2, {500}},  {3, {1000}}, {4, {2500}}, {5, {5000}}, {6, {10000}},
-        {7, Tools(200, 0, 1)},    {8, Tools(500, 0, 1)},    {9, Tools(1000, 0, 3)},
-        {10, Tools(2500, 0, 5)},  {11, Tools(5000, 0, 8)},  {12, Tools(10000, 0, 20)},
-        {14, {150, 5, 1}},        {15, {80, 0, 1}},         {16, {100, 0, 5}},
-        {17, {150, 0, 8}},        {18, Tools(0, 5, 2)},
+        {1, {150}},
+        {2, {500}},
+        {3, {1000}},
+        {4, {2500}},
+        {5, {5000}},
+        {6, {10000}},
+        {7, Tools(200, 0, 1)},
+        {8, Tools(500, 0, 1)},
+        {9, Tools(1000, 0, 3)},
+        {10, Tools(2500, 0, 5)},
+        {11, Tools(5000, 0, 8)},
+        {12, Tools(10000, 0, 20)},
+        {14, {150, 5, 1}},
+        {15, {80, 0, 1}},
+        {16, {100, 0, 5}},
+        {17, {150, 0, 8}},
+        {18, Tools(0, 5, 2)},
     };
     for (const Grant& grant : grants) {
         SCOPED_TRACE("product " + std::to_string(grant.product));
@@ -83,8 +95,8 @@ TEST_F(SystemNotifyTest, ThePiggyBankIsPaidOutAndEmptied) {
 
 TEST_F(SystemNotifyTest, ArgumentsThatAreNoProductChangeNothingAndAreLogged) {
     ManagerData::Instance()->dataGold.ChangePiggyBankGoldValue(300);
-    const std::vector<std::string> bad = {"",   "0",  "19", "-13", "abc", "9x", " 9", "9 ", "1e3",
-                                          "99999999999999999999", std::string(5000, '7')};
+    const std::vector<std::string> bad = {
+        "", "0", "19", "-13", "abc", "9x", " 9", "9 ", "1e3", "99999999999999999999", std::string(5000, '7')};
     for (const std::string& argument : bad) {
         SCOPED_TRACE("argument of " + std::to_string(argument.size()) + " characters: " + argument.substr(0, 20));
         testing::internal::CaptureStderr();

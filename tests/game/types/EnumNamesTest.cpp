@@ -22,9 +22,8 @@ namespace {
 template <class E>
 class EnumNamesTable : public ::testing::Test {};
 
-using AllEnums = ::testing::Types<ItemType, SlotType, TargetType, BombEffectType, EffectType, PanelType,
-                                  SoundName, MusicName, SceneName, LanguageType, SortingLayer, AnimalType,
-                                  AnimalState>;
+using AllEnums = ::testing::Types<ItemType, SlotType, TargetType, BombEffectType, EffectType, PanelType, SoundName,
+                                  MusicName, SceneName, LanguageType, SortingLayer, AnimalType, AnimalState>;
 TYPED_TEST_SUITE(EnumNamesTable, AllEnums);
 
 // A copy-paste slip in a table (a repeated member or name) would make lookups silently pick the first.

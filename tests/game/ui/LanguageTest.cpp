@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/Canvas.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/UiBuild.h"
 #include "game/ui/Language.h"

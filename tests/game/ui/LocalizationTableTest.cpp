@@ -25,16 +25,18 @@ TEST(LocalizationTableTest, ShippedTableHasEveryLabelInAllTwentyLanguagesWithout
     testing::internal::CaptureStderr();
     const LocalizationTable table = LocalizationTable::Parse(*xml, LocalizationTable::kResource);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the shipped table reads without a complaint";
-    for (const char* key : {"Play", "Settings", "Sound", "Music", "Language", "Main menu", "Quit level", "Quit game",
-                            "Done", "More games", "Full", "Reward", "Collect", "Moves", "Score", "Goals",
-                            "Level Failed", "Level Complete", "Map", "Retry", "Next", "Share", "Quit", "Back",
-                            "Piggy bank", "Well done!"}) {
+    for (const char* key :
+         {"Play",      "Settings", "Sound",        "Music",          "Language",  "Main menu", "Quit level",
+          "Quit game", "Done",     "More games",   "Full",           "Reward",    "Collect",   "Moves",
+          "Score",     "Goals",    "Level Failed", "Level Complete", "Map",       "Retry",     "Next",
+          "Share",     "Quit",     "Back",         "Piggy bank",     "Well done!"}) {
         ASSERT_TRUE(table.Has(key)) << key;
         const LanguageTexts& texts = table.Texts(key);
         EXPECT_EQ(texts[ToInt(LanguageType::English)], key);
         // Languages in other scripts can never share the English text: a copy means a missing translation.
-        for (LanguageType other : {LanguageType::Arabic, LanguageType::Japanese, LanguageType::Korean,
-                                   LanguageType::Chinese, LanguageType::Hindi, LanguageType::Russian, LanguageType::Greek})
+        for (LanguageType other :
+             {LanguageType::Arabic, LanguageType::Japanese, LanguageType::Korean, LanguageType::Chinese,
+              LanguageType::Hindi, LanguageType::Russian, LanguageType::Greek})
             EXPECT_NE(texts[ToInt(other)], key) << key << " in " << EnumName(other);
     }
 }
@@ -57,20 +59,22 @@ TEST_P(LocalizationTableFaultTest, IsLoggedAndLeavesUsableTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, LocalizationTableFaultTest,
-    testing::Values(FaultCase{"Malformed", "<Labels><Label key=\"Play\"><English>Play</Labels>", "not a readable"},
-                    FaultCase{"NoRoot", "<Strings/>", "no <Labels>"},
-                    FaultCase{"KeyMissing", "<Labels><Label>" + AllLanguages("x") + "</Label></Labels>", "without a key"},
-                    FaultCase{"LanguageMissing", "<Labels>" + Label("Play", AllLanguages("Play", "Hindi")) + "</Labels>",
-                              "'Play' has no Hindi text"},
-                    FaultCase{"UnknownLanguage",
-                              "<Labels>" + Label("Play", AllLanguages("Play") + "<Turkish>Oyna</Turkish>") + "</Labels>",
-                              "'Turkish'"}),
+    testing::Values(
+        FaultCase{"Malformed", "<Labels><Label key=\"Play\"><English>Play</Labels>", "not a readable"},
+        FaultCase{"NoRoot", "<Strings/>", "no <Labels>"},
+        FaultCase{"KeyMissing", "<Labels><Label>" + AllLanguages("x") + "</Label></Labels>", "without a key"},
+        FaultCase{"LanguageMissing", "<Labels>" + Label("Play", AllLanguages("Play", "Hindi")) + "</Labels>",
+                  "'Play' has no Hindi text"},
+        FaultCase{"UnknownLanguage",
+                  "<Labels>" + Label("Play", AllLanguages("Play") + "<Turkish>Oyna</Turkish>") + "</Labels>",
+                  "'Turkish'"}),
     [](const testing::TestParamInfo<FaultCase>& param) { return param.param.name; });
 
 TEST(LocalizationTableTest, AMissingTextFallsBackToEnglishAndAnUnknownKeyToNothing) {
     testing::internal::CaptureStderr();
     std::string children = "<English>Collect</English><Greek></Greek>";
-    const LocalizationTable table = LocalizationTable::Parse("<Labels>" + Label("Collect", children) + "</Labels>", "test");
+    const LocalizationTable table =
+        LocalizationTable::Parse("<Labels>" + Label("Collect", children) + "</Labels>", "test");
     EXPECT_EQ(table.Texts("Collect")[ToInt(LanguageType::Hindi)], "Collect");
     EXPECT_EQ(table.Texts("Collect")[ToInt(LanguageType::Greek)], "Collect") << "an empty text counts as missing";
     for (const std::string& text : table.Texts("Reward")) EXPECT_EQ(text, "") << "a label keeps its own text";

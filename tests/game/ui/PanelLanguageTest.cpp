@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/text/Text.h"
-#include "engine/core/World.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/ui/Language.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Application.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -24,7 +24,9 @@ protected:
         game.Step(2);
         ManagerPanel::Instance()->EnterPanel(PanelType::PanelSetting);
         game.StepSeconds(0.6);
-        return *ManagerPanel::Instance()->panelResourcesDictionary.at(PanelType::PanelSetting)->GetComponent<PanelSetting>();
+        return *ManagerPanel::Instance()
+                    ->panelResourcesDictionary.at(PanelType::PanelSetting)
+                    ->GetComponent<PanelSetting>();
     }
     static ManagerAudio& Audio() { return *ManagerAudio::Instance(); }
     static int Marks(const std::array<engine::GameObject*, 2>& marks) {
@@ -94,7 +96,8 @@ TEST_F(PanelSettingTest, SlidesInFromTheLeftAndOutAgain) {
     game.OpenScene(SceneName::Main);
     game.Step(2);
     ManagerPanel::Instance()->EnterPanel(PanelType::PanelSetting);
-    auto* panel = ManagerPanel::Instance()->panelResourcesDictionary.at(PanelType::PanelSetting)->GetComponent<PanelSetting>();
+    auto* panel =
+        ManagerPanel::Instance()->panelResourcesDictionary.at(PanelType::PanelSetting)->GetComponent<PanelSetting>();
     auto* body = panel->panelSlot->GetComponent<engine::RectTransform>();
     EXPECT_EQ(body->anchoredPosition, PanelSetting::kHiddenPosition);
     EXPECT_EQ(body->transform().localScale, glm::vec3(1.f)) << "slides, does not grow";

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Host.h"
+#include "engine/ui/Button.h"
 #include "game/ui/UIRank.h"
 #include "support/GameHarness.h"
 
