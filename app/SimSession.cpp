@@ -1,21 +1,13 @@
 #include "app/SimSession.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <variant>
 
-#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
-#include "engine/render/Camera.h"
-#include "engine/services/Host.h"
 #include "engine/services/Log.h"
-#include "engine/services/Prefs.h"
-#include "engine/services/Random.h"
 #include "engine/services/Resources.h"
-#include "game/board/ItemBase.h"
 #include "game/board/LevelDocument.h"
 #include "game/board/MatchLevelMap.h"
 #include "game/board/SlotBase.h"
@@ -33,11 +25,6 @@ namespace {
 constexpr int kDefaultLevel = 100;
 // Far longer than any opening sequence, move or step bonus takes.
 constexpr long long kMaxWaitFrames = 600 * 60;
-
-std::string MakeTempRoot() {
-    std::string pattern = (fs::temp_directory_path() / "meadowpop-sim-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? pattern : std::string();
-}
 
 // The shipped content with the level file standing in for the level: every folder but the levels
 // is linked, so tutorials and texts are the real ones.
@@ -90,30 +77,24 @@ std::unique_ptr<SimSession> SimSession::Open(const Options& options, std::string
 
     std::unique_ptr<SimSession> session(new SimSession());
     session->levelIndex_ = options.levelIndex > 0 ? options.levelIndex : LevelIndexOfFile(options.levelFile);
-    session->tempRoot_ = MakeTempRoot();
-    const std::string contentDir = session->tempRoot_ + "/content";
-    if (session->tempRoot_.empty() ||
-        !MakeContent(contentDir, MatchLevelMap::LevelFileName(session->levelIndex_), *text)) {
+    engine::Log::SetVerbose(false);
+    session->play_ = HeadlessPlay::Open({options.seed, options.dataDir, "meadowpop-sim"}, error);
+    if (!session->play_) return nullptr;
+    const std::string contentDir = session->play_->TempDir() + "/content";
+    if (!MakeContent(contentDir, MatchLevelMap::LevelFileName(session->levelIndex_), *text)) {
         error = "cannot make a temporary folder for the level";
         return nullptr;
     }
-
-    engine::Log::SetVerbose(false);
-    engine::World::Reset();
-    engine::Input::Reset();
-    engine::Host::ClearSentMessages();
-    engine::Random::Seed(options.seed);
     engine::Resources::SetContentDir(contentDir);
-    engine::Resources::SetAssetDir(MEADOWPOP_ASSET_DIR);
-    if (!engine::Prefs::Open(options.dataDir.empty() ? session->tempRoot_ + "/data" : options.dataDir)) {
-        error = "cannot open the data folder " + options.dataDir;
-        return nullptr;
-    }
-    session->backend_ = engine::CreateHeadlessBackend(720, 1280);
+    session->play_->OnFrame([session = session.get()] {
+        const Picture* picture = session->picture_ ? &*session->picture_ : nullptr;
+        if (picture && !picture->taken && picture->frame && session->play_->Frames() >= *picture->frame)
+            session->TakePicture();
+    });
     SceneLauncherGame::sceneLevelIndex = session->levelIndex_;
     engine::SceneManager::LoadScene(SceneFileName(SceneName::Game));
     // The launcher builds the level when the scene starts, in its first frame.
-    session->Step();
+    session->play_->Step();
 
     const MatchController* controller = MatchController::Instance.Get();
     if (!controller || !controller->matchMap) {
@@ -127,34 +108,18 @@ std::unique_ptr<SimSession> SimSession::Open(const Options& options, std::string
     return session;
 }
 
-SimSession::~SimSession() {
-    engine::World::Reset();
-    engine::Prefs::Close();
-    engine::Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
-    if (!tempRoot_.empty()) {
-        std::error_code ignored;
-        fs::remove_all(tempRoot_, ignored);
-    }
-}
+SimSession::~SimSession() = default;
 
 MatchController& SimSession::Controller() const { return *MatchController::Instance.Get(); }
 
-void SimSession::Step(const std::function<void()>& input) {
-    backend_->PollEvents();
-    if (input) input();
-    engine::World::Get().Frame(backend_->DeltaTime());
-    ++frames_;
-    if (picture_ && !picture_->taken && picture_->frame && frames_ >= *picture_->frame) TakePicture();
-}
-
 void SimSession::SchedulePicture(const std::string& file, std::optional<double> seconds) {
-    picture_ = Picture{file, seconds ? std::optional(frames_ + std::llround(*seconds * 60.0)) : std::nullopt};
+    picture_ = Picture{file, seconds ? std::optional(play_->Frames() + std::llround(*seconds * 60.0)) : std::nullopt};
 }
 
 bool SimSession::FinishPicture() {
     if (!picture_) return true;
     while (!picture_->taken) {
-        if (picture_->frame && frames_ < *picture_->frame) Step();
+        if (picture_->frame && play_->Frames() < *picture_->frame) play_->Step();
         else TakePicture();
     }
     return picture_->written;
@@ -162,20 +127,11 @@ bool SimSession::FinishPicture() {
 
 void SimSession::TakePicture() {
     picture_->taken = true;
-    picture_->written = backend_->SaveScreenshot(picture_->file);
-}
-
-bool SimSession::AcceptsTouches() const {
-    const MatchController* controller = MatchController::Instance.Get();
-    return controller && controller->isTouchEffective;
+    picture_->written = play_->SaveScreenshot(picture_->file);
 }
 
 bool SimSession::WaitForBoard() {
-    for (long long waited = 0; !AcceptsTouches() && !IsDecided(); ++waited) {
-        if (waited >= kMaxWaitFrames) return false;
-        Step();
-    }
-    return true;
+    return play_->StepUntil([this] { return HeadlessPlay::BoardAcceptsTouches() || IsDecided(); }, kMaxWaitFrames);
 }
 
 SimSession::TapResult SimSession::Tap(int row, int column) {
@@ -186,10 +142,7 @@ SimSession::TapResult SimSession::Tap(int row, int column) {
     if (!WaitForBoard()) return TapResult::Timeout;
     if (IsDecided()) return TapResult::LevelDecided;
 
-    const glm::vec2 screen =
-        engine::Camera::Main()->WorldToScreenPoint(controller.slotList(row, column)->transform().GetPosition());
-    Step([screen] { engine::Input::SetTouch(true, screen); });
-    Step([screen] { engine::Input::SetTouch(false, screen); });
+    play_->Tap(controller.slotList(row, column)->transform().GetPosition());
     return WaitForBoard() ? TapResult::Done : TapResult::Timeout;
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Backend.h"
+#include "app/HeadlessPlay.h"
 
 class MatchController;
 
@@ -46,7 +46,7 @@ public:
     State CurrentState() const;
     bool IsDecided() const { return CurrentState() != State::Playing; }
     int LevelIndex() const { return levelIndex_; }
-    double SimulatedSeconds() const { return static_cast<double>(frames_) / 60.0; }
+    double SimulatedSeconds() const { return play_->SimulatedSeconds(); }
     MatchController& Controller() const;
 
     static const char* StateName(State state);
@@ -55,12 +55,9 @@ public:
 
 private:
     SimSession() = default;
-    // One frame; `input` feeds the frame's touches.
-    void Step(const std::function<void()>& input = {});
     // Steps until the board accepts touches or the level is decided; false when that does not
     // happen within a generous time.
     bool WaitForBoard();
-    bool AcceptsTouches() const;
     void TakePicture();
 
     struct Picture {
@@ -70,9 +67,7 @@ private:
         bool written = false;
     };
 
-    std::unique_ptr<engine::Backend> backend_;
-    std::string tempRoot_;
+    std::unique_ptr<HeadlessPlay> play_;
     int levelIndex_ = 0;
-    long long frames_ = 0;
     std::optional<Picture> picture_;
 };

@@ -3,11 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "app/HeadlessPlay.h"
 #include "engine/services/ManualClock.h"
 #include "game/types/SceneName.h"
 
-// Runs the real game headless for a test: a temporary data folder, a fixed seed and clock, content
-// from the source tree (or levels written by the test), frames stepped at 1/60 s.
+// Runs the real game headless for a test, as `meadowpop sim` plays it, with a fixed seed and clock
+// and content from the source tree (or levels written by the test).
 class GameHarness {
 public:
     static constexpr float kFrame = 1.f / 60.f;
@@ -17,7 +18,7 @@ public:
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
-    const std::string& DataDir() const { return dataDir_; }
+    const std::string& DataDir() const { return play_->DataDir(); }
     engine::ManualClock& Clock() { return clock_; }
 
     // Makes `xml` the document of level `levelIndex`, read as the game reads its shipped levels; the
@@ -43,8 +44,8 @@ private:
     // The file name of level `levelIndex`'s documents in the test's own copy of the content.
     std::string OwnContentFile(int levelIndex);
 
-    std::string root_;
-    std::string dataDir_;
-    std::string contentDir_;
+    // Before the play: the world is torn down while the clock still stands.
     engine::ManualClock clock_;
+    std::unique_ptr<HeadlessPlay> play_;
+    std::string contentDir_;
 };

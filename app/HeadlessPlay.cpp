@@ -1,0 +1,99 @@
+#include "app/HeadlessPlay.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/Input.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/services/Host.h"
+#include "engine/services/Prefs.h"
+#include "engine/services/Random.h"
+#include "engine/services/Resources.h"
+#include "game/match/MatchController.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kViewWidth = 720;
+constexpr int kViewHeight = 1280;
+
+std::string MakeTempDir(const std::string& prefix) {
+    std::error_code error;
+    std::string pattern = (fs::temp_directory_path(error) / (prefix + "-XXXXXX")).string();
+    return !error && mkdtemp(pattern.data()) ? pattern : std::string();
+}
+}  // namespace
+
+std::unique_ptr<HeadlessPlay> HeadlessPlay::Open(const Options& options, std::string& error) {
+    std::unique_ptr<HeadlessPlay> play(new HeadlessPlay());
+    play->tempDir_ = MakeTempDir(options.tempPrefix);
+    if (play->tempDir_.empty()) {
+        error = "cannot make a temporary folder";
+        return nullptr;
+    }
+    play->dataDir_ = options.dataDir.empty() ? play->tempDir_ + "/data" : options.dataDir;
+
+    engine::World::Reset();
+    engine::Input::Reset();
+    engine::Host::ClearSentMessages();
+    engine::Application::ClearQuitRequest();
+    engine::Random::Seed(options.seed);
+    engine::Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
+    engine::Resources::SetAssetDir(MEADOWPOP_ASSET_DIR);
+    play->backend_ = engine::CreateHeadlessBackend(kViewWidth, kViewHeight);
+    if (!engine::Prefs::Open(play->dataDir_)) {
+        error = "cannot open the data folder " + play->dataDir_;
+        return nullptr;
+    }
+    return play;
+}
+
+HeadlessPlay::~HeadlessPlay() {
+    engine::World::Reset();
+    engine::Prefs::Close();
+    engine::Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
+    if (!tempDir_.empty()) {
+        std::error_code ignored;
+        fs::remove_all(tempDir_, ignored);
+    }
+}
+
+double HeadlessPlay::SimulatedSeconds() const { return static_cast<double>(frames_) / 60.0; }
+
+void HeadlessPlay::Step(const std::function<void()>& input) {
+    if (input) input();
+    engine::World::Get().Frame(backend_->DeltaTime());
+    // This frame's presses are spent; touches set before the next step belong to it.
+    backend_->PollEvents();
+    ++frames_;
+    if (onFrame_) onFrame_();
+}
+
+bool HeadlessPlay::StepUntil(const std::function<bool()>& done, long long maxFrames) {
+    for (long long stepped = 0; !done(); ++stepped) {
+        if (stepped >= maxFrames) return false;
+        Step();
+    }
+    return true;
+}
+
+void HeadlessPlay::Tap(const glm::vec3& worldPosition) {
+    const glm::vec2 screen = engine::Camera::Main()->WorldToScreenPoint(worldPosition);
+    Step([screen] { engine::Input::SetTouch(true, screen); });
+    Step([screen] { engine::Input::SetTouch(false, screen); });
+}
+
+void HeadlessPlay::Restart() {
+    engine::World::Reset();
+    engine::Prefs::Close();
+    engine::Prefs::Open(dataDir_);
+}
+
+bool HeadlessPlay::SaveScreenshot(const std::string& file) { return backend_->SaveScreenshot(file); }
+
+bool HeadlessPlay::BoardAcceptsTouches() {
+    const MatchController* controller = MatchController::Instance.Get();
+    return controller && controller->isTouchEffective;
+}
