@@ -1,11 +1,13 @@
 #include "game/board/EffectBurst.h"
 
+#include <array>
 #include <string>
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/Resources.h"
+#include "game/types/BombType.h"
 #include "game/types/SortingLayer.h"
 
 void EffectBurst::OnEnable() {
@@ -80,21 +82,26 @@ void BuildBurst(engine::GameObject& root, const BurstLook& look, glm::vec3 viewR
 }
 
 // The colours of the six pieces, for the sparks of their pops.
-constexpr glm::vec4 kPieceColours[] = {
-    {1.f, 0.36f, 0.42f, 1.f}, {1.f, 0.8f, 0.25f, 1.f}, {0.45f, 0.88f, 0.4f, 1.f},
-    {0.4f, 0.66f, 1.f, 1.f},  {0.74f, 0.5f, 1.f, 1.f}, {1.f, 0.55f, 0.8f, 1.f},
-};
+constexpr std::array<glm::vec4, ColourCount> kPieceColours{{
+    {1.f, 0.36f, 0.42f, 1.f},
+    {1.f, 0.8f, 0.25f, 1.f},
+    {0.45f, 0.88f, 0.4f, 1.f},
+    {0.4f, 0.66f, 1.f, 1.f},
+    {0.74f, 0.5f, 1.f, 1.f},
+    {1.f, 0.55f, 0.8f, 1.f},
+}};
 
 BurstLook DesItemLook(int colour) {
-    static const char* const sprites[] = {"DesItem1", "DesItem2", "DesItem3", "DesItem4", "DesItem5", "DesItem6"};
+    static constexpr std::array<const char*, ColourCount> sprites{"DesItem1", "DesItem2", "DesItem3",
+                                                                  "DesItem4", "DesItem5", "DesItem6"};
     // Sparks thrown out all round that drop a little as they fade.
-    return {sprites[colour - 1],       1.1f, 0.5f,         1.15f, 0.45f, "Particle", {0.12f, 0.24f},
-            kPieceColours[colour - 1], 10,   {1.2f, 2.4f}, 90.f,  360.f, {0.f, -4.f}};
+    return {sprites[ColourIndex(colour)],       1.1f, 0.5f,         1.15f, 0.45f, "Particle", {0.12f, 0.24f},
+            kPieceColours[ColourIndex(colour)], 10,   {1.2f, 2.4f}, 90.f,  360.f, {0.f, -4.f}};
 }
 
 struct DesItemTemplates {
     DesItemTemplates() {
-        for (int colour = 1; colour <= 6; ++colour) {
+        for (int colour = 1; colour <= ColourCount; ++colour) {
             engine::Resources::RegisterTemplate(
                 "Prefab/Effect/DesItem" + std::to_string(colour),
                 [colour](engine::GameObject& root) { BuildBurst(root, DesItemLook(colour)); });

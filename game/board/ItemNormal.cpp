@@ -1,7 +1,5 @@
 #include "game/board/ItemNormal.h"
 
-#include <algorithm>
-
 #include "engine/anim/Tweens.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/services/Random.h"
@@ -14,7 +12,6 @@
 #include "game/types/SortingLayer.h"
 
 namespace {
-constexpr int kColours = 6;
 constexpr int kBlastScore = 60;
 constexpr float kShrinkTime = 0.2f;
 constexpr float kBusyTime = 0.25f;
@@ -24,12 +21,9 @@ constexpr float kHintScale = 1.1f;
 constexpr float kHintLegTime = 0.25f;
 constexpr int kHintLegs = 4;
 
-constexpr std::array<EffectType, kColours> kDesEffects{EffectType::DesItem1, EffectType::DesItem2,
-                                                       EffectType::DesItem3, EffectType::DesItem4,
-                                                       EffectType::DesItem5, EffectType::DesItem6};
-
-// Index of a colour's picture; colours outside 1 to 6 show the nearest one.
-std::size_t ColourIndex(int value) { return static_cast<std::size_t>(std::clamp(value, 1, kColours) - 1); }
+constexpr std::array<EffectType, ColourCount> kDesEffects{EffectType::DesItem1, EffectType::DesItem2,
+                                                          EffectType::DesItem3, EffectType::DesItem4,
+                                                          EffectType::DesItem5, EffectType::DesItem6};
 }  // namespace
 
 void ItemNormal::Init(int x, int y, int value) {
@@ -79,17 +73,17 @@ void ItemNormal::ShrinkAway(bool hitNeighbours) {
 
 const ItemNormal::Pictures& ItemNormal::PicturesOf(int kind) const {
     switch (kind) {
-        case 1: return bomb1Sprite;
-        case 2: return bomb2Sprite;
-        case 3: return bomb3Sprite;
-        case 4: return bomb4Sprite;
+        case ToInt(BombType::BombLine): return bomb1Sprite;
+        case ToInt(BombType::BombRow): return bomb2Sprite;
+        case ToInt(BombType::BombCircle): return bomb3Sprite;
+        case ToInt(BombType::BombColor): return bomb4Sprite;
         default: return itemSprite;
     }
 }
 
 void ItemNormal::ShowBombType(int value) {
     bombType = value;
-    if (value < 0 || value > 4) return;
+    if (value < 0 || value > ToInt(BombType::BombColor)) return;
     picture->sprite = PicturesOf(value)[ColourIndex(Value)];
 }
 
@@ -107,14 +101,14 @@ engine::Task ItemNormal::ShowDesEffect() {
     const glm::vec3 position = transform().GetPosition();
     const int colour = Value;
     co_await engine::Wait(kEffectDelay);
-    const bool known = colour >= 1 && colour <= kColours;
-    ShowPooledEffect(known ? kDesEffects[ColourIndex(colour)] : EffectType::DesItem1, position, kEffectLifetime);
+    ShowPooledEffect(IsColour(colour) ? kDesEffects[ColourIndex(colour)] : EffectType::DesItem1, position,
+                     kEffectLifetime);
 }
 
 namespace {
 ItemNormal::Pictures PicturesNamed(const std::string& suffix) {
     ItemNormal::Pictures pictures;
-    for (int colour = 1; colour <= kColours; ++colour) {
+    for (int colour = 1; colour <= ColourCount; ++colour) {
         pictures[ColourIndex(colour)] = "ItemNormal" + std::to_string(colour) + suffix;
     }
     return pictures;

@@ -6,12 +6,13 @@
 #include "engine/core/Task.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/ItemBase.h"
+#include "game/types/BombType.h"
 
 // An ordinary piece of one of six colours (Value 1 to 6): the pieces the player taps. It shows the
 // bomb that its group would leave.
 class ItemNormal : public ItemBase {
 public:
-    using Pictures = std::array<std::string, 6>;
+    using Pictures = std::array<std::string, ColourCount>;
 
     // The bomb preview shown: 0 none, 1 line, 2 row, 3 circle, 4 colour. Kept from the piece's last
     // use until the next preview pass sets it.

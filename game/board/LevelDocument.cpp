@@ -6,14 +6,13 @@
 #include <optional>
 #include <pugixml.hpp>
 
+#include "game/types/BombType.h"
 #include "game/types/EnumNames.h"
 
 namespace {
 
 constexpr std::string_view whitespace = " \t\r\n\v\f";
 constexpr std::size_t shownLengthMax = 24;
-constexpr int colourMin = 1;
-constexpr int colourMax = 6;
 
 std::string_view Trim(std::string_view text) {
     const std::size_t first = text.find_first_not_of(whitespace);
@@ -260,8 +259,9 @@ LevelDocument Read(pugi::xml_node levelData) {
     for (const std::string_view entry : colours.Entries(true)) {
         const Place place = Place::Entry(index++);
         const int colour = colours.Number(entry, place);
-        if (colour < colourMin || colour > colourMax) {
-            colours.Fail(place.Describe() + "colour " + std::to_string(colour) + " is not 1 to 6");
+        if (!IsColour(colour)) {
+            colours.Fail(place.Describe() + "colour " + std::to_string(colour) + " is not 1 to " +
+                         std::to_string(ColourCount));
         }
         document.normalItemColor.push_back(colour);
     }

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Resources.h"
 #include "game/bombs/BombCorssEffect.h"
+#include "game/types/BombType.h"
 #include "game/types/SortingLayer.h"
 
 void EffectClip::OnEnable() {
@@ -27,12 +28,12 @@ constexpr vec4 kWhite{1.f};
 constexpr vec4 kFire{1.f, 0.62f, 0.2f, 1.f};
 constexpr vec4 kLight{0.8f, 0.94f, 1.f, 1.f};
 // The six piece colours, for the bursts of the colour bombs.
-constexpr std::array<vec4, 6> kPieceColours{{{1.f, 0.36f, 0.42f, 1.f},
-                                             {1.f, 0.8f, 0.25f, 1.f},
-                                             {0.45f, 0.88f, 0.4f, 1.f},
-                                             {0.4f, 0.66f, 1.f, 1.f},
-                                             {0.74f, 0.5f, 1.f, 1.f},
-                                             {1.f, 0.55f, 0.8f, 1.f}}};
+constexpr std::array<vec4, ColourCount> kPieceColours{{{1.f, 0.36f, 0.42f, 1.f},
+                                                       {1.f, 0.8f, 0.25f, 1.f},
+                                                       {0.45f, 0.88f, 0.4f, 1.f},
+                                                       {0.4f, 0.66f, 1.f, 1.f},
+                                                       {0.74f, 0.5f, 1.f, 1.f},
+                                                       {1.f, 0.55f, 0.8f, 1.f}}};
 
 engine::GameObject* AddPart(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                             glm::vec2 size, vec4 color = kWhite, int order = 0, float turn = 0.f) {
@@ -149,7 +150,7 @@ void BuildBombColorEffect(engine::GameObject& root) {
     AddPart(root, "Orb", "BombColor1", {0.45f, 0.45f}, kWhite, 1);
     AddPart(root, "Shine", "Sparkle", {0.9f, 0.9f}, kWhite, 2);
     auto* skeleton = root.AddComponent<engine::SkeletonAnimation>();
-    for (int colour = 1; colour <= 6; ++colour) {
+    for (int colour = 1; colour <= ColourCount; ++colour) {
         AnimationClip clip(colour == 1 ? "animation" : "animation" + std::to_string(colour), 0.8f);
         clip.Frames("Orb", {{0.f, "BombColor" + std::to_string(colour)}});
         clip.Scale("Orb", {{0.f, vec3(1.f)}, {0.4f, vec3(1.1f)}, {0.8f, vec3(1.f)}});
@@ -311,8 +312,8 @@ struct BombEffectTemplates {
         add("MixBombEffect", BuildMixBombEffect);
         add("BombCircleCircle", BuildBombCircleCircle);
         add("BombCircleMixLine", BuildBombCircleMixLine);
-        for (int colour = 1; colour <= 6; ++colour) {
-            const vec4 tint = kPieceColours[static_cast<std::size_t>(colour - 1)];
+        for (int colour = 1; colour <= ColourCount; ++colour) {
+            const vec4 tint = kPieceColours[ColourIndex(colour)];
             add("DesDisco" + std::to_string(colour), [tint](engine::GameObject& root) { BuildDesDisco(root, tint); });
         }
     }

@@ -20,7 +20,6 @@
 #include "game/types/SortingLayer.h"
 
 namespace {
-constexpr int kColours = 6;
 constexpr float kSquashTime = 0.15f;
 constexpr float kLeadTime = 0.3f;
 constexpr float kFadeDelay = 0.25f;
@@ -41,16 +40,13 @@ constexpr float kTwoColourTime = 2.f;
 constexpr float kBoltLifetimePerUnit = 0.2f;
 constexpr float kLineTipScale = 0.8f;
 
-constexpr std::array<EffectType, kColours> kDiscoBursts{EffectType::DesDisco1, EffectType::DesDisco2,
-                                                        EffectType::DesDisco3, EffectType::DesDisco4,
-                                                        EffectType::DesDisco5, EffectType::DesDisco6};
+constexpr std::array<EffectType, ColourCount> kDiscoBursts{EffectType::DesDisco1, EffectType::DesDisco2,
+                                                           EffectType::DesDisco3, EffectType::DesDisco4,
+                                                           EffectType::DesDisco5, EffectType::DesDisco6};
 
 MatchController& Controller() { return *MatchController::Instance.Get(); }
 ObjectPool<EffectType>& EffectPool() { return *ManagerPool::Instance()->poolEffect; }
 void PlaySound(SoundName sound) { ManagerAudio::Instance()->PlaySound(sound); }
-
-// Picture index of a colour; authored colours beyond 1 to 6 show the nearest one.
-std::size_t ColourIndex(int colour) { return static_cast<std::size_t>(std::clamp(colour, 1, kColours) - 1); }
 
 void ShowTurnedEffect(EffectType kind, glm::vec3 position, float angle, float lifetime) {
     if (engine::GameObject* effect = ShowPooledEffect(kind, position, lifetime))
@@ -64,9 +60,9 @@ bool IsColorKind(BombEffectType kind) {
 
 void ItemBomb::Init(int x, int y, int value) {
     isShowBombTip = false;
-    bombType = value / 10;
-    int colour = value % 10;
-    if (colour == 0) {
+    bombType = BombTypeOfValue(value);
+    int colour = ColourOfValue(value);
+    if (colour == AnyColour) {
         const std::vector<int>& colours = Controller().matchMap->normalItemColor;
         colour = colours[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(colours.size())))];
     }
@@ -74,7 +70,7 @@ void ItemBomb::Init(int x, int y, int value) {
     CanFall = true;
     CanMatch = true;
     if (const Pictures* pictures = PicturesOf(bombType)) bombSpriteRenderer->sprite = (*pictures)[ColourIndex(Value)];
-    bombRope->SetActive(bombType == 3);
+    bombRope->SetActive(bombType == ToInt(BombType::BombCircle));
     ItemType = ItemType::ItemBomb;
     bombEffectType = static_cast<BombEffectType>(bombType);
 }
@@ -141,7 +137,8 @@ void ItemBomb::ShowBombTip(bool isShow) {
     tipEfect = tip;
     tip->SetParent(gameObject, false);
     tip->transform.localPosition = glm::vec3(0.f);
-    const float k = bombType == 1 || bombType == 2 ? kLineTipScale : 1.f;
+    const bool lying = bombType == ToInt(BombType::BombLine) || bombType == ToInt(BombType::BombRow);
+    const float k = lying ? kLineTipScale : 1.f;
     const glm::vec3 scale(Controller().matchMap->scale * k);
     tip->transform.localScale = scale;
     if (tip->ChildCount() > 0) tip->Child(0)->transform.localScale = scale;
@@ -276,9 +273,12 @@ engine::Task ItemBomb::ColorBlast(ColorBlastKind kind) {
                 case ColorBlastKind::Clear: Controller().StartCoroutine(ThunderEffect(piece, 0, false)); break;
                 // Line bombs in even rows, row bombs in odd ones.
                 case ColorBlastKind::LineOrRow:
-                    Controller().StartCoroutine(ThunderEffect(piece, x % 2 == 0 ? 10 : 20, false));
+                    Controller().StartCoroutine(
+                        ThunderEffect(piece, BombValue(x % 2 == 0 ? BombType::BombLine : BombType::BombRow), false));
                     break;
-                case ColorBlastKind::Circle: Controller().StartCoroutine(ThunderEffect(piece, 30, false)); break;
+                case ColorBlastKind::Circle:
+                    Controller().StartCoroutine(ThunderEffect(piece, BombValue(BombType::BombCircle), false));
+                    break;
             }
             co_await engine::Wait(kind == ColorBlastKind::Circle ? 0.1 : 0.05);
         }
@@ -325,7 +325,7 @@ ItemBomb::ColorEffects ItemBomb::OpenColorBlast(bool hidePicture) {
         effects.disco->transform.SetPosition(Position());
         effects.disco->transform.localScale = glm::vec3(2.f * Controller().matchMap->scale);
         const std::string animation =
-            Value >= 2 && Value <= kColours ? "animation" + std::to_string(Value) : "animation";
+            Value >= 2 && Value <= ColourCount ? "animation" + std::to_string(Value) : "animation";
         if (auto* skeleton = effects.disco->GetComponent<engine::SkeletonAnimation>())
             skeleton->SetAnimation(0, animation, true);
         effects.disco->SetActive(true);
@@ -369,7 +369,8 @@ engine::Task ItemBomb::ThunderEffect(ItemBase* item, int bombValue, bool isBomb)
     // A piece another blast struck while the bolt flew is gone already: it is neither converted
     // nor marked, so it is not cleared twice.
     if (IsStruck(Controller().itemList(x, y))) co_return;
-    if (bombValue == 10 || bombValue == 20 || bombValue == 30) {
+    if (bombValue == BombValue(BombType::BombLine) || bombValue == BombValue(BombType::BombRow) ||
+        bombValue == BombValue(BombType::BombCircle)) {
         Controller().itemList(x, y)->Replace(ItemType::ItemBomb, bombValue, true);
         co_await engine::Wait(kConvertTime);
         if (IsStruck(Controller().itemList(x, y))) co_return;
@@ -384,7 +385,7 @@ engine::Task ItemBomb::ThunderEffect(ItemBase* item, int bombValue, bool isBomb)
 }
 
 void ItemBomb::DesDisco() {
-    const EffectType burst = Value >= 1 && Value <= kColours ? kDiscoBursts[ColourIndex(Value)] : EffectType::DesDisco1;
+    const EffectType burst = IsColour(Value) ? kDiscoBursts[ColourIndex(Value)] : EffectType::DesDisco1;
     ShowPooledEffect(burst, Position(), kBlastEffectTime);
 }
 
@@ -426,10 +427,10 @@ glm::vec3 ItemBomb::CellPosition(int x, int y) const { return Controller().slotL
 
 const ItemBomb::Pictures* ItemBomb::PicturesOf(int kind) const {
     switch (kind) {
-        case 1: return &bomb1Sprite;
-        case 2: return &bomb2Sprite;
-        case 3: return &bomb3Sprite;
-        case 4: return &bomb4Sprite;
+        case ToInt(BombType::BombLine): return &bomb1Sprite;
+        case ToInt(BombType::BombRow): return &bomb2Sprite;
+        case ToInt(BombType::BombCircle): return &bomb3Sprite;
+        case ToInt(BombType::BombColor): return &bomb4Sprite;
         default: return nullptr;
     }
 }
@@ -437,7 +438,7 @@ const ItemBomb::Pictures* ItemBomb::PicturesOf(int kind) const {
 namespace {
 ItemBomb::Pictures PicturesNamed(const std::string& kind) {
     ItemBomb::Pictures pictures;
-    for (int colour = 1; colour <= kColours; ++colour) pictures[ColourIndex(colour)] = kind + std::to_string(colour);
+    for (int colour = 1; colour <= ColourCount; ++colour) pictures[ColourIndex(colour)] = kind + std::to_string(colour);
     return pictures;
 }
 

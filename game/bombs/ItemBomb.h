@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/ItemBase.h"
 #include "game/types/BombEffectType.h"
+#include "game/types/BombType.h"
 #include "game/types/EffectType.h"
 
 // The bomb a large group leaves behind, or a booster places. Value is its colour; it is created
@@ -18,7 +19,7 @@
 // bomb has gone back to its pool.
 class ItemBomb : public ItemBase {
 public:
-    using Pictures = std::array<std::string, 6>;
+    using Pictures = std::array<std::string, ColourCount>;
 
     // 1 line, 2 row, 3 circle, 4 colour.
     int bombType = 0;

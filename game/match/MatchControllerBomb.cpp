@@ -7,6 +7,7 @@
 #include "game/bombs/ItemBomb.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/match/MatchController.h"
+#include "game/types/BombType.h"
 #include "game/types/SortingLayer.h"
 
 namespace {
@@ -19,17 +20,20 @@ constexpr float kMixEffectTime = 1.f;
 // The blast of a group from its strongest bomb kind and the strongest of the others (0 for none).
 BombEffectType CombinedBlast(int firstBombType, int secondBombType) {
     switch (firstBombType) {
-        case 1: return secondBombType == 0 ? BombEffectType::BombLine : BombEffectType::BombLine_Row;
-        case 2: return secondBombType == 0 ? BombEffectType::BombRow : BombEffectType::BombLine_Row;
-        case 3:
+        case ToInt(BombType::BombLine):
+            return secondBombType == 0 ? BombEffectType::BombLine : BombEffectType::BombLine_Row;
+        case ToInt(BombType::BombRow):
+            return secondBombType == 0 ? BombEffectType::BombRow : BombEffectType::BombLine_Row;
+        case ToInt(BombType::BombCircle):
             if (secondBombType == 0) return BombEffectType::BombCircle;
-            return secondBombType == 3 ? BombEffectType::BombCircle_Circle : BombEffectType::BombCircle_Line;
-        case 4:
+            return secondBombType == ToInt(BombType::BombCircle) ? BombEffectType::BombCircle_Circle
+                                                                 : BombEffectType::BombCircle_Line;
+        case ToInt(BombType::BombColor):
             switch (secondBombType) {
-                case 1: return BombEffectType::BombColor_Line;
-                case 2: return BombEffectType::BombColor_Row;
-                case 3: return BombEffectType::BombColor_Circle;
-                case 4: return BombEffectType::BombColor_Color;
+                case ToInt(BombType::BombLine): return BombEffectType::BombColor_Line;
+                case ToInt(BombType::BombRow): return BombEffectType::BombColor_Row;
+                case ToInt(BombType::BombCircle): return BombEffectType::BombColor_Circle;
+                case ToInt(BombType::BombColor): return BombEffectType::BombColor_Color;
                 default: return BombEffectType::BombColor;
             }
         default: return static_cast<BombEffectType>(firstBombType);

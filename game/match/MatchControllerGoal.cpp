@@ -15,6 +15,7 @@
 #include "game/match/MatchController.h"
 #include "game/match/UIMove.h"
 #include "game/platform/SystemPorting.h"
+#include "game/types/BombType.h"
 
 namespace {
 constexpr float kCompleteTipScale = 1000.f;
@@ -107,7 +108,9 @@ void MatchController::StepBonusAni() {
         if (itemList(x, y)->ItemType == ItemType::ItemNormal) break;
     }
     if (slotList(x, y)->SlotType == SlotType::SlotNull) return;
-    const int bombValue = engine::Random::Range(1, 3) * 10;
+    // A line or a row bomb.
+    const int bombValue =
+        BombValue(static_cast<BombType>(engine::Random::Range(ToInt(BombType::BombLine), ToInt(BombType::BombCircle))));
     auto placeBomb = [self = engine::Weak<MatchController>(this), x, y, bombValue] {
         MatchController* controller = self.Get();
         if (!controller) return;

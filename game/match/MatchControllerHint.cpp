@@ -17,9 +17,9 @@
 #include "game/match/UITarget.h"
 #include "game/match/UITipText.h"
 #include "game/platform/SystemPorting.h"
+#include "game/types/BombType.h"
 
 namespace {
-constexpr int kColours = 6;
 // A shuffle that has not found a move after this many passes gives up: the ordinary pieces stand
 // where no arrangement of them makes a move.
 constexpr int kMaxShufflePasses = 1000;
@@ -62,10 +62,10 @@ bool MatchController::HaveMatchItem() {
 }
 
 bool MatchController::CanResetMap() {
-    std::array<int, kColours + 1> perColour{};
+    std::array<int, ColourCount + 1> perColour{};
     for (const ItemBase* item : itemList) {
         if (item->ItemType == ItemType::ItemBomb) return true;
-        if (item->ItemType == ItemType::ItemNormal && item->Value >= 1 && item->Value <= kColours)
+        if (item->ItemType == ItemType::ItemNormal && IsColour(item->Value))
             ++perColour[static_cast<std::size_t>(item->Value)];
     }
     return std::any_of(perColour.begin(), perColour.end(), [](int count) { return count >= 2; });

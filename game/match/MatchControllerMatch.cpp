@@ -10,6 +10,7 @@
 #include "game/frame/ManagerAudio.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIScore.h"
+#include "game/types/BombType.h"
 
 namespace {
 constexpr int kScorePerPiece = 20;
@@ -78,7 +79,7 @@ engine::Task MatchController::SetBomb(ItemBase* item) {
     co_await engine::Wait(kGatheredTime);
     for (ItemNormal* normal : gathered) normal->SetLayer(SortingLayer::Item);
 
-    touched->Replace(ItemType::ItemBomb, touched->Value + touched->bombType * 10, true);
+    touched->Replace(ItemType::ItemBomb, BombValue(static_cast<BombType>(touched->bombType), touched->Value), true);
     if (SlotBase* slot = slotList(touched->X, touched->Y); slot->SlotType == SlotType::SlotBubble) {
         static_cast<SlotBubble*>(slot)->BreakBubble();
     }

@@ -14,6 +14,7 @@
 #include "game/frame/ManagerAudio.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIMove.h"
+#include "game/types/BombType.h"
 
 namespace {
 constexpr float kHintIdleTime = 10.f;
@@ -39,9 +40,9 @@ void StopMoveTip(ItemBase* item) {
 
 // The preview every piece of a group shows; a group of 5 or 6 lets each piece choose line or row.
 int PreviewOfGroup(std::size_t groupSize) {
-    if (groupSize >= 9) return 4;
-    if (groupSize >= 7) return 3;
-    if (groupSize >= 5) return engine::Random::Range(-10, 10) < 0 ? 2 : 1;
+    if (groupSize >= 9) return ToInt(BombType::BombColor);
+    if (groupSize >= 7) return ToInt(BombType::BombCircle);
+    if (groupSize >= 5) return ToInt(engine::Random::Range(-10, 10) < 0 ? BombType::BombRow : BombType::BombLine);
     return 0;
 }
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/fx/MyTool.h"
 #include "game/match/MatchController.h"
 #include "game/match/TargetSlot.h"
+#include "game/types/BombType.h"
 
 namespace {
 constexpr float kIconScale = 0.8f;
@@ -30,9 +31,9 @@ constexpr float kDipPull = 0.3f;
 constexpr float kIceCreamScale = 2.f;
 constexpr float kIceCreamScaleTime = 0.2f;
 
-// A colour 1 to 6 gives `first` + colour - 1; any other value the first goal kind.
+// A colour gives `first` + colour - 1; any other value the first goal kind.
 TargetType ColourKind(TargetType first, int value) {
-    if (value < 1 || value > 6) return TargetType::TargetItem01;
+    if (!IsColour(value)) return TargetType::TargetItem01;
     return static_cast<TargetType>(ToInt(first) + value - 1);
 }
 
