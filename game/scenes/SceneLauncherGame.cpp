@@ -1,5 +1,7 @@
 #include "game/scenes/SceneLauncherGame.h"
 
+#include <utility>
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/SceneManager.h"
@@ -191,7 +193,7 @@ void BuildHud(engine::GameObject& root, engine::GameObject& canvas) {
 void BuildGameScene() {
     CreateSceneCamera();
     engine::GameObject* root = CreateSceneRoot("GameScene");
-    root->AddComponent<SceneLauncherGame>()->levelIndex = SceneLauncherGame::sceneLevelIndex;
+    root->AddComponent<SceneLauncherGame>()->levelIndex = std::exchange(SceneLauncherGame::sceneLevelIndex, 0);
     engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
     BuildHud(*root, *canvas);
 }

@@ -8,6 +8,7 @@ public:
     // The level the scene opens on, replacing the current level when above 0; the scene builder sets
     // it from `sceneLevelIndex` (0 in normal play, the --level option in development).
     int levelIndex = 0;
+    // Taken by the next Game scene built, so that the level buttons choose the levels after it.
     static inline int sceneLevelIndex = 0;
 
     void OnSceneEnter() override;

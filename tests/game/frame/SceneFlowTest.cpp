@@ -11,6 +11,7 @@
 #include "game/frame/ManagerPool.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/UIBase.h"
+#include "game/map/UILevelList.h"
 #include "game/match/MatchController.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/scenes/SceneLauncherLevel.h"
@@ -117,6 +118,25 @@ TEST_F(SceneFlowTest, GameSceneLevelIndexReplacesTheCurrentLevelOnlyWhenAboveZer
         EXPECT_EQ(ManagerData::Instance()->dataLevel.currentLevelIndex, expected) << sceneIndex;
     }
     SceneLauncherGame::sceneLevelIndex = 0;
+}
+
+TEST_F(SceneFlowTest, TheLevelAskedForAtStartOpensOnceAndTheLevelButtonsChooseAfterIt) {
+    const std::string level =
+        "<LevelData><Move>5</Move><NormalItemColor>1,2</NormalItemColor><ResetItem>1*0</ResetItem>"
+        "<Goal>1*1*5</Goal><MapSize>1,2</MapSize><Map>1*0-1*0,1*0-1*0</Map></LevelData>";
+    game.WriteLevel(2, level);
+    game.WriteLevel(10, level);
+    SceneLauncherGame::sceneLevelIndex = 10;
+    game.OpenScene(SceneName::Game);
+    game.Step(1);
+    ASSERT_EQ(ManagerData::Instance()->dataLevel.currentLevelIndex, 10);
+
+    ChangeSceneTo(SceneName::Level);
+    auto* list = engine::GameObject::Find("/LevelScene/Canvas/UILevelList")->GetComponent<UILevelList>();
+    list->ButtonLevel(2);
+    game.StepSeconds(1.1);
+    EXPECT_EQ(Scenes().NowSceneName, SceneName::Game);
+    EXPECT_EQ(ManagerData::Instance()->dataLevel.currentLevelIndex, 2);
 }
 
 TEST_F(SceneFlowTest, AMalformedLevelIsNotBuiltAndThePlayerGoesBackToTheLevelList) {
