@@ -16,6 +16,7 @@
 #include "game/board/MatchLevelMap.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
+#include "game/match/MatchController.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/types/SceneName.h"
 
@@ -24,6 +25,11 @@ std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/meadowpop";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/meadowpop";
     return ".meadowpop";
+}
+
+bool LevelInPlay() {
+    const MatchController* controller = MatchController::Instance.Get();
+    return controller && controller->matchMap;
 }
 
 std::string FirstScene(const CommandLine& line) {
@@ -42,6 +48,10 @@ int RunGame(const CommandLine& line) {
     const auto language = EnumFromName<LanguageType>(line.language);
     if (!line.panel.empty() && !panel) {
         engine::Log::Error("no panel named '" + line.panel + "' (PanelSetting, PanelLanguage, ...)");
+        return 2;
+    }
+    if (panel && PanelNeedsLevel(*panel) && scene != SceneFileName(SceneName::Game)) {
+        engine::Log::Error("--panel " + line.panel + " opens only over a level in play (--level N, scene 03Game)");
         return 2;
     }
     if (!line.language.empty() && !language) {
@@ -76,15 +86,24 @@ int RunGame(const CommandLine& line) {
     engine::SceneManager::LoadScene(scene);
     if (line.dev) engine::HostConsole::Create()->Queue(consoleCommands);
     engine::World& world = engine::World::Get();
+    int exitCode = 0;
     for (int frame = 0; backend->PollEvents() && !engine::Application::IsQuitRequested(); ++frame) {
         if (line.frames && frame >= *line.frames) break;
         // The scene's launcher starts in the first frame; the panel opens over the started scene.
-        if (panel && frame == 1) ManagerPanel::Instance()->EnterPanel(*panel);
+        if (panel && frame == 1) {
+            if (PanelNeedsLevel(*panel) && !LevelInPlay()) {
+                engine::Log::Error("--panel " + line.panel + " opens only over a level in play, and level " +
+                                   std::to_string(ManagerData::Instance()->dataLevel.currentLevelIndex) +
+                                   " could not be built");
+                exitCode = 2;
+                break;
+            }
+            ManagerPanel::Instance()->EnterPanel(*panel);
+        }
         world.Frame(backend->DeltaTime());
         backend->Present();
     }
-    int exitCode = 0;
-    if (!line.screenshot.empty() && !backend->SaveScreenshot(line.screenshot)) exitCode = 1;
+    if (exitCode == 0 && !line.screenshot.empty() && !backend->SaveScreenshot(line.screenshot)) exitCode = 1;
 
     engine::World::Reset();
     engine::Http::Shutdown();

@@ -62,3 +62,9 @@ struct EnumTable<PanelType> {
         {PanelType::PanelRate, "PanelRate"},
     }};
 };
+
+// Panels that work on the level in play (its score, its board, its moves): they open only over a
+// built level of the Game scene.
+constexpr bool PanelNeedsLevel(PanelType panel) {
+    return panel == PanelType::PanelPass || panel == PanelType::PanelAddMove || panel == PanelType::PanelLevelTool;
+}

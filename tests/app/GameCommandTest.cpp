@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "support/BinaryRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class GameCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "meadowpop-gametest-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // A headless run on a fresh data folder of its own.
+    BinaryRun Game(const std::string& arguments) {
+        const std::string data = dir_ + "/data" + std::to_string(runs_++);
+        return BinaryRun::Of("--headless --frames 20 --data-dir " + data + " " + arguments, dir_);
+    }
+
+    std::string dir_;
+    int runs_ = 0;
+};
+
+TEST_F(GameCommandTest, APanelOfTheLevelInPlayIsRefusedWithoutALevel) {
+    struct Case {
+        const char* arguments;
+        int exitCode;
+    };
+    for (const Case& c : {Case{"--panel PanelPass", 2}, Case{"--scene 02Level --panel PanelPass", 2},
+                          Case{"--scene 05Editor --level 1 --panel PanelPass", 2},
+                          Case{"--level 999 --panel PanelPass", 2}, Case{"--level 1 --panel PanelPass", 0},
+                          Case{"--panel PanelSetting", 0}, Case{"--scene 02Level --panel PanelFail", 0}}) {
+        SCOPED_TRACE(c.arguments);
+        const BinaryRun run = Game(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        if (c.exitCode == 0) continue;
+        const auto named = std::count_if(run.err.begin(), run.err.end(), [](const std::string& line) {
+            return line.find("--panel PanelPass") != std::string::npos;
+        });
+        EXPECT_EQ(named, 1) << "one line says why";
+    }
+}
+
+}  // namespace
