@@ -64,9 +64,10 @@ int SimSession::LevelIndexOfFile(const std::string& levelFile) {
 }
 
 std::unique_ptr<SimSession> SimSession::Open(const Options& options, std::string& error) {
-    const std::optional<std::string> text = engine::Resources::ReadFile(options.levelFile);
+    std::string unreadable;
+    const std::optional<std::string> text = engine::Resources::ReadFile(options.levelFile, &unreadable);
     if (!text) {
-        error = "cannot read the level file " + options.levelFile;
+        error = "the level file " + options.levelFile + " " + unreadable;
         return nullptr;
     }
     const LevelDocumentResult parsed = LevelDocument::Parse(*text);

@@ -1,8 +1,9 @@
 #include "engine/services/Resources.h"
 
+#include <array>
+#include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/services/Log.h"
@@ -54,18 +55,38 @@ void Resources::SetAssetDir(std::string dir) { assetDir = std::move(dir); }
 const std::string& Resources::ContentDir() { return contentDir; }
 const std::string& Resources::AssetDir() { return assetDir; }
 
-std::optional<std::string> Resources::ReadFile(const std::string& filePath) {
+std::optional<std::string> Resources::ReadFile(const std::string& filePath, std::string* fault) {
+    const auto fail = [fault](std::string why) -> std::optional<std::string> {
+        if (fault) *fault = std::move(why);
+        return std::nullopt;
+    };
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(filePath, error);
+    if (error && error != std::errc::no_such_file_or_directory) return fail("cannot be opened: " + error.message());
+    if (!std::filesystem::exists(status)) return fail("does not exist");
+    if (std::filesystem::is_directory(status)) return fail("is a folder");
     std::ifstream in(filePath, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+    if (!in) return fail("cannot be opened");
+    // Read by pieces, so that a device without an end stops at the bound.
+    std::string text;
+    std::array<char, 64 * 1024> piece{};
+    while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
+        text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kTextBytesMax) return fail("is larger than " + std::to_string(kTextBytesMax >> 20) + " MiB");
+    }
+    if (in.bad()) return fail("cannot be read");
+    return text;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
     for (const char* extension : {".xml", ".txt"}) {
-        if (auto text = ReadFile(contentDir + "/" + path + extension)) return text;
+        const std::string file = contentDir + "/" + path + extension;
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) continue;
+        std::string fault;
+        std::optional<std::string> text = ReadFile(file, &fault);
+        if (!text) Log::Error("text resource " + file + " " + fault);
+        return text;
     }
     Log::Error("no text resource at " + path + " under " + contentDir);
     return std::nullopt;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,9 +28,15 @@ public:
     static void SetAssetDir(std::string dir);
     static const std::string& ContentDir();
     static const std::string& AssetDir();
+    // Text files are documents of a few kilobytes; anything past this is not one of them, and reading
+    // it whole (a device, a huge file) would only exhaust memory.
+    static constexpr std::size_t kTextBytesMax = std::size_t{4} << 20;
+
     // The text of a content resource, tried with ".xml" then ".txt"; nothing (and a log line) when absent.
     static std::optional<std::string> LoadText(const std::string& path);
-    static std::optional<std::string> ReadFile(const std::string& filePath);
+    // The whole file, at most kTextBytesMax bytes; otherwise nothing, and `fault` (when given) says why,
+    // to follow the file's name: "does not exist", "is a folder", "is larger than 4 MiB", ...
+    static std::optional<std::string> ReadFile(const std::string& filePath, std::string* fault = nullptr);
 };
 
 // Registers a template from a static initialiser in the file that defines its component.

@@ -23,8 +23,9 @@ std::string editorDir;
 std::optional<std::string> ReadEditorFile(const std::string& name) {
     const std::string dir = editorDir.empty() ? engine::Resources::ContentDir() + "/Map" : editorDir;
     const std::string path = dir + "/" + name + ".xml";
-    std::optional<std::string> text = engine::Resources::ReadFile(path);
-    if (!text) engine::Log::Error(name + ": cannot read " + path);
+    std::string fault;
+    std::optional<std::string> text = engine::Resources::ReadFile(path, &fault);
+    if (!text) engine::Log::Error(name + ": " + path + " " + fault);
     return text;
 }
 

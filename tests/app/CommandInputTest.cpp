@@ -9,10 +9,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class GameCommandTest : public ::testing::Test {
+class CommandInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "meadowpop-gametest-XXXXXX").string();
+        std::string pattern = (fs::temp_directory_path() / "meadowpop-inputtest-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
     }
@@ -24,11 +24,13 @@ protected:
         return BinaryRun::Of("--headless --frames 20 --data-dir " + data + " " + arguments, dir_);
     }
 
+    BinaryRun Sim(const std::string& arguments) { return BinaryRun::Of("sim " + arguments, dir_); }
+
     std::string dir_;
     int runs_ = 0;
 };
 
-TEST_F(GameCommandTest, APanelOfTheLevelInPlayIsRefusedWithoutALevel) {
+TEST_F(CommandInputTest, APanelOfTheLevelInPlayIsRefusedWithoutALevel) {
     struct Case {
         const char* arguments;
         int exitCode;
@@ -45,6 +47,24 @@ TEST_F(GameCommandTest, APanelOfTheLevelInPlayIsRefusedWithoutALevel) {
             return line.find("--panel PanelPass") != std::string::npos;
         });
         EXPECT_EQ(named, 1) << "one line says why";
+    }
+}
+
+TEST_F(CommandInputTest, ALevelFileThatIsNoDocumentIsNamedForWhatItIs) {
+    struct Case {
+        std::string file;
+        std::string says;
+    };
+    fs::create_directory(dir_ + "/Level005.xml");
+    for (const Case& c :
+         {Case{"/dev/zero", "/dev/zero is larger than 4 MiB"}, Case{dir_ + "/Level005.xml", "Level005.xml is a folder"},
+          Case{dir_ + "/Level006.xml", "Level006.xml does not exist"}}) {
+        SCOPED_TRACE(c.file);
+        const BinaryRun run = Sim("--level-file " + c.file);
+        EXPECT_EQ(run.exitCode, 1) << "a level that cannot be played";
+        ASSERT_EQ(run.err.size(), 1u);
+        EXPECT_NE(run.err[0].find(c.says), std::string::npos) << run.err[0];
+        EXPECT_TRUE(run.out.empty());
     }
 }
 

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/services/Resources.h"
+
+namespace fs = std::filesystem;
+using engine::Resources;
+
+namespace {
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "meadowpop-resources-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Write(const std::string& name, std::size_t bytes) {
+        const std::string path = dir_ + "/" + name;
+        std::ofstream(path, std::ios::binary) << std::string(bytes, 'x');
+        return path;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(ResourcesTest, ReadsAWholeFileUpToTheBoundAndSaysWhyOtherwise) {
+    struct Case {
+        std::string path;
+        std::size_t bytes;  // read, when `fault` is empty
+        std::string fault;
+    };
+    fs::create_directory(dir_ + "/Map");
+    for (const Case& c : {Case{Write("small.xml", 12), 12, ""},
+                          Case{Write("bound.xml", Resources::kTextBytesMax), Resources::kTextBytesMax, ""},
+                          Case{Write("over.xml", Resources::kTextBytesMax + 1), 0, "is larger than 4 MiB"},
+                          Case{"/dev/zero", 0, "is larger than 4 MiB"}, Case{dir_ + "/Map", 0, "is a folder"},
+                          Case{dir_ + "/missing.xml", 0, "does not exist"}}) {
+        SCOPED_TRACE(c.path);
+        std::string fault;
+        const std::optional<std::string> text = Resources::ReadFile(c.path, &fault);
+        EXPECT_EQ(fault, c.fault);
+        if (c.fault.empty()) {
+            ASSERT_TRUE(text);
+            EXPECT_EQ(text->size(), c.bytes);
+        } else {
+            EXPECT_FALSE(text);
+        }
+    }
+}
+
+TEST_F(ResourcesTest, ATextResourceThatIsAFolderIsReportedAndNotTakenForAbsent) {
+    fs::create_directories(dir_ + "/Map/Level001.xml");
+    std::ofstream(dir_ + "/Map/Level001.txt") << "<LevelData/>";
+    const std::string previous = Resources::ContentDir();
+    Resources::SetContentDir(dir_);
+    testing::internal::CaptureStderr();
+    const std::optional<std::string> text = Resources::LoadText("Map/Level001");
+    const std::string log = testing::internal::GetCapturedStderr();
+    Resources::SetContentDir(previous);
+    EXPECT_FALSE(text);
+    EXPECT_NE(log.find("Level001.xml is a folder"), std::string::npos) << log;
+}
+
+}  // namespace
