@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,11 @@ public:
     static void ClearDevMessages();
     // Quiets Info lines (errors still go out); headless tools keep stdout and stderr clean.
     static void SetVerbose(bool verbose);
+
+    // Receives each line meant for standard error, without its newline, instead of standard error.
+    using Sink = std::function<void(std::string_view line)>;
+    // An empty sink sends the lines to standard error again. Returns the sink it replaces.
+    static Sink SetSink(Sink sink);
 };
 
 }  // namespace engine

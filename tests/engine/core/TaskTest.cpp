@@ -8,6 +8,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/services/LogCapture.h"
 
 using namespace engine;
 
@@ -133,9 +134,8 @@ TEST_F(TaskTest, ASequenceThatSwitchesOffItsOwnObjectFinishesItsStepAndStops) {
 TEST_F(TaskTest, ASequenceCannotStartOnAnInactiveObject) {
     Runner* runner = MakeRunner();
     runner->gameObject->SetActive(false);
-    testing::internal::CaptureStderr();
+    const LogCapture quiet;
     SequenceHandle handle = runner->StartCoroutine(Parent(log));
-    testing::internal::GetCapturedStderr();
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(handle.IsRunning());
 }

@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/services/Host.h"
 #include "engine/services/HostConsole.h"
+#include "engine/services/LogCapture.h"
 
 using namespace engine;
 
@@ -72,14 +73,13 @@ TEST_F(HostTest, CallbacksArriveBetweenFramesOnTheNamedObject) {
 }
 
 TEST_F(HostTest, ACallbackToAMissingObjectOrMethodIsLoggedAndDropped) {
-    testing::internal::CaptureStderr();
+    LogCapture log;
     Host::Deliver("NoSuchObject", "addGold", "");
     Host::Deliver("SystemNotify", "unknownToMe", "");
     Frames(1);
-    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(calls.empty());
-    EXPECT_NE(log.find("NoSuchObject"), std::string::npos);
-    EXPECT_NE(log.find("unknownToMe"), std::string::npos);
+    EXPECT_TRUE(log.Contains("NoSuchObject")) << log.Text();
+    EXPECT_TRUE(log.Contains("unknownToMe")) << log.Text();
 }
 
 TEST_F(HostTest, ConsoleLinesDeliverTheHostCallbacksAndNothingElse) {
@@ -88,7 +88,7 @@ TEST_F(HostTest, ConsoleLinesDeliverTheHostCallbacksAndNothingElse) {
         ++echoed;
         return arguments == "ok";
     });
-    testing::internal::CaptureStderr();
+    LogCapture log;
     HostConsole::Run("  notifyItemBought   9 ");
     HostConsole::Run("addGold");
     HostConsole::Run("# a comment");
@@ -97,11 +97,10 @@ TEST_F(HostTest, ConsoleLinesDeliverTheHostCallbacksAndNothingElse) {
     HostConsole::Run("hostTestEcho ok");
     HostConsole::Run("hostTestEcho bad");
     Frames(1);
-    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(calls, (std::vector<Call>{{"notifyItemBought", "9"}, {"addGold", ""}}));
     EXPECT_EQ(echoed, 2);
-    EXPECT_NE(log.find("unknown command 'rm'"), std::string::npos);
-    EXPECT_NE(log.find("bad arguments for hostTestEcho"), std::string::npos);
+    EXPECT_TRUE(log.Contains("unknown command 'rm'")) << log.Text();
+    EXPECT_TRUE(log.Contains("bad arguments for hostTestEcho")) << log.Text();
 }
 
 TEST_F(HostTest, ACommandFileRunsInOrderAndWaitsSpaceItOut) {
@@ -110,23 +109,22 @@ TEST_F(HostTest, ACommandFileRunsInOrderAndWaitsSpaceItOut) {
     ASSERT_TRUE(lines);
     HostConsole* console = HostConsole::Create();
     console->Queue(*lines);
-    testing::internal::CaptureStderr();
+    LogCapture log;
     Frames(2);
     EXPECT_EQ(calls, (std::vector<Call>{{"notifyVideoReady", "1"}}));
     Frames(30);
-    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(calls, (std::vector<Call>{{"notifyVideoReady", "1"}, {"addGold", ""}, {"notifyItemBought", "3"}}))
         << "bad waits are skipped, not obeyed";
-    EXPECT_NE(log.find("wait needs seconds"), std::string::npos);
+    EXPECT_TRUE(log.Contains("wait needs seconds")) << log.Text();
     EXPECT_EQ(console->PendingLines(), 0u);
 }
 
 TEST_F(HostTest, UnreadableOrOversizedCommandFilesAreRefused) {
-    testing::internal::CaptureStderr();
+    LogCapture log;
     EXPECT_FALSE(HostConsole::ReadFile(filePath + ".missing"));
     WriteFile(std::string(HostConsole::maxFileBytes + 1, 'a'));
     EXPECT_FALSE(HostConsole::ReadFile(filePath));
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.Lines().size(), 2u) << "each refusal says why: " << log.Text();
 }
 
 TEST_F(HostTest, TheOnScreenConsoleRunsTheTypedLineOnReturn) {

@@ -1,3 +1,4 @@
+#include "engine/services/LogCapture.h"
 #include "engine/services/Prefs.h"
 
 #include <gmock/gmock.h>
@@ -168,7 +169,7 @@ TEST_F(PrefsTest, SetIsDurableWhenTheProcessIsKilledRightAfter) {
 }
 
 TEST_F(PrefsTest, WithoutAStoreReadsDefaultAndWritesNothingWithOneErrorLine) {
-    testing::internal::CaptureStderr();
+    LogCapture log;
     Prefs::SetInt("GoldValue", 5);
     EXPECT_EQ(Prefs::GetInt("GoldValue", 9), 9);
     EXPECT_EQ(Prefs::GetFloat("Volume", 0.5f), 0.5f);
@@ -176,8 +177,7 @@ TEST_F(PrefsTest, WithoutAStoreReadsDefaultAndWritesNothingWithOneErrorLine) {
     EXPECT_FALSE(Prefs::HasKey("GoldValue"));
     Prefs::DeleteKey("GoldValue");
     Prefs::DeleteAll();
-    const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(log.Lines().size(), 1u) << log.Text();
 
     ASSERT_TRUE(Prefs::Open(dataDir));
     EXPECT_FALSE(Prefs::HasKey("GoldValue"));
@@ -185,9 +185,9 @@ TEST_F(PrefsTest, WithoutAStoreReadsDefaultAndWritesNothingWithOneErrorLine) {
 
 TEST_F(PrefsTest, OpenFailsWhenTheFolderCannotBeCreated) {
     writeFile(root / "nested", "a file where the folder should be");
-    testing::internal::CaptureStderr();
+    LogCapture log;
     EXPECT_FALSE(Prefs::Open(dataDir));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(dataDir));
+    EXPECT_THAT(log.Text(), testing::HasSubstr(dataDir));
     EXPECT_FALSE(Prefs::IsOpen());
 }
 
@@ -222,15 +222,14 @@ TEST_P(PrefsUnsoundStoreTest, IsMovedAsideKeptAndReplacedByAFreshStore) {
     GetParam().make(storeFile());
     const std::string original = fs::is_regular_file(storeFile()) ? readFile(storeFile()) : "";
 
-    testing::internal::CaptureStderr();
+    LogCapture log;
     ASSERT_TRUE(Prefs::Open(dataDir));
-    const std::string errors = testing::internal::GetCapturedStderr();
 
     const std::vector<fs::path> moved = movedAside();
     ASSERT_EQ(moved.size(), 1u);
     EXPECT_THAT(moved[0].filename().string(), testing::MatchesRegex(R"(prefs\.sqlite\.corrupt-[0-9]{8}-[0-9]{6})"));
     EXPECT_TRUE(fs::is_directory(moved[0]) || readFile(moved[0]) == original) << "moved store was altered";
-    EXPECT_THAT(errors, testing::HasSubstr(moved[0].string()));
+    EXPECT_THAT(log.Text(), testing::HasSubstr(moved[0].string()));
 
     Prefs::SetInt("GoldValue", 42);
     Prefs::Close();
@@ -254,9 +253,8 @@ TEST_F(PrefsTest, MovingAsideTakesTheJournalFilesAlongAndNeverOverwritesAnEarlie
         writeFile(storeFile(), "not a database " + std::to_string(round) + std::string(600, '!'));
         writeFile(fs::path(dataDir) / "prefs.sqlite-wal", "wal " + std::to_string(round));
         writeFile(fs::path(dataDir) / "prefs.sqlite-shm", "shm " + std::to_string(round));
-        testing::internal::CaptureStderr();
+        const LogCapture quiet;
         ASSERT_TRUE(Prefs::Open(dataDir));
-        testing::internal::GetCapturedStderr();
     }
     std::vector<std::string> rounds;
     for (const fs::path& path : movedAside()) {

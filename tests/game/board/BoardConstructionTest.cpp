@@ -4,6 +4,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/services/LogCapture.h"
 #include "game/board/ItemBase.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
@@ -132,9 +133,9 @@ TEST_F(BoardConstructionTest, AKindWithoutTemplateBuildsNothing) {
     document.cells[1].itemType = static_cast<ItemType>(99);
     const std::size_t idleBefore = ManagerPool::Instance()->poolSlot->IdleCount(SlotType::SlotNormal);
 
-    testing::internal::CaptureStderr();
+    const engine::LogCapture log;
     EXPECT_FALSE(controller.matchMap->InitItemAndSlot(document));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Prefab/Item/"), std::string::npos);
+    EXPECT_TRUE(log.Contains("Prefab/Item/")) << log.Text();
     EXPECT_EQ(controller.itemList(0, 0), before) << "the board stays as it was";
     EXPECT_EQ(ManagerPool::Instance()->poolSlot->IdleCount(SlotType::SlotNormal), idleBefore);
 }

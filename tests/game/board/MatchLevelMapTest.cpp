@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/World.h"
+#include "engine/services/LogCapture.h"
 #include "engine/services/Resources.h"
 #include "game/frame/ManagerScene.h"
 #include "support/LevelText.h"
@@ -14,18 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
-}
 
 void Write(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
@@ -163,9 +152,9 @@ TEST_F(MatchLevelMapLookup, AMissingFileIsOneLogLine) {
     for (const SceneName scene : {SceneName::Game, SceneName::Editor}) {
         ManagerScene::Instance()->NowSceneName = scene;
         MatchLevelMap map;
-        testing::internal::CaptureStderr();
+        const engine::LogCapture log;
         EXPECT_FALSE(map.InitLevel(8));
-        const std::vector<std::string> lines = Lines(testing::internal::GetCapturedStderr());
+        const std::vector<std::string>& lines = log.Lines();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("Level008"), std::string::npos) << lines[0];
     }
@@ -237,9 +226,9 @@ TEST(MatchLevelMap, MalformedDocumentIsOneLogLineAndLeavesTheLevelAsItWas) {
         SCOPED_TRACE(c.message);
         MatchLevelMap map;
         ASSERT_TRUE(map.InitLevelFrom(LevelText({{"Move", "33"}}), "Level006"));
-        testing::internal::CaptureStderr();
+        const engine::LogCapture log;
         EXPECT_FALSE(map.InitLevelFrom(c.text, "Level007"));
-        const std::vector<std::string> lines = Lines(testing::internal::GetCapturedStderr());
+        const std::vector<std::string>& lines = log.Lines();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("Level007: " + c.message), std::string::npos) << lines[0];
         EXPECT_EQ(map.moveValue, 33);

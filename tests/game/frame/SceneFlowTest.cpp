@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/services/LogCapture.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPool.h"
 #include "game/frame/ManagerScene.h"
@@ -142,10 +143,9 @@ TEST_F(SceneFlowTest, TheLevelAskedForAtStartOpensOnceAndTheLevelButtonsChooseAf
 TEST_F(SceneFlowTest, AMalformedLevelIsNotBuiltAndThePlayerGoesBackToTheLevelList) {
     game.WriteLevel(1, "<LevelData><Move>five</Move></LevelData>");
     game.OpenScene(SceneName::Game);
-    testing::internal::CaptureStderr();
+    const engine::LogCapture log;
     game.Step(1);
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("Level001"), std::string::npos) << log;
+    EXPECT_TRUE(log.Contains("Level001")) << log.Text();
     ASSERT_NE(MatchController::Instance.Get(), nullptr);
     EXPECT_EQ(MatchController::Instance->matchMap, nullptr);
     game.StepSeconds(1.1);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/services/LogCapture.h"
 #include "engine/services/Resources.h"
 #include "game/match/MatchTip.h"
 
@@ -79,16 +80,15 @@ class MatchTipFaultTest : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(MatchTipFaultTest, AMalformedDocumentIsOneLogLineAndNoTutorial) {
     MatchTip tip;
     ASSERT_TRUE(tip.InitFrom(TipElements().Document(), "first"));
-    testing::internal::CaptureStderr();
+    const engine::LogCapture log;
     EXPECT_FALSE(tip.InitFrom(GetParam().document, "MatchTip/Level002"));
-    const std::string log = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(tip.tipIndex, MatchTip::kNoTutorial);
     EXPECT_EQ(tip.tipTotalCount, 0);
     EXPECT_TRUE(tip.tipTextName.empty());
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-    EXPECT_NE(log.find("MatchTip/Level002: "), std::string::npos) << log;
-    EXPECT_NE(log.find(GetParam().fault), std::string::npos) << log;
+    ASSERT_EQ(log.Lines().size(), 1u) << log.Text();
+    EXPECT_NE(log.Lines()[0].find("MatchTip/Level002: "), std::string::npos) << log.Text();
+    EXPECT_NE(log.Lines()[0].find(GetParam().fault), std::string::npos) << log.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, MatchTipFaultTest, ::testing::ValuesIn(FaultCases()),
@@ -110,9 +110,9 @@ TEST(MatchTipTest, ALevelWithoutDocumentHasNoTutorialAndLogsNothing) {
     MatchTip tip;
     tip.Init(4);
     EXPECT_EQ(tip.tipTotalCount, 3);
-    testing::internal::CaptureStderr();
+    const engine::LogCapture log;
     tip.Init(5);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(log.Text(), "");
     EXPECT_EQ(tip.tipIndex, MatchTip::kNoTutorial);
     EXPECT_EQ(tip.tipTotalCount, 0);
 

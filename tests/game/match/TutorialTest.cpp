@@ -2,6 +2,7 @@
 
 #include "engine/core/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/services/LogCapture.h"
 #include "game/board/ItemBase.h"
 #include "game/match/MatchTip.h"
 #include "game/match/UIMove.h"
@@ -95,13 +96,13 @@ TEST_F(TutorialTest, AMarkedStepLiftsTheBombThePreviousStepMade) {
 }
 
 TEST_F(TutorialTest, AStepPointingOffTheBoardEndsTheTutorialInsteadOfTheGame) {
-    testing::internal::CaptureStderr();
+    const engine::LogCapture log;
     MatchController& controller =
         Open(kBoard, Tip("TipTapGroup,TipGoal,TipFireBomb", "5,0 % 9,9 % 0,0", "0,0,0", "0,0,0", "5,0|9,9|0,0"));
     EXPECT_EQ(controller.matchTip->tipIndex, 1);
     game.TapCell(5, 0);
     ASSERT_TRUE(game.RunUntilIdle());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("outside the board"), std::string::npos);
+    EXPECT_TRUE(log.Contains("outside the board")) << log.Text();
     EXPECT_EQ(controller.matchTip->tipIndex, controller.matchTip->tipTotalCount);
     EXPECT_EQ(Touchable(controller).size(), 30u);
 }

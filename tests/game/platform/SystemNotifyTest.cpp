@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/services/Host.h"
+#include "engine/services/LogCapture.h"
 #include "engine/services/Prefs.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/PanelBonus.h"
@@ -99,12 +100,11 @@ TEST_F(SystemNotifyTest, ArgumentsThatAreNoProductChangeNothingAndAreLogged) {
         "", "0", "19", "-13", "abc", "9x", " 9", "9 ", "1e3", "99999999999999999999", std::string(5000, '7')};
     for (const std::string& argument : bad) {
         SCOPED_TRACE("argument of " + std::to_string(argument.size()) + " characters: " + argument.substr(0, 20));
-        testing::internal::CaptureStderr();
+        const engine::LogCapture log;
         Callback("notifyItemBought", argument);
-        const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(BonusOpen());
-        EXPECT_NE(log.find("notifyItemBought"), std::string::npos);
-        EXPECT_LT(log.size(), 200u) << "the log shows a short view of the argument";
+        EXPECT_TRUE(log.Contains("notifyItemBought")) << log.Text();
+        EXPECT_LT(log.Text().size(), 200u) << "the log shows a short view of the argument";
     }
     EXPECT_EQ(ManagerData::Instance()->dataGold.GetPiggyBankGoldValue(), 300);
     for (int pack = 0; pack < 6; ++pack) EXPECT_FALSE(ManagerData::Instance()->dataGold.IsGiftBought(pack));
@@ -120,14 +120,13 @@ TEST_F(SystemNotifyTest, VideoReadyShowsTheOffersOnlyForOne) {
     // Each case starts from the previous one's state: only a number changes it.
     const std::vector<Case> cases = {{"1", true}, {"", true},   {"yes", true}, {"0", false},
                                      {"1", true}, {"2", false}, {"x1", false}, {"1", true}};
-    testing::internal::CaptureStderr();
+    const engine::LogCapture quiet;
     for (const Case& c : cases) {
         SCOPED_TRACE("argument '" + c.argument + "'");
         Callback("notifyVideoReady", c.argument);
         EXPECT_EQ(SystemNotify::isVideoReady, c.ready);
         EXPECT_EQ(offer->ActiveSelf(), c.ready);
     }
-    testing::internal::GetCapturedStderr();
 }
 
 TEST_F(SystemNotifyTest, TheVideoFlagOutlivesTheSceneAndSetsTheNextScenesOffers) {

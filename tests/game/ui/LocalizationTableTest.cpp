@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/services/LogCapture.h"
 #include "engine/services/Resources.h"
 #include "game/ui/LocalizationTable.h"
 
@@ -22,9 +23,9 @@ TEST(LocalizationTableTest, ShippedTableHasEveryLabelInAllTwentyLanguagesWithout
     engine::Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
     const auto xml = engine::Resources::LoadText(LocalizationTable::kResource);
     ASSERT_TRUE(xml);
-    testing::internal::CaptureStderr();
+    const engine::LogCapture log;
     const LocalizationTable table = LocalizationTable::Parse(*xml, LocalizationTable::kResource);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the shipped table reads without a complaint";
+    EXPECT_EQ(log.Text(), "") << "the shipped table reads without a complaint";
     for (const char* key :
          {"Play",      "Settings", "Sound",        "Music",          "Language",  "Main menu", "Quit level",
           "Quit game", "Done",     "More games",   "Full",           "Reward",    "Collect",   "Moves",
@@ -50,11 +51,10 @@ struct FaultCase {
 class LocalizationTableFaultTest : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(LocalizationTableFaultTest, IsLoggedAndLeavesUsableTexts) {
-    testing::internal::CaptureStderr();
+    const engine::LogCapture log;
     const LocalizationTable table = LocalizationTable::Parse(GetParam().xml, "test");
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find(GetParam().logged), std::string::npos) << log;
-    EXPECT_NE(log.find("test"), std::string::npos) << "the line names the table: " << log;
+    EXPECT_TRUE(log.Contains(GetParam().logged)) << log.Text();
+    EXPECT_TRUE(log.Contains("test")) << "the line names the table: " << log.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,15 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FaultCase>& param) { return param.param.name; });
 
 TEST(LocalizationTableTest, AMissingTextFallsBackToEnglishAndAnUnknownKeyToNothing) {
-    testing::internal::CaptureStderr();
+    const engine::LogCapture log;
     std::string children = "<English>Collect</English><Greek></Greek>";
     const LocalizationTable table =
         LocalizationTable::Parse("<Labels>" + Label("Collect", children) + "</Labels>", "test");
     EXPECT_EQ(table.Texts("Collect")[ToInt(LanguageType::Hindi)], "Collect");
     EXPECT_EQ(table.Texts("Collect")[ToInt(LanguageType::Greek)], "Collect") << "an empty text counts as missing";
     for (const std::string& text : table.Texts("Reward")) EXPECT_EQ(text, "") << "a label keeps its own text";
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("'Reward' is not in the label table"), std::string::npos) << log;
+    EXPECT_TRUE(log.Contains("'Reward' is not in the label table")) << log.Text();
 }
 
 }  // namespace
