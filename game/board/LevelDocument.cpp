@@ -8,6 +8,7 @@
 
 #include "game/types/BombType.h"
 #include "game/types/EnumNames.h"
+#include "game/types/LockedItem.h"
 
 namespace {
 
@@ -214,8 +215,13 @@ LevelCell ReadCell(const ElementText& map, std::string_view entry, int index, in
     const Place piecePlace = Place::Cell(index, columns, "piece");
     const auto [slotCode, slotValue] = map.EntryNumbers(entry.substr(0, dash), slotPlace, itemNames);
     const auto [itemCode, itemValue] = map.EntryNumbers(piece, piecePlace, itemNames);
-    return {map.CellType(slotCode, slotPlace.Named("type")), slotValue,
-            map.PieceType(itemCode, piecePlace.Named("type")), itemValue};
+    const ItemType itemType = map.PieceType(itemCode, piecePlace.Named("type"));
+    // A lock must name the piece it covers: revealing nothing would leave a hole in the board.
+    if (itemType == ItemType::ItemLock && !LockedItemType(itemValue / 10)) {
+        map.Fail(piecePlace.Named("value").Describe() + "lock " + std::to_string(itemValue) +
+                 " covers no piece kind (kind x 10 + value, kind 1 to 13)");
+    }
+    return {map.CellType(slotCode, slotPlace.Named("type")), slotValue, itemType, itemValue};
 }
 
 void ReadBoard(pugi::xml_node levelData, LevelDocument& document) {

@@ -13,6 +13,7 @@
 #include "game/frame/ManagerPool.h"
 #include "game/frame/ManagerScene.h"
 #include "game/match/MatchController.h"
+#include "game/types/LockedItem.h"
 
 namespace {
 
@@ -32,8 +33,13 @@ std::optional<std::string> ReadEditorFile(const std::string& name) {
 // The first kind the document names that has no object template, as its template path.
 std::optional<std::string> MissingTemplate(const LevelDocument& document) {
     for (const LevelCell& cell : document.cells) {
-        for (std::string path : {"Prefab/Slot/" + std::string(EnumName(cell.slotType)),
-                                 "Prefab/Item/" + std::string(EnumName(cell.itemType))}) {
+        // A lock's covered piece is made when the lock opens, mid-move: it must exist from the start.
+        const ItemType covered = cell.itemType == ItemType::ItemLock
+                                     ? LockedItemType(cell.itemValue / 10).value_or(ItemType::ItemNull)
+                                     : ItemType::ItemNull;
+        for (std::string path :
+             {"Prefab/Slot/" + std::string(EnumName(cell.slotType)),
+              "Prefab/Item/" + std::string(EnumName(cell.itemType)), "Prefab/Item/" + std::string(EnumName(covered))}) {
             if (!engine::Resources::HasTemplate(path)) return path;
         }
     }

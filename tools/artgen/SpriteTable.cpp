@@ -5,6 +5,7 @@ namespace art {
 SpriteTable AllSprites() {
     SpriteTable table;
     AddPieceSprites(table);
+    AddObstacleSprites(table);
     AddBombSprites(table);
     AddCellSprites(table);
     AddGoalSprites(table);

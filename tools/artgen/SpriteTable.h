@@ -25,6 +25,7 @@ struct SpriteDef {
 using SpriteTable = std::vector<SpriteDef>;
 
 void AddPieceSprites(SpriteTable& table);
+void AddObstacleSprites(SpriteTable& table);
 void AddBombSprites(SpriteTable& table);
 void AddCellSprites(SpriteTable& table);
 void AddGoalSprites(SpriteTable& table);

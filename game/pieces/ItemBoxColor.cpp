@@ -1,0 +1,49 @@
+#include "game/pieces/ItemBoxColor.h"
+
+#include "engine/services/Resources.h"
+#include "game/board/PooledEffect.h"
+#include "game/match/MatchController.h"
+
+namespace {
+constexpr float kBusyTime = 0.45f;
+constexpr float kEffectDelay = 0.1f;
+}  // namespace
+
+void ItemBoxColor::Init(int x, int y, int value) {
+    ItemObstacle::Init(x, y, value == 0 ? RandomLevelColour() : value);
+    ItemType = ItemType::ItemBoxColor;
+    CanFall = false;
+    ShowPicture(boxSprite, Value - 1);
+}
+
+void ItemBoxColor::Bomb(bool) { Trigger(Value, true); }
+
+void ItemBoxColor::Match(bool) { Trigger(Value, true); }
+
+void ItemBoxColor::Trigger(int value, bool isShowEffect) {
+    if (!BeginHit()) return;
+    if (value != Value) {
+        RefuseHit();
+        return;
+    }
+    EmptyCell();
+    Pulse([this] { FadeOutRemoval(); });
+    BusyFor(kBusyTime);
+    ReportToGoals(ItemType::ItemBoxNormal, Value);
+    if (isShowEffect) MatchController::Instance->StartCoroutine(ShowDesEffect());
+}
+
+engine::Task ItemBoxColor::ShowDesEffect() {
+    const glm::vec3 position = transform().GetPosition();
+    const EffectType burst = Value >= 1 && Value <= 6 ? static_cast<EffectType>(ToInt(EffectType::DesBox1) + Value - 1)
+                                                      : EffectType::DesBox1;
+    co_await engine::Wait(kEffectDelay);
+    ShowPooledEffect(burst, position, 1.f);
+}
+
+namespace {
+const engine::TemplateRegistration itemBoxColorTemplate("Prefab/Item/ItemBoxColor", [](engine::GameObject& root) {
+    auto* box = BuildObstacle<ItemBoxColor>(root, "ItemBoxColor1");
+    box->boxSprite = ItemObstacle::Numbered("ItemBoxColor", 1, 6);
+});
+}  // namespace

@@ -1,0 +1,53 @@
+#include "game/pieces/ItemEgg.h"
+
+#include "engine/services/Resources.h"
+
+namespace {
+constexpr float kColouredBusyTime = 0.5f;
+constexpr float kHatchedBusyTime = 0.1f;
+}  // namespace
+
+void ItemEgg::Init(int x, int y, int value) {
+    ItemObstacle::Init(x, y, value >= 1 && value <= 6 ? value : 0);
+    ItemType = ItemType::ItemEgg;
+    CanFall = true;
+    ShowPicture(eggSprite, Value);
+}
+
+int ItemEgg::BlastColour() const { return Value == 0 ? RandomLevelColour() : Value; }
+
+void ItemEgg::Bomb(bool) { Trigger(BlastColour(), false); }
+
+void ItemEgg::Match(bool) { Trigger(BlastColour(), false); }
+
+void ItemEgg::Trigger(int value, bool) {
+    if (!BeginHit()) return;
+    if (Value == 0) {
+        // A hit without a colour (a bomb's own value) leaves the egg as it was.
+        if (value < 1 || value > 6) {
+            RefuseHit();
+            return;
+        }
+        Value = value;
+        ShowPicture(eggSprite, Value);
+        Pulse();
+        BusyFor(kColouredBusyTime);
+        return;
+    }
+    if (value != Value) {
+        RefuseHit();
+        return;
+    }
+    ShowEffect(static_cast<EffectType>(ToInt(EffectType::DesEgg1) + Value - 1));
+    EmptyCell();
+    ReportToGoals(ItemType::ItemEgg, Value);
+    InstantRemoval();
+    BusyFor(kHatchedBusyTime);
+}
+
+namespace {
+const engine::TemplateRegistration itemEggTemplate("Prefab/Item/ItemEgg", [](engine::GameObject& root) {
+    auto* egg = BuildObstacle<ItemEgg>(root, "ItemEgg0");
+    egg->eggSprite = ItemObstacle::Numbered("ItemEgg", 0, 6);
+});
+}  // namespace
