@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/services/LogCapture.h"
 #include "engine/services/Resources.h"
 
 namespace fs = std::filesystem;
@@ -59,12 +60,11 @@ TEST_F(ResourcesTest, ATextResourceThatIsAFolderIsReportedAndNotTakenForAbsent) 
     std::ofstream(dir_ + "/Map/Level001.txt") << "<LevelData/>";
     const std::string previous = Resources::ContentDir();
     Resources::SetContentDir(dir_);
-    testing::internal::CaptureStderr();
+    const engine::LogCapture log;
     const std::optional<std::string> text = Resources::LoadText("Map/Level001");
-    const std::string log = testing::internal::GetCapturedStderr();
     Resources::SetContentDir(previous);
     EXPECT_FALSE(text);
-    EXPECT_NE(log.find("Level001.xml is a folder"), std::string::npos) << log;
+    EXPECT_TRUE(log.Contains("Level001.xml is a folder")) << log.Text();
 }
 
 }  // namespace
