@@ -7,6 +7,7 @@
 
 #include "app/SimReport.h"
 #include "app/SimSession.h"
+#include "app/StopSignals.h"
 #include "engine/services/Log.h"
 
 namespace {
@@ -128,10 +129,12 @@ std::string SimUsage() {
            "                     be caught mid-blast (default: once the board has settled)\n"
            "  exit 1: the level file is unreadable or malformed; 2: bad arguments, a tap outside the\n"
            "  board or after the level is decided; 3: the board never settled; 4: the screenshot\n"
-           "  could not be written.\n";
+           "  could not be written. Ended by SIGINT or SIGTERM, it removes its temporary folder and\n"
+           "  ends by that signal.\n";
 }
 
-int RunSim(const std::vector<std::string>& args) {
+namespace {
+int PlaySim(const std::vector<std::string>& args) {
     if (args.size() == 1 && args[0] == "--help") {
         std::fputs(SimUsage().c_str(), stdout);
         return 0;
@@ -172,4 +175,17 @@ int RunSim(const std::vector<std::string>& args) {
         PrintState(*session, static_cast<int>(i + 1));
     }
     return session->FinishPicture() ? 0 : kExitNoScreenshot;
+}
+}  // namespace
+
+int RunSim(const std::vector<std::string>& args) {
+    StopSignals::Install();
+    int exitCode = 0;
+    try {
+        exitCode = PlaySim(args);
+    } catch (const StopSignals::Stopped&) {
+        // The session has unwound: its temporary folder is gone.
+    }
+    StopSignals::EndIfReceived();
+    return exitCode;
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <variant>
 
+#include "app/StopSignals.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Resources.h"
@@ -88,6 +89,8 @@ std::unique_ptr<SimSession> SimSession::Open(const Options& options, std::string
     }
     engine::Resources::SetContentDir(contentDir);
     session->play_->OnFrame([session = session.get()] {
+        // A run told to stop by a signal stops between frames, so it can clean up after itself.
+        StopSignals::ThrowIfReceived();
         const Picture* picture = session->picture_ ? &*session->picture_ : nullptr;
         if (picture && !picture->taken && picture->frame && session->play_->Frames() >= *picture->frame)
             session->TakePicture();

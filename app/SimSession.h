@@ -10,6 +10,7 @@ class MatchController;
 
 // One level played headless, tap by tap: the Game scene built on a level file, with its own data
 // folder, stepped at a fixed 1/60 s. Used by `meadowpop sim`, the level bot and the benchmarks.
+// Once StopSignals has noted a signal, the next frame throws StopSignals::Stopped.
 class SimSession {
 public:
     struct Options {

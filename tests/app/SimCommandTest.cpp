@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -182,5 +184,57 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ScreenshotUnwritable", kLevel.c_str(), "0,3", 4, 2, "cannot write the screenshot",
                   "--screenshot /nonexistent/dir/x.png"}),
     [](const testing::TestParamInfo<ErrorCase>& param) { return param.param.name; });
+
+// A long run: 999 moves of popping the same refilled pair, far more lines than a pipe holds, so the
+// run cannot end before the test has read its first line and sent the signal.
+const std::string kEndless =
+    "<LevelData><Move>999</Move><NormalItemColor>1</NormalItemColor><ResetItem>1*0</ResetItem>"
+    "<Goal>1*1*5000</Goal><MapSize>1,2</MapSize><Map>1*0-1*1,1*0-1*1</Map></LevelData>";
+
+class SimSignalTest : public SimCommandTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SimSignalTest, EndsByTheSignalAndLeavesNoTemporaryFolder) {
+    const std::string file = WriteFile("Endless.xml", kEndless);
+    const std::string tmp = dir_ + "/tmp";
+    fs::create_directory(tmp);
+    std::string taps;
+    for (int i = 0; i < 999; ++i) taps += i ? ";0,0" : "0,0";
+
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        setenv("TMPDIR", tmp.c_str(), 1);
+        execl(MEADOWPOP_BINARY, MEADOWPOP_BINARY, "sim", "--level-file", file.c_str(), "--taps", taps.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    FILE* lines = fdopen(out[0], "r");
+    std::string firstLine;
+    for (int c; (c = std::fgetc(lines)) != EOF && c != '\n';) firstLine += static_cast<char>(c);
+    ASSERT_EQ(firstLine.rfind("{\"tap\":0,", 0), 0u) << firstLine;
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), 1)
+        << "the running sim has its temporary folder";
+
+    kill(child, GetParam());
+    while (std::fgetc(lines) != EOF) {}
+    std::fclose(lines);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam()) << "status " << status;
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(tmp)) left.push_back(entry.path().string());
+    EXPECT_TRUE(left.empty()) << left.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SimSignalTest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const testing::TestParamInfo<int>& param) {
+                             return std::string(param.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                         });
 
 }  // namespace
