@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Host.h"
@@ -60,7 +61,9 @@ HeadlessPlay::~HeadlessPlay() {
     }
 }
 
-double HeadlessPlay::SimulatedSeconds() const { return static_cast<double>(frames_) / 60.0; }
+double HeadlessPlay::SimulatedSeconds() const {
+    return static_cast<double>(frames_) / engine::Time::fixedStepsPerSecond;
+}
 
 void HeadlessPlay::Step(const std::function<void()>& input) {
     if (input) input();

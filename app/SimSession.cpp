@@ -7,6 +7,7 @@
 
 #include "app/StopSignals.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/services/Log.h"
 #include "engine/services/Resources.h"
 #include "game/board/LevelDocument.h"
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int kDefaultLevel = 100;
 // Far longer than any opening sequence, move or step bonus takes.
-constexpr long long kMaxWaitFrames = 600 * 60;
+constexpr long long kMaxWaitFrames = 600 * engine::Time::fixedStepsPerSecond;
 
 // The shipped content with the level file standing in for the level: every folder but the levels
 // is linked, so tutorials and texts are the real ones.
@@ -117,7 +118,9 @@ SimSession::~SimSession() = default;
 MatchController& SimSession::Controller() const { return *MatchController::Instance.Get(); }
 
 void SimSession::SchedulePicture(const std::string& file, std::optional<double> seconds) {
-    picture_ = Picture{file, seconds ? std::optional(play_->Frames() + std::llround(*seconds * 60.0)) : std::nullopt};
+    picture_ = Picture{
+        file, seconds ? std::optional(play_->Frames() + std::llround(*seconds * engine::Time::fixedStepsPerSecond))
+                      : std::nullopt};
 }
 
 bool SimSession::FinishPicture() {

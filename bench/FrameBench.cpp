@@ -6,13 +6,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace {
 
 using namespace engine;
 
-constexpr float kFrame = 1.f / 60.f;
+constexpr float kFrame = engine::Time::fixedStep;
 
 struct Ticker : Component {
     int ticks = 0;

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleSystem.h"
@@ -28,7 +29,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
+constexpr float kFrame = engine::Time::fixedStep;
 constexpr std::size_t kParticles = 200;
 
 struct Target {

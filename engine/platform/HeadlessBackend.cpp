@@ -3,6 +3,7 @@
 #include "engine/core/Backend.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/WorldRenderer.h"
@@ -11,7 +12,7 @@
 namespace engine {
 namespace {
 
-// Steps frames at a fixed 1/60 s as fast as the CPU allows, and draws only when a screenshot is
+// Steps frames of the fixed step as fast as the CPU allows, and draws only when a screenshot is
 // wanted: with SDL's software renderer into an offscreen surface, so no display is needed.
 class HeadlessBackend : public Backend {
 public:
@@ -28,7 +29,7 @@ public:
         Input::BeginFrame();
         return true;
     }
-    float DeltaTime() override { return 1.f / 60.f; }
+    float DeltaTime() override { return Time::fixedStep; }
     void Present() override {}
     bool SaveScreenshot(const std::string& path) override {
         if (!Open()) return false;

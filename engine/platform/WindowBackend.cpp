@@ -7,6 +7,7 @@
 #include "engine/core/Backend.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PngWriter.h"
@@ -17,7 +18,7 @@ namespace engine {
 namespace {
 
 constexpr float kLongestFrame = 0.1f;
-constexpr double kShortestFrame = 1.0 / 60.0;
+constexpr double kShortestFrame = 1.0 / Time::fixedStepsPerSecond;
 
 // A resizable window showing the view letterboxed. The view is drawn into a texture of its own
 // size, so what the game lays out never depends on the window.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/HeadlessPlay.h"
+#include "engine/core/Time.h"
 #include "engine/services/ManualClock.h"
 #include "game/types/SceneName.h"
 
@@ -11,7 +12,7 @@
 // and content from the source tree (or levels written by the test).
 class GameHarness {
 public:
-    static constexpr float kFrame = 1.f / 60.f;
+    static constexpr float kFrame = engine::Time::fixedStep;
 
     GameHarness();
     ~GameHarness();

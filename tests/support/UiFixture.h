@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -38,7 +39,7 @@ protected:
         rect->SetAnchoredPosition(position);
         return component;
     }
-    static void Frame() { engine::World::Get().Frame(1.f / 60.f); }
+    static void Frame() { engine::World::Get().Frame(engine::Time::fixedStep); }
     // A touch in view pixels for the next frame.
     static void Touch(bool down, glm::vec2 screen) {
         engine::Input::BeginFrame();

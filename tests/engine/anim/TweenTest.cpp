@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
+constexpr float kFrame = Time::fixedStep;
 
 class TweenTest : public testing::Test {
 protected:

@@ -19,7 +19,7 @@ protected:
     void SetUp() override { World::Reset(); }
     void TearDown() override { World::Reset(); }
     static void Frames(int n) {
-        for (int i = 0; i < n; ++i) World::Get().Frame(1.f / 60.f);
+        for (int i = 0; i < n; ++i) World::Get().Frame(Time::fixedStep);
     }
     std::vector<std::string> log;
 };

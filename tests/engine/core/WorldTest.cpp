@@ -18,7 +18,7 @@ protected:
     void TearDown() override { World::Reset(); }
     std::vector<std::string> log;  // outlives the objects, whose OnDestroy runs at TearDown
     static void Frames(int n) {
-        for (int i = 0; i < n; ++i) World::Get().Frame(1.f / 60.f);
+        for (int i = 0; i < n; ++i) World::Get().Frame(Time::fixedStep);
     }
 };
 

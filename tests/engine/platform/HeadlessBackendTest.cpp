@@ -9,6 +9,7 @@
 #include "engine/core/Backend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Resources.h"
@@ -36,7 +37,7 @@ TEST_F(HeadlessBackendTest, ScreenshotHasTheViewSizeAndShowsTheScene) {
     square->sprite = "Pixel";
     square->color = {1.f, 0.5f, 0.f, 1.f};
     square->size = {4.f, 4.f};
-    World::Get().Frame(1.f / 60.f);
+    World::Get().Frame(Time::fixedStep);
     backend->Present();
 
     const std::string path = (std::filesystem::path(::testing::TempDir()) / "headless_scene.png").string();

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/services/Host.h"
 #include "engine/services/HostConsole.h"
@@ -45,7 +46,7 @@ protected:
         std::filesystem::remove(filePath);
     }
     static void Frames(int n) {
-        for (int i = 0; i < n; ++i) World::Get().Frame(1.f / 60.f);
+        for (int i = 0; i < n; ++i) World::Get().Frame(Time::fixedStep);
     }
     void WriteFile(const std::string& text) { std::ofstream(filePath, std::ios::binary) << text; }
 

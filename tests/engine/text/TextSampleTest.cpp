@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Backend.h"
+#include "engine/core/Time.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
@@ -45,7 +46,7 @@ TEST(TextSampleTest, WritesEveryLanguageToAPicture) {
         label->Rect().SetAnchoredPosition({0.f, 600.f - 30.f - 62.f * row});
         ++row;
     }
-    World::Get().Frame(1.f / 60.f);
+    World::Get().Frame(Time::fixedStep);
     EXPECT_TRUE(backend->SaveScreenshot(std::string(MEADOWPOP_ASSET_DIR) + "/../text_sample.png"));
     World::Reset();
 }
