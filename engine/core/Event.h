@@ -15,6 +15,8 @@ public:
 
     void Subscribe(Callback callback) { subscribers_.push_back({std::weak_ptr<char>(), false, std::move(callback)}); }
     void Subscribe(const Trackable* owner, Callback callback) {
+        // Owners come and go with scenes; their dead entries go here, so a long-lived event stays small.
+        std::erase_if(subscribers_, [](const Subscriber& s) { return s.owned && s.owner.expired(); });
         subscribers_.push_back({owner->Token(), true, std::move(callback)});
     }
     void Clear() { subscribers_.clear(); }

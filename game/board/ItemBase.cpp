@@ -9,7 +9,7 @@
 #include "game/board/SlotBubble.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPool.h"
-#include "game/match/MatchController.h"
+#include "game/match/LevelBoard.h"
 
 namespace {
 constexpr float kReplaceBusyTime = 0.5f;
@@ -59,7 +59,7 @@ void ItemBase::SetLayer(SortingLayer sortingLayer) {
 }
 
 void ItemBase::TriggerNear() {
-    const BoardGrid<ItemBase*>& items = MatchController::Instance->itemList;
+    const BoardGrid<ItemBase*>& items = LevelBoard::Instance->itemList;
     for (const auto& [x, y] : {std::pair{X - 1, Y}, std::pair{X + 1, Y}, std::pair{X, Y - 1}, std::pair{X, Y + 1}}) {
         if (items.Contains(x, y)) items(x, y)->Trigger(Value, true);
     }
@@ -79,7 +79,7 @@ ItemBase* ItemBase::Replace(::ItemType itemType, int value, bool isAni) {
     item->EndTriggerAfter(kReplaceBusyTime);
 
     SlotBase* slot = Slot();
-    MatchController::Instance->itemList(X, Y) = item;
+    LevelBoard::Instance->itemList(X, Y) = item;
     slot->SetItem(item);
     made->transform.localPosition = glm::vec3(0.f);
     made->transform.localScale = glm::vec3(1.f);
@@ -102,7 +102,7 @@ void ItemBase::ShowCollider(bool isShow) {
     if (auto* collider = GetComponent<engine::BoxCollider>()) collider->SetEnabled(isShow);
 }
 
-SlotBase* ItemBase::Slot() const { return MatchController::Instance->slotList(X, Y); }
+SlotBase* ItemBase::Slot() const { return LevelBoard::Instance->slotList(X, Y); }
 
 void ItemBase::EndTriggerAfter(float delayTime) {
     Invoke([this] { OnTriggerEnd(); }, delayTime);

@@ -6,9 +6,7 @@
 #include "engine/services/Resources.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"
-#include "game/match/MatchController.h"
-#include "game/match/UIScore.h"
-#include "game/match/UITarget.h"
+#include "game/match/LevelBoard.h"
 #include "game/types/SortingLayer.h"
 
 namespace {
@@ -28,7 +26,7 @@ constexpr std::array<EffectType, ColourCount> kDesEffects{EffectType::DesItem1, 
 
 void ItemNormal::Init(int x, int y, int value) {
     if (value == 0) {
-        const std::vector<int>& colours = MatchController::Instance->matchMap->normalItemColor;
+        const std::vector<int>& colours = LevelBoard::Instance->matchMap->normalItemColor;
         value = colours[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(colours.size())))];
     }
     ItemBase::Init(x, y, value);
@@ -44,23 +42,22 @@ void ItemNormal::Match(bool isShowEffect) {
     IsTriggering = true;
     Slot()->OnItemMatch();
     ShrinkAway(true);
-    if (isShowEffect) MatchController::Instance->StartCoroutine(ShowDesEffect());
+    if (isShowEffect) LevelBoard::Instance->StartCoroutine(ShowDesEffect());
     CountTowardsGoals();
 }
 
 void ItemNormal::Bomb(bool isShowEffect) {
     if (IsTriggering) return;
     IsTriggering = true;
-    if (UIScore* score = MatchController::Instance->uIScore.Get()) score->ChangeScoreValue(kBlastScore);
+    LevelBoard::Instance->ChangeScoreValue(kBlastScore);
     Slot()->OnItemMatch();
     CountTowardsGoals();
     ShrinkAway(false);
-    if (isShowEffect) MatchController::Instance->StartCoroutine(ShowDesEffect());
+    if (isShowEffect) LevelBoard::Instance->StartCoroutine(ShowDesEffect());
 }
 
 void ItemNormal::CountTowardsGoals() {
-    if (UITarget* goals = MatchController::Instance->uITarget.Get())
-        goals->ChangeTargetCount(ItemType, Value, transform().GetPosition());
+    LevelBoard::Instance->ChangeTargetCount(ItemType, Value, transform().GetPosition());
 }
 
 void ItemNormal::ShrinkAway(bool hitNeighbours) {

@@ -12,7 +12,7 @@
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerPool.h"
 #include "game/frame/ManagerScene.h"
-#include "game/match/MatchController.h"
+#include "game/match/LevelBoard.h"
 #include "game/types/LockedItem.h"
 
 namespace {
@@ -123,7 +123,7 @@ bool MatchLevelMap::InitItemAndSlot(const LevelDocument& rootNode) {
     distance = 0.85f;
     scale = 8.f / static_cast<float>(std::max(rows, columns));
 
-    MatchController& controller = *MatchController::Instance.Get();
+    LevelBoard& controller = *LevelBoard::Instance.Get();
     controller.itemList = BoardGrid<ItemBase*>(rows, columns);
     controller.slotList = BoardGrid<SlotBase*>(rows, columns);
     ManagerPool& pools = *ManagerPool::Instance();

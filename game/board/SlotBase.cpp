@@ -6,7 +6,7 @@
 #include "game/board/ItemBase.h"
 #include "game/board/SlotBubble.h"
 #include "game/frame/ManagerPool.h"
-#include "game/match/MatchController.h"
+#include "game/match/LevelBoard.h"
 
 std::string SlotBase::PositionName(int x, int y) {
     char name[32];
@@ -26,7 +26,7 @@ void SlotBase::OnItemMatch() { IsEmpty = true; }
 void SlotBase::Recycle() { ManagerPool::Instance()->poolSlot->RecycleObject(SlotType, gameObject); }
 
 bool SlotBase::IsPresent(int x, int y) const {
-    const BoardGrid<SlotBase*>& slots = MatchController::Instance->slotList;
+    const BoardGrid<SlotBase*>& slots = LevelBoard::Instance->slotList;
     return slots.Contains(x, y) && slots(x, y)->SlotType != SlotType::SlotNull;
 }
 
@@ -72,7 +72,7 @@ void SlotBase::SetItem(ItemBase* item) {
     item->gameObject->name = gameObject->name;
     item->gameObject->SetParent(gameObject, true);
     item->transform().localScale = glm::vec3(1.f);
-    MatchController::Instance->itemList(X, Y) = item;
+    LevelBoard::Instance->itemList(X, Y) = item;
 }
 
 SlotBase* SlotBase::Replace(::SlotType slotType, int value) {
@@ -84,7 +84,7 @@ SlotBase* SlotBase::Replace(::SlotType slotType, int value) {
     made->SetParent(gameObject->Parent(), false);
     made->transform.SetPosition(transform().GetPosition());
     made->transform.localScale = transform().localScale;
-    MatchController& controller = *MatchController::Instance.Get();
+    LevelBoard& controller = *LevelBoard::Instance.Get();
     controller.slotList(X, Y) = slot;
     slot->SetItem(controller.itemList(X, Y));
     // Its neighbours are the same, so the outline is the one this cell showed.

@@ -5,8 +5,7 @@
 #include "game/board/ItemBase.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotOutline.h"
-#include "game/match/MatchController.h"
-#include "game/match/UITarget.h"
+#include "game/match/LevelBoard.h"
 
 namespace {
 constexpr float kFadeTime = 0.2f;
@@ -35,13 +34,12 @@ void SlotBubble::Recycle() {
 
 void SlotBubble::BreakBubble() {
     if (isBubbleBroken) return;
-    const ::ItemType held = MatchController::Instance->itemList(X, Y)->ItemType;
+    const ::ItemType held = LevelBoard::Instance->itemList(X, Y)->ItemType;
     if (held != ItemType::ItemNormal && held != ItemType::ItemBomb) return;
     isBubbleBroken = true;
     engine::SpriteRenderer* shown = bubble;
     engine::Tweens::Float(*shown, shown->color.a, 0.f, kFadeTime, [shown](float a) { shown->color.a = a; });
-    if (UITarget* goals = MatchController::Instance->uITarget.Get())
-        goals->ChangeTargetCount(ItemType::SlotBubble, 0, transform().GetPosition());
+    LevelBoard::Instance->ChangeTargetCount(ItemType::SlotBubble, 0, transform().GetPosition());
     if (engine::GameObject* burst =
             ShowPooledEffect(EffectType::DesBubble, transform().GetPosition(), kBurstLifetime)) {
         burst->transform.localEulerAngles = {-90.f, 0.f, 0.f};

@@ -16,7 +16,7 @@
 #include "game/bombs/BombTriggerFire.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPool.h"
-#include "game/match/MatchController.h"
+#include "game/match/LevelBoard.h"
 #include "game/types/SortingLayer.h"
 
 namespace {
@@ -44,7 +44,7 @@ constexpr std::array<EffectType, ColourCount> kDiscoBursts{EffectType::DesDisco1
                                                            EffectType::DesDisco3, EffectType::DesDisco4,
                                                            EffectType::DesDisco5, EffectType::DesDisco6};
 
-MatchController& Controller() { return *MatchController::Instance.Get(); }
+LevelBoard& Controller() { return *LevelBoard::Instance.Get(); }
 ObjectPool<EffectType>& EffectPool() { return *ManagerPool::Instance()->poolEffect; }
 void PlaySound(SoundName sound) { ManagerAudio::Instance()->PlaySound(sound); }
 

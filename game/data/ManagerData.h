@@ -1,4 +1,5 @@
 #pragma once
+#include "game/data/DataADOnline.h"
 #include "game/data/DataBonus.h"
 #include "game/data/DataDaily.h"
 #include "game/data/DataGold.h"
@@ -8,7 +9,6 @@
 #include "game/data/DataMagicWandGift.h"
 #include "game/data/DataTool.h"
 #include "game/frame/ManagerBase.h"
-#include "game/platform/DataADOnline.h"
 
 // Owns the areas of the player data store. The areas keep no copies: every value lives in the
 // preferences store, read and written at once.

@@ -14,6 +14,7 @@
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
+#include "game/platform/SystemNotify.h"
 #include "game/ui/Language.h"
 
 namespace {
@@ -94,4 +95,6 @@ void BuildPanelBonus(engine::GameObject& root) {
     Language::Attach(*collectLabel, kCollect);
 }
 const engine::TemplateRegistration panelBonusTemplate("Prefab/Panel/PanelBonus", BuildPanelBonus);
+// What the host grants (purchases, watched videos) is shown and credited by this panel.
+[[maybe_unused]] const bool rewardHandlerRegistered = (SystemNotify::SetRewardHandler(&PanelBonus::Open), true);
 }  // namespace

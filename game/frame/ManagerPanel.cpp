@@ -8,7 +8,6 @@
 #include "engine/ui/EventSystem.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/PanelBase.h"
-#include "game/match/MatchController.h"
 #include "game/types/EnumNames.h"
 
 void ManagerPanel::OnInitialized() {
@@ -54,7 +53,7 @@ void ManagerPanel::EnterPanel(PanelType panelType) {
     if (PanelBase* top = TopPanel()) top->Pause();
     openedPanelList.emplace_back(panel);
     panel->Enter();
-    SetBoardTouch(false);
+    OnPanelOpenChange.Invoke(true);
 }
 
 void ManagerPanel::ExitPanel() {
@@ -63,7 +62,7 @@ void ManagerPanel::ExitPanel() {
     openedPanelList.pop_back();
     if (PanelBase* panel = closing.Get()) panel->Close();
     if (PanelBase* top = TopPanel()) top->Resume();
-    else SetBoardTouch(true);
+    else OnPanelOpenChange.Invoke(false);
 }
 
 void ManagerPanel::OnLoadScene() {
@@ -71,9 +70,4 @@ void ManagerPanel::OnLoadScene() {
     loadedPanelList.clear();
     openedPanelList.clear();
     panelResourcesDictionary.clear();
-}
-
-void ManagerPanel::SetBoardTouch(bool effective) {
-    if (ManagerScene::Instance()->NowSceneName != SceneName::Game) return;
-    if (MatchController* controller = MatchController::Instance.Get()) controller->isTouchEffective = effective;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/frame/ManagerBase.h"
 #include "game/types/PanelType.h"
@@ -21,6 +22,9 @@ public:
     std::vector<engine::Weak<PanelBase>> openedPanelList;
     std::vector<engine::Weak<engine::GameObject>> loadedPanelList;
     std::map<PanelType, engine::Weak<engine::GameObject>> panelResourcesDictionary;
+    // True whenever a panel opens, false when the last open one closes: what lies beneath the panels
+    // must not take touches meanwhile.
+    engine::Event<bool> OnPanelOpenChange;
 
     void EnterPanel(PanelType panelType);
     void ExitPanel();
@@ -37,5 +41,4 @@ protected:
 
 private:
     PanelBase* LoadPanel(PanelType panelType);
-    static void SetBoardTouch(bool effective);
 };

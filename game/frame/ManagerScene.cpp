@@ -4,7 +4,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/frame/ManagerPool.h"
-#include "game/match/MatchController.h"
 
 void ManagerScene::OnInitialized() {
     engine::GameObject* mask = ManagerPool::Instance()->poolEffect->GetObject(EffectType::LoadSceneMask);
@@ -30,8 +29,7 @@ void ManagerScene::FadeMask(float to) {
 engine::Task ManagerScene::LoadSceneAsync(SceneName sceneName) {
     FadeMask(1.f);
     if (loadSceneMask) loadSceneMask->gameObject->SetActive(true);
-    if (NowSceneName == SceneName::Game)
-        if (MatchController* controller = MatchController::Instance.Get()) controller->RecycleItemAndSlot();
+    OnLoadSceneStart.Invoke();
     std::shared_ptr<engine::SceneLoad> load = engine::SceneManager::LoadSceneAsync(SceneFileName(sceneName));
     load->allowSceneActivation = false;
     co_await engine::Wait(kFadeTime);

@@ -8,11 +8,13 @@ namespace engine {
 class SpriteRenderer;
 }
 
-// Changes scenes behind a fading black mask and announces the end of every change.
+// Changes scenes behind a fading black mask and announces the start and the end of every change.
 class ManagerScene : public ManagerBase<ManagerScene> {
 public:
     static constexpr float kFadeTime = 0.5f;
 
+    // Raised as the mask starts to fall, while the old scene and NowSceneName are still the ones left.
+    engine::Event<> OnLoadSceneStart;
     engine::Event<> OnLoadSceneEnd;
     SceneName NowSceneName = SceneName::Main;
     engine::SpriteRenderer* loadSceneMask = nullptr;

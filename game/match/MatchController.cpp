@@ -4,6 +4,7 @@
 #include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
 #include "game/match/MatchTip.h"
 #include "game/match/UITargetTip.h"
@@ -21,8 +22,22 @@ constexpr float kAfterGoalsTime = 0.5f;
 MatchController::MatchController() = default;
 MatchController::~MatchController() = default;
 
+void MatchController::Awake() {
+    // Only the current board of the Game scene: the Editor looks after its own board.
+    auto isPlayedBoard = [this] {
+        return Instance.Get() == this && ManagerScene::Instance()->NowSceneName == SceneName::Game;
+    };
+    ManagerPanel::Instance()->OnPanelOpenChange.Subscribe(this, [this, isPlayedBoard](bool open) {
+        if (isPlayedBoard()) isTouchEffective = !open;
+    });
+    ManagerScene::Instance()->OnLoadSceneStart.Subscribe(this, [this, isPlayedBoard] {
+        if (isPlayedBoard()) RecycleItemAndSlot();
+    });
+}
+
 void MatchController::Init() {
     Instance = this;
+    LevelBoard::Instance = this;
     bombList.clear();
     tipList.clear();
     matchList.clear();

@@ -3,12 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
-#include "game/board/BoardGrid.h"
-#include "game/board/MatchLevelMap.h"
+#include "game/match/LevelBoard.h"
 
 class ItemBase;
 class MatchTip;
@@ -22,22 +20,18 @@ class UITool;
 class UITipText;
 
 // The level controller of the Game and Editor scenes: holds the board and the level data and runs
-// the level. Every piece, cell and level display reaches the board through Instance.
-class MatchController : public engine::Component {
+// the level. Every level display reaches it through Instance; pieces and cells reach the same object
+// through LevelBoard::Instance.
+class MatchController : public LevelBoard {
 public:
     static inline engine::Weak<MatchController> Instance;
     // Pre-level tools chosen before the level; read by the opening sequence, never cleared here.
     static inline std::array<bool, 3> useLevelTool{};
 
-    // The piece grid and the cell grid; an empty place holds an ItemNull piece, never nothing.
-    BoardGrid<ItemBase*> itemList;
-    BoardGrid<SlotBase*> slotList;
-    std::unique_ptr<MatchLevelMap> matchMap;
     std::unique_ptr<MatchTip> matchTip;
     bool isTouching = false;
     bool isTouchEffective = false;
     std::vector<ItemBase*> linkItemList;
-    std::vector<ItemBase*> bombList;
     std::vector<ItemBase*> matchList;
     std::vector<ItemBase*> tipList;
     std::vector<ItemBase*> bombBonusList;
@@ -61,6 +55,10 @@ public:
     // Out of line, where the tutorial's class is complete.
     MatchController();
     ~MatchController() override;
+
+    // Follows the panels (no touches while one is open) and the scene changes (the board goes back to
+    // the pools as the mask falls).
+    void Awake() override;
 
     // Makes this the current controller and loads and builds the current level. A level that cannot
     // be built leaves no level (matchMap empty, nothing taken from the pools) and sends the player
@@ -90,7 +88,7 @@ public:
     static bool EqualsLinkedItem(const ItemBase* itemA, const ItemBase* itemB);
     bool ShowBombTip(const ItemBase* item) const;
     void ShowBombIcon();
-    void AddInBombList(ItemBase* item);
+    void AddInBombList(ItemBase* item) override;
     void AddInMatchList(ItemBase* item);
     // True when the board has settled: no piece is busy.
     bool IsTriggering() const;
@@ -102,6 +100,8 @@ public:
     engine::Task OnMatchEnd(float delayTime);
 
     // goals, moves, score and level end
+    void ChangeScoreValue(int value) override;
+    void ChangeTargetCount(ItemType itemType, int value, glm::vec3 pos) override;
     engine::Task OnTargetComplete();
     void OnOutOfMove();
     engine::Task StepBonus();

@@ -14,6 +14,8 @@
 #include "game/frame/ManagerPool.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIMove.h"
+#include "game/match/UIScore.h"
+#include "game/match/UITarget.h"
 #include "game/platform/SystemPorting.h"
 #include "game/types/BombType.h"
 
@@ -32,6 +34,14 @@ constexpr int kMaxTargetAttempts = 1000;
 
 int CurrentLevel() { return ManagerData::Instance()->dataLevel.currentLevelIndex; }
 }  // namespace
+
+void MatchController::ChangeScoreValue(int value) {
+    if (UIScore* score = uIScore.Get()) score->ChangeScoreValue(value);
+}
+
+void MatchController::ChangeTargetCount(ItemType itemType, int value, glm::vec3 pos) {
+    if (UITarget* goals = uITarget.Get()) goals->ChangeTargetCount(itemType, value, pos);
+}
 
 engine::Task MatchController::OnTargetComplete() {
     if (isGameOver) co_return;

@@ -8,7 +8,6 @@
 #include "engine/services/Resources.h"
 #include "game/data/DataMagicWandGift.h"
 #include "game/data/ManagerData.h"
-#include "game/economy/PanelBonus.h"
 
 namespace {
 constexpr int kToolCount = 7;
@@ -43,7 +42,20 @@ std::string Shown(const std::string& argument) {
     if (argument.size() > kShownLength) shown += "... (" + std::to_string(argument.size()) + " characters)";
     return shown;
 }
+
+// A function-local static: handlers register from static initialisers of other files.
+SystemNotify::RewardHandler& RegisteredRewardHandler() {
+    static SystemNotify::RewardHandler handler;
+    return handler;
+}
 }  // namespace
+
+void SystemNotify::SetRewardHandler(RewardHandler handler) { RegisteredRewardHandler() = std::move(handler); }
+
+void SystemNotify::ShowReward(const RewardVector& reward) {
+    if (const RewardHandler& handler = RegisteredRewardHandler()) handler(reward);
+    else engine::Log::Error("a reward came from the host, but nothing is registered to show it");
+}
 
 void SystemNotify::Start() { ShowGift(); }
 
@@ -87,7 +99,7 @@ void SystemNotify::notifyItemBought(const std::string& result) {
         engine::Log::Error("notifyItemBought: ignored, no product " + std::to_string(*product));
         return;
     }
-    PanelBonus::Open(*reward);
+    ShowReward(*reward);
     if (*product == PiggyBank) gold.ChangePiggyBankGoldValue(-piggyBank);
     if (*product == FirstPurchaseGift) gold.OnChangeGiftType.Invoke();
 }
@@ -125,7 +137,7 @@ std::optional<RewardVector> SystemNotify::GrantPurchase(int itemIndex) {
 void SystemNotify::addGold(const std::string&) {
     RewardVector reward{};
     reward[RewardIndex::Gold] = kVideoGold;
-    PanelBonus::Open(reward);
+    ShowReward(reward);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ public:
     static constexpr std::size_t maxArgumentLength = 32;
     static constexpr int kVideoGold = 5;
 
+    // Shows what the host granted and credits it; the economy registers its reward panel here.
+    using RewardHandler = std::function<void(const RewardVector&)>;
+    static void SetRewardHandler(RewardHandler handler);
+
     // A rewarded video is ready to show; survives scene changes.
     static inline bool isVideoReady = false;
     // The scene's offers of a rewarded video, shown only while one is ready.
@@ -40,6 +45,7 @@ private:
     // What the purchase of product `itemIndex` grants, after the bookkeeping that comes before the
     // reward is shown; nothing for a number that is no product.
     static std::optional<RewardVector> GrantPurchase(int itemIndex);
+    static void ShowReward(const RewardVector& reward);
     void ShowGift();
     // The decimal integer `argument` holds; nothing, and a log line, when it holds anything else.
     static std::optional<int> ParseNumber(std::string_view callback, const std::string& argument);

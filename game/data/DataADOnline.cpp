@@ -1,4 +1,4 @@
-#include "game/platform/DataADOnline.h"
+#include "game/data/DataADOnline.h"
 
 #include "engine/services/Clock.h"
 #include "engine/services/Prefs.h"

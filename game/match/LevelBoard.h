@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "game/board/BoardGrid.h"
+#include "game/board/MatchLevelMap.h"
+#include "game/types/ItemType.h"
+
+class ItemBase;
+class SlotBase;
+
+// What pieces and cells know of the level controller. The rules make them meet: the controller
+// moves the pieces, and a piece that is struck strikes its neighbours, scores and counts towards
+// the goals. So the pieces see only this: the two grids, the level's map, the bombs of the blast
+// that is running, the controller's object (blasts run there, so they outlive the bomb) and the two
+// reports.
+class LevelBoard : public engine::Component {
+public:
+    // The board being played; the level controller sets it when it builds a level.
+    static inline engine::Weak<LevelBoard> Instance;
+
+    // The piece grid and the cell grid; an empty place holds an ItemNull piece, never nothing.
+    BoardGrid<ItemBase*> itemList;
+    BoardGrid<SlotBase*> slotList;
+    std::unique_ptr<MatchLevelMap> matchMap;
+    // The pieces the running blast has struck, each once.
+    std::vector<ItemBase*> bombList;
+
+    virtual void AddInBombList(ItemBase* item) = 0;
+    virtual void ChangeScoreValue(int value) = 0;
+    // A cleared piece (or broken bubble) of that kind at `pos`, where its goal icon starts its flight.
+    virtual void ChangeTargetCount(ItemType itemType, int value, glm::vec3 pos) = 0;
+};
