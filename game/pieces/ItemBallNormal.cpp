@@ -3,7 +3,7 @@
 #include "engine/services/Resources.h"
 #include "game/board/PooledEffect.h"
 #include "game/frame/ManagerAudio.h"
-#include "game/match/MatchController.h"
+#include "game/match/LevelBoard.h"
 
 namespace {
 constexpr float kBusyTime = 0.45f;
@@ -31,7 +31,7 @@ void ItemBallNormal::Trigger(int value, bool isShowEffect) {
     BusyFor(kBusyTime);
     // Every balloon, coloured or not, counts towards the one balloon goal.
     ReportToGoals(ItemType::ItemBallNormal, Value);
-    if (isShowEffect) MatchController::Instance->StartCoroutine(ShowDesEffect());
+    if (isShowEffect) LevelBoard::Instance->StartCoroutine(ShowDesEffect());
 }
 
 engine::Task ItemBallNormal::ShowDesEffect() {

@@ -2,7 +2,7 @@
 
 #include "engine/services/Resources.h"
 #include "game/board/PooledEffect.h"
-#include "game/match/MatchController.h"
+#include "game/match/LevelBoard.h"
 
 namespace {
 constexpr float kBusyTime = 0.45f;
@@ -30,7 +30,7 @@ void ItemBoxColor::Trigger(int value, bool isShowEffect) {
     Pulse([this] { FadeOutRemoval(); });
     BusyFor(kBusyTime);
     ReportToGoals(ItemType::ItemBoxNormal, Value);
-    if (isShowEffect) MatchController::Instance->StartCoroutine(ShowDesEffect());
+    if (isShowEffect) LevelBoard::Instance->StartCoroutine(ShowDesEffect());
 }
 
 engine::Task ItemBoxColor::ShowDesEffect() {

@@ -6,8 +6,7 @@
 #include "engine/services/Random.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"
-#include "game/match/MatchController.h"
-#include "game/match/UITarget.h"
+#include "game/match/LevelBoard.h"
 
 namespace {
 constexpr float kPulseScale = 1.1f;
@@ -34,7 +33,7 @@ std::vector<std::string> ItemObstacle::Numbered(const std::string& prefix, int f
 }
 
 int ItemObstacle::RandomLevelColour() {
-    const std::vector<int>& colours = MatchController::Instance->matchMap->normalItemColor;
+    const std::vector<int>& colours = LevelBoard::Instance->matchMap->normalItemColor;
     return colours[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(colours.size())))];
 }
 
@@ -73,8 +72,7 @@ void ItemObstacle::ShrinkRemoval() {
 void ItemObstacle::InstantRemoval() { Recycle(); }
 
 void ItemObstacle::ReportToGoals(::ItemType itemType, int value) {
-    if (UITarget* goals = MatchController::Instance->uITarget.Get())
-        goals->ChangeTargetCount(itemType, value, transform().GetPosition());
+    LevelBoard::Instance->ChangeTargetCount(itemType, value, transform().GetPosition());
 }
 
 void ItemObstacle::ShowEffect(EffectType kind, float lifetime) {
