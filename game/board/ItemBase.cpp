@@ -23,6 +23,7 @@ std::vector<engine::SpriteRenderer*> SpritesOf(const engine::GameObject& object)
 }  // namespace
 
 void ItemBase::Init(int x, int y, int value) {
+    LeavePlace(x, y);
     X = x;
     Y = y;
     Value = value;
@@ -34,6 +35,22 @@ void ItemBase::Init(int x, int y, int value) {
         sprite->color = glm::vec4(1.f);
         sprite->sortingLayer = ToInt(SortingLayer::Item);
     }
+}
+
+void ItemBase::LeavePlace(int x, int y) {
+    // A cleared piece stays in the grid until its cell is refilled. When the pool hands its object out
+    // again as a new piece elsewhere, the old cell must not name it any more: a blast reaching that
+    // cell would strike the new piece, and the move's list of struck pieces would count it as struck.
+    // (A placeholder handed back by the refill is replaced in the same step.)
+    MatchController* controller = MatchController::Instance.Get();
+    if (!controller || ItemType == ::ItemType::ItemNull || (x == X && y == Y)) return;
+    const BoardGrid<ItemBase*>& items = controller->itemList;
+    if (!items.Contains(X, Y) || items(X, Y) != this) return;
+    SlotBase* slot = Slot();
+    const bool waiting = slot->IsEmpty;
+    controller->PlaceItemNull(slot);
+    slot->IsEmpty = waiting;
+    std::erase(controller->bombList, this);
 }
 
 void ItemBase::Bomb(bool) {}

@@ -54,4 +54,8 @@ protected:
     SlotBase* Slot() const;
     // Ends the busy time after `delayTime`, even if the piece has been recycled by then.
     void EndTriggerAfter(float delayTime);
+
+private:
+    // Before the piece is set up at (x, y): an old place in the grid that still names it gets an ItemNull.
+    void LeavePlace(int x, int y);
 };

@@ -78,6 +78,9 @@ void ItemBomb::Init(int x, int y, int value) {
 void ItemBomb::Bomb(bool) {
     Controller().AddInBombList(this);
     if (!EnumFromInt<BombEffectType>(ToInt(bombEffectType))) return;
+    // A bomb made a moment ago may still wait for the end of its busy time; from now on its blast
+    // says when it is done, or the board would read as settled during the blast's lead time.
+    CancelInvoke();
     if (!IsColorKind(bombEffectType)) FadePicture(kFadeDelay, kFadeTime);
     engine::Task blast;
     switch (bombEffectType) {

@@ -110,6 +110,8 @@ public:
     // refill and falling
     float FillMatchMap();
     float FillMatchSlot(SlotBase* slot);
+    // Puts an ItemNull in the cell, which then counts as filled.
+    void PlaceItemNull(SlotBase* slot);
     void OnFillMapEnd();
     bool HaveEmptySlot() const;
 };

@@ -81,15 +81,6 @@ bool IsBall(const ItemBase* item) {
     return item->ItemType == ItemType::ItemBallNormal || item->ItemType == ItemType::ItemBallColor;
 }
 
-// The cell waits without a real piece, behind a piece that cannot fall.
-void LeaveUnfilled(SlotBase* slot) {
-    ItemBase* placeholder = ManagerPool::Instance()->poolItem->GetObject(ItemType::ItemNull)->GetComponent<ItemBase>();
-    placeholder->Init(slot->X, slot->Y, 0);
-    slot->SetItem(placeholder);
-    placeholder->gameObject->SetActive(true);
-    placeholder->transform().localPosition = glm::vec3(0.f);
-}
-
 // Lands with a squash, springs up a little and settles; the higher it fell, the higher it springs.
 void Land(ItemBase* piece, float rows) {
     ManagerAudio::Instance()->PlaySound(SoundName::ItemFall);
@@ -153,6 +144,14 @@ void Fall(MatchController& controller, ItemBase* piece, float fallTime, float ro
 }
 }  // namespace
 
+void MatchController::PlaceItemNull(SlotBase* slot) {
+    ItemBase* placeholder = ManagerPool::Instance()->poolItem->GetObject(ItemType::ItemNull)->GetComponent<ItemBase>();
+    placeholder->Init(slot->X, slot->Y, 0);
+    slot->SetItem(placeholder);
+    placeholder->gameObject->SetActive(true);
+    placeholder->transform().localPosition = glm::vec3(0.f);
+}
+
 float MatchController::FillMatchMap() {
     newItemCount.assign(static_cast<std::size_t>(slotList.Columns()), 0);
     float longest = 0.f;
@@ -185,7 +184,8 @@ float MatchController::FillMatchSlot(SlotBase* slot) {
             break;
         }
         if (above->ItemType == ItemType::ItemNull) continue;
-        LeaveUnfilled(slot);
+        // The cell waits without a real piece, behind a piece that cannot fall.
+        PlaceItemNull(slot);
         return 0.f;
     }
 
@@ -198,7 +198,7 @@ float MatchController::FillMatchSlot(SlotBase* slot) {
         const int stacked = ++newItemCount[column];
         engine::GameObject* made = ManagerPool::Instance()->poolItem->GetObject(choice.type);
         if (!made) {
-            LeaveUnfilled(slot);
+            PlaceItemNull(slot);
             return 0.f;
         }
         moving = made->GetComponent<ItemBase>();

@@ -84,13 +84,10 @@ void MatchController::MatchMonitor() {
         return;
     }
     ManagerAudio::Instance()->PlaySound(SoundName::CantMove);
-    // The piece may be back in its pool, and the level left, by the time the shake ends.
-    engine::Weak<MatchController> self = this;
     engine::Tweens::PunchScale(*item->gameObject, glm::vec3(kRefusedShake), kRefusedShakeTime, kRefusedShakeVibrato,
-                               1.f)
-        .OnComplete([self] {
-            if (MatchController* controller = self.Get()) controller->isTouchEffective = true;
-        });
+                               1.f);
+    // Touch comes back on the board's own clock: the piece's shake may be cut short.
+    Invoke([this] { isTouchEffective = true; }, kRefusedShakeTime);
 }
 
 bool MatchController::CanMatchItem(ItemBase* item) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "game/board/ItemNormal.h"
@@ -42,6 +43,16 @@ TEST_F(MatchTouchTest, ALonePieceShakesAndCostsNoMove) {
     EXPECT_EQ(Colours(controller), board);
     EXPECT_EQ(Moves(controller), 20);
     EXPECT_FALSE(controller.HaveEmptySlot());
+}
+
+TEST_F(MatchTouchTest, TouchComesBackWhenTheShakeOfARefusedPieceIsCutShort) {
+    MatchController& controller = PlayLevel(game, MatchLevel({"1233", "4545"}));
+    ItemBase* lone = controller.itemList(0, 0);
+    game.TapCell(0, 0);
+    // A piece handed back to its pool loses its tweens, the shake among them.
+    engine::Tweens::Kill(*lone->gameObject);
+    game.StepSeconds(0.5);
+    EXPECT_TRUE(controller.isTouchEffective);
 }
 
 TEST_F(MatchTouchTest, APairIsClearedForOneMove) {
