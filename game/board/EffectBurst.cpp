@@ -1,5 +1,6 @@
 #include "game/board/EffectBurst.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -25,22 +26,6 @@ void EffectBurst::OnEnable() {
 
 namespace {
 
-struct BurstLook {
-    const char* burstSprite;
-    float burstSize;  // world units at scale 1
-    float scaleFrom;
-    float scaleTo;
-    float duration;
-    const char* sparkSprite;
-    engine::ParticleSystem::Range sparkSize;
-    glm::vec4 sparkColor;
-    int sparkCount;
-    engine::ParticleSystem::Range sparkSpeed;
-    float sparkDirection;  // degrees, 90 is up
-    float sparkSpread;
-    glm::vec2 gravity;
-};
-
 void AddSparks(engine::GameObject& root, const BurstLook& look) {
     auto* sparks = engine::GameObject::Create("Sparks", &root)->AddComponent<engine::ParticleSystem>();
     sparks->sprite = look.sparkSprite;
@@ -62,14 +47,17 @@ void AddSparks(engine::GameObject& root, const BurstLook& look) {
     sparks->sortingOrder = 1;
 }
 
+}  // namespace
+
 // `view` carries the burst picture; its rotation undoes the one the effect is shown with, so that
 // the picture faces the camera. The sparks live in the scene's plane whatever the turn.
-void BuildBurst(engine::GameObject& root, const BurstLook& look, glm::vec3 viewRotation = glm::vec3(0.f)) {
+void BuildBurst(engine::GameObject& root, const BurstLook& look, glm::vec3 viewRotation) {
     engine::GameObject* view = engine::GameObject::Create("View", &root);
     view->transform.localEulerAngles = viewRotation;
     engine::GameObject* picture = engine::GameObject::Create(look.burstSprite, view);
     auto* burst = picture->AddComponent<engine::SpriteRenderer>();
     burst->sprite = look.burstSprite;
+    burst->color = look.burstColor;
     burst->size = {look.burstSize, look.burstSize};
     burst->sortingLayer = ToInt(SortingLayer::Effect);
 
@@ -81,22 +69,38 @@ void BuildBurst(engine::GameObject& root, const BurstLook& look, glm::vec3 viewR
     AddSparks(root, look);
 }
 
-// The colours of the six pieces, for the sparks of their pops.
-constexpr std::array<glm::vec4, ColourCount> kPieceColours{{
-    {1.f, 0.36f, 0.42f, 1.f},
-    {1.f, 0.8f, 0.25f, 1.f},
-    {0.45f, 0.88f, 0.4f, 1.f},
-    {0.4f, 0.66f, 1.f, 1.f},
-    {0.74f, 0.5f, 1.f, 1.f},
-    {1.f, 0.55f, 0.8f, 1.f},
-}};
+glm::vec4 PieceTint(int colour) {
+    // The colours of the six pieces.
+    static constexpr std::array<glm::vec4, ColourCount> colours{{
+        {1.f, 0.36f, 0.42f, 1.f},
+        {1.f, 0.8f, 0.25f, 1.f},
+        {0.45f, 0.88f, 0.4f, 1.f},
+        {0.4f, 0.66f, 1.f, 1.f},
+        {0.74f, 0.5f, 1.f, 1.f},
+        {1.f, 0.55f, 0.8f, 1.f},
+    }};
+    return colours[ColourIndex(colour)];
+}
+
+namespace {
 
 BurstLook DesItemLook(int colour) {
     static constexpr std::array<const char*, ColourCount> sprites{"DesItem1", "DesItem2", "DesItem3",
                                                                   "DesItem4", "DesItem5", "DesItem6"};
     // Sparks thrown out all round that drop a little as they fade.
-    return {sprites[ColourIndex(colour)],       1.1f, 0.5f,         1.15f, 0.45f, "Particle", {0.12f, 0.24f},
-            kPieceColours[ColourIndex(colour)], 10,   {1.2f, 2.4f}, 90.f,  360.f, {0.f, -4.f}};
+    return {sprites[ColourIndex(colour)],
+            1.1f,
+            0.5f,
+            1.15f,
+            0.45f,
+            "Particle",
+            {0.12f, 0.24f},
+            PieceTint(colour),
+            10,
+            {1.2f, 2.4f},
+            90.f,
+            360.f,
+            {0.f, -4.f}};
 }
 
 struct DesItemTemplates {

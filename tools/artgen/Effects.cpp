@@ -253,9 +253,42 @@ void DrawCompleteMedal(cairo_t* cr, double w) {
     Sparkle(cr, c - r * 1.25, c - r * 0.2, w * 0.05, {1, 1, 1, 1});
     Sparkle(cr, c + r * 1.3, c + r * 0.05, w * 0.04, {1, 1, 1, 1});
 }
+
+// Bits thrown out when obstacles go, near white so each effect tints them: a splinter of wood, a
+// petal, a curved piece of eggshell.
+void DrawSplinter(cairo_t* cr, double w, double h) {
+    cairo_move_to(cr, 4, h * 0.55);
+    cairo_line_to(cr, w * 0.3, h * 0.25);
+    cairo_line_to(cr, w - 4, h * 0.4);
+    cairo_line_to(cr, w * 0.7, h * 0.75);
+    cairo_close_path(cr);
+    FillLinear(cr, 0, 0, 0, h, {{0, {1, 1, 1, 1}}, {1, {0.8, 0.8, 0.8, 1}}});
+    Outline(cr, {0.45, 0.45, 0.45, 0.8}, 2);
+}
+
+void DrawPetal(cairo_t* cr, double w) {
+    PathLeaf(cr, w / 2, w / 2, w * 0.9, 0);
+    FillLinear(cr, 0, 0, 0, w, {{0, {1, 1, 1, 1}}, {1, {0.85, 0.85, 0.85, 1}}});
+    Outline(cr, {0.6, 0.6, 0.6, 0.7}, 1.5);
+}
+
+void DrawShell(cairo_t* cr, double w) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, w / 2, w * 0.7, w * 0.42, kPi * 1.05, kPi * 1.95);
+    cairo_line_to(cr, w * 0.75, w * 0.55);
+    cairo_line_to(cr, w * 0.6, w * 0.7);
+    cairo_line_to(cr, w * 0.45, w * 0.52);
+    cairo_line_to(cr, w * 0.3, w * 0.68);
+    cairo_close_path(cr);
+    FillLinear(cr, 0, 0, 0, w, {{0, {1, 1, 1, 1}}, {1, {0.85, 0.85, 0.85, 1}}});
+    Outline(cr, {0.5, 0.5, 0.5, 0.8}, 2);
+}
 }  // namespace
 
 void AddEffectSprites(SpriteTable& table) {
+    table.push_back({"Splinter", 64, 32, DrawSplinter});
+    table.push_back({"Petal", 48, 48, [](cairo_t* cr, double w, double) { DrawPetal(cr, w); }});
+    table.push_back({"Shell", 48, 48, [](cairo_t* cr, double w, double) { DrawShell(cr, w); }});
     for (int c = 1; c <= kPieceColors; ++c)
         table.push_back({"DesItem" + std::to_string(c), 256, 256,
                          [c](cairo_t* cr, double w, double) { DrawBurst(cr, w, PieceColor(c)); }});
