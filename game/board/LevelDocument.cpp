@@ -168,6 +168,13 @@ public:
         return *type;
     }
 
+    // A piece dropped in: an empty place would leave a hole that no refill ever fills.
+    ItemType NewPieceType(int code, const Place& place) const {
+        const ItemType type = PieceType(code, place);
+        if (type == ItemType::ItemNull) Fail(place.Describe() + "0 is an empty place, not a new piece");
+        return type;
+    }
+
     ItemType GoalType(int code, const Place& place) const {
         const std::optional<ItemType> type = EnumFromInt<ItemType>(code);
         if (!type) Fail(place.Describe() + std::to_string(code) + " is not a goal kind");
@@ -192,13 +199,16 @@ constexpr std::array<std::string_view, 2> itemNames{"type", "value"};
 constexpr std::array<std::string_view, 3> cappedNames{"type", "value", "maximum"};
 constexpr std::array<std::string_view, 3> goalNames{"type", "value", "count"};
 
-std::vector<LevelCappedItemEntry> ReadCappedItems(const ElementText& element) {
+// `makesPieces`: the entries are new pieces themselves (forced ones), not caps on the cycle's.
+std::vector<LevelCappedItemEntry> ReadCappedItems(const ElementText& element, bool makesPieces) {
     std::vector<LevelCappedItemEntry> entries;
     int index = 0;
     for (const std::string_view entry : element.Entries(false)) {
         const Place place = Place::Entry(index++);
         const auto [type, value, countMax] = element.EntryNumbers(entry, place, cappedNames);
-        entries.push_back({element.PieceType(type, place.Named("type")), value, countMax});
+        const Place typePlace = place.Named("type");
+        entries.push_back({makesPieces ? element.NewPieceType(type, typePlace) : element.PieceType(type, typePlace),
+                           value, countMax});
     }
     return entries;
 }
@@ -221,6 +231,13 @@ LevelCell ReadCell(const ElementText& map, std::string_view entry, int index, in
         map.Fail(piecePlace.Named("value").Describe() + "lock " + std::to_string(itemValue) +
                  " covers no piece kind (kind x 10 + value, kind 1 to 13)");
     }
+    // Combined blasts come from bombs that touch; one placed as a single bomb fires nothing it knows.
+    const int bombType = BombTypeOfValue(itemValue);
+    if (itemType == ItemType::ItemBomb &&
+        (bombType < ToInt(BombType::BombLine) || bombType > ToInt(BombType::BombColor))) {
+        map.Fail(piecePlace.Named("value").Describe() + std::to_string(itemValue) + " is not a bomb of kind " +
+                 std::to_string(ToInt(BombType::BombLine)) + " to " + std::to_string(ToInt(BombType::BombColor)));
+    }
     return {map.CellType(slotCode, slotPlace.Named("type")), slotValue, itemType, itemValue};
 }
 
@@ -234,6 +251,10 @@ void ReadBoard(pugi::xml_node levelData, LevelDocument& document) {
     if (document.rows <= 0 || document.columns <= 0) {
         mapSize.Fail(std::to_string(document.rows) + "," + std::to_string(document.columns) +
                      " is not two positive numbers");
+    }
+    if (document.rows > LevelDocument::sideMax || document.columns > LevelDocument::sideMax) {
+        mapSize.Fail(std::to_string(document.rows) + " x " + std::to_string(document.columns) + " is larger than " +
+                     std::to_string(LevelDocument::sideMax) + " x " + std::to_string(LevelDocument::sideMax));
     }
 
     const ElementText map(levelData, "Map");
@@ -256,9 +277,16 @@ LevelDocument Read(pugi::xml_node levelData) {
     const ElementText move(levelData, "Move");
     move.Require();
     document.move = move.Number();
+    if (document.move < LevelDocument::moveMin || document.move > LevelDocument::moveMax) {
+        move.Fail(std::to_string(document.move) + " moves is not " + std::to_string(LevelDocument::moveMin) + " to " +
+                  std::to_string(LevelDocument::moveMax));
+    }
 
     const ElementText score(levelData, "Score");
     if (score.Present()) document.score = score.Number();
+    if (document.score < LevelDocument::scoreMin) {
+        score.Fail(std::to_string(document.score) + " is below " + std::to_string(LevelDocument::scoreMin));
+    }
 
     const ElementText colours(levelData, "NormalItemColor");
     int index = 0;
@@ -277,15 +305,20 @@ LevelDocument Read(pugi::xml_node levelData) {
     for (const std::string_view entry : resetItem.Entries(true)) {
         const Place place = Place::Entry(index++);
         const auto [type, value] = resetItem.EntryNumbers(entry, place, itemNames);
-        document.resetItem.push_back({resetItem.PieceType(type, place.Named("type")), value});
+        document.resetItem.push_back({resetItem.NewPieceType(type, place.Named("type")), value});
     }
 
-    document.forceResetItem = ReadCappedItems(ElementText(levelData, "ForceResetItem"));
-    document.forceRandomResetItem = ReadCappedItems(ElementText(levelData, "ForceRandomResetItem"));
+    document.forceResetItem = ReadCappedItems(ElementText(levelData, "ForceResetItem"), true);
+    document.forceRandomResetItem = ReadCappedItems(ElementText(levelData, "ForceRandomResetItem"), false);
 
     const ElementText goal(levelData, "Goal");
+    const std::vector<std::string_view> goals = goal.Entries(true);
+    if (goals.size() > static_cast<std::size_t>(LevelDocument::goalCountMax)) {
+        goal.Fail("has " + std::to_string(goals.size()) + " goals, more than " +
+                  std::to_string(LevelDocument::goalCountMax));
+    }
     index = 0;
-    for (const std::string_view entry : goal.Entries(true)) {
+    for (const std::string_view entry : goals) {
         const Place place = Place::Entry(index++);
         const auto [type, value, count] = goal.EntryNumbers(entry, place, goalNames);
         document.goal.push_back({goal.GoalType(type, place.Named("type")), value, count});

@@ -59,6 +59,13 @@ using LevelDocumentResult = std::variant<LevelDocument, LevelDocumentError>;
 // half-read level.
 struct LevelDocument {
     static constexpr int defaultScore = 1000;
+    // What a level author can mean; anything beyond is refused at load, since the board, the goal
+    // display and the step bonus would only choke on it.
+    static constexpr int moveMin = 1;
+    static constexpr int moveMax = 999;
+    static constexpr int scoreMin = 1;
+    static constexpr int goalCountMax = 16;
+    static constexpr int sideMax = 32;
 
     int move = 0;
     int score = defaultScore;

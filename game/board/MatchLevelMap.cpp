@@ -30,9 +30,10 @@ std::optional<std::string> ReadEditorFile(const std::string& name) {
     return text;
 }
 
-// The first kind the document names that has no object template, as its template path.
+// The first kind the document names that has no object template: where it is named, and the path.
 std::optional<std::string> MissingTemplate(const LevelDocument& document) {
-    for (const LevelCell& cell : document.cells) {
+    for (std::size_t i = 0; i < document.cells.size(); ++i) {
+        const LevelCell& cell = document.cells[i];
         // A lock's covered piece is made when the lock opens, mid-move: it must exist from the start.
         const ItemType covered = cell.itemType == ItemType::ItemLock
                                      ? LockedItemType(cell.itemValue / 10).value_or(ItemType::ItemNull)
@@ -40,9 +41,19 @@ std::optional<std::string> MissingTemplate(const LevelDocument& document) {
         for (std::string path :
              {"Prefab/Slot/" + std::string(EnumName(cell.slotType)),
               "Prefab/Item/" + std::string(EnumName(cell.itemType)), "Prefab/Item/" + std::string(EnumName(covered))}) {
-            if (!engine::Resources::HasTemplate(path)) return path;
+            if (!engine::Resources::HasTemplate(path)) return "<Map> cell " + std::to_string(i) + ": " + path;
         }
     }
+    // A new piece that cannot be made leaves its hole unfilled for the rest of the level.
+    const auto newPiece = [](const char* element, std::size_t index, ItemType type) -> std::optional<std::string> {
+        const std::string path = "Prefab/Item/" + std::string(EnumName(type));
+        if (engine::Resources::HasTemplate(path)) return std::nullopt;
+        return "<" + std::string(element) + "> entry " + std::to_string(index) + ": " + path;
+    };
+    for (std::size_t i = 0; i < document.resetItem.size(); ++i)
+        if (auto missing = newPiece("ResetItem", i, document.resetItem[i].type)) return missing;
+    for (std::size_t i = 0; i < document.forceResetItem.size(); ++i)
+        if (auto missing = newPiece("ForceResetItem", i, document.forceResetItem[i].type)) return missing;
     return std::nullopt;
 }
 

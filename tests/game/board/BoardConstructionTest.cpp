@@ -11,6 +11,7 @@
 #include "game/frame/ManagerPool.h"
 #include "support/BoardText.h"
 #include "support/GameHarness.h"
+#include "support/ScopedTemplate.h"
 
 namespace {
 
@@ -138,6 +139,33 @@ TEST_F(BoardConstructionTest, AKindWithoutTemplateBuildsNothing) {
     EXPECT_TRUE(log.Contains("Prefab/Item/")) << log.Text();
     EXPECT_EQ(controller.itemList(0, 0), before) << "the board stays as it was";
     EXPECT_EQ(ManagerPool::Instance()->poolSlot->IdleCount(SlotType::SlotNormal), idleBefore);
+}
+
+TEST_F(BoardConstructionTest, ANewPieceWithoutTemplateRefusesTheLevelNamingItsEntry) {
+    MatchController& controller = OpenBoard(game, {"oL"});
+    ItemBase* const before = controller.itemList(0, 0);
+    const ScopedTemplate noBombs("Prefab/Item/ItemBomb", nullptr);
+    struct Case {
+        std::vector<LevelItemEntry> resetItem;
+        std::vector<LevelCappedItemEntry> forceResetItem;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{{ItemType::ItemNormal, 0}, {ItemType::ItemBomb, 11}}, {}, "<ResetItem> entry 1: Prefab/Item/ItemBomb"},
+        {{{ItemType::ItemNormal, 0}}, {{ItemType::ItemBomb, 21, 2}}, "<ForceResetItem> entry 0: Prefab/Item/ItemBomb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        LevelDocument document = controller.matchMap->Document();
+        document.cells[1].itemType = ItemType::ItemNormal;
+        document.resetItem = c.resetItem;
+        document.forceResetItem = c.forceResetItem;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(controller.matchMap->InitItemAndSlot(document));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(c.message), std::string::npos) << log;
+        EXPECT_EQ(controller.itemList(0, 0), before) << "the board stays as it was";
+    }
 }
 
 }  // namespace

@@ -84,6 +84,26 @@ TEST(LevelDocument, OptionalElementsMayBeLeftOut) {
     }
 }
 
+// The largest level an author may write is read whole.
+TEST(LevelDocument, EveryLimitItselfIsAccepted) {
+    std::string goals = "1*1*5";
+    for (int i = 1; i < LevelDocument::goalCountMax; ++i) goals += ",50*0*1";
+    std::string map;
+    const int cells = LevelDocument::sideMax * LevelDocument::sideMax;
+    for (int i = 0; i < cells; ++i)
+        map += (i ? "," : "") + std::string(i < 4 ? "1*0-2*" + std::to_string(i + 1) + "1" : "1*0-1*0");
+    for (const std::string move : {"1", "999"}) {
+        SCOPED_TRACE(move);
+        const LevelDocument document =
+            Parsed(LevelText({{"Move", move}, {"Score", "1"}, {"Goal", goals}, {"MapSize", "32,32"}, {"Map", map}}));
+        EXPECT_EQ(document.move, std::stoi(move));
+        EXPECT_EQ(document.score, 1);
+        EXPECT_EQ(document.goal.size(), 16u);
+        EXPECT_EQ(document.cells.size(), 1024u);
+        EXPECT_EQ(document.Cell(0, 3).itemValue, 41) << "a colour bomb";
+    }
+}
+
 TEST(LevelDocument, LayoutOfTheTextDoesNotChangeTheResult) {
     const LevelDocument expected = Parsed(LevelText());
 

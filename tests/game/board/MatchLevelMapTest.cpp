@@ -166,6 +166,9 @@ TEST(MatchLevelMap, MalformedDocumentIsOneLogLineAndLeavesTheLevelAsItWas) {
         std::string message;
     };
     const std::string bigMapSize = LevelText({{"MapSize", "100000, 100000"}});
+    std::string goals = "1*1*5";
+    for (int i = 1; i < 17; ++i) goals += ",1*1*5";
+    const std::string seventeenGoals = LevelText({{"Goal", goals}});
     const Case cases[] = {
         {"Move 20", "<LevelData> not readable as XML: "},
         {"", "<LevelData> not readable as XML: "},
@@ -179,7 +182,12 @@ TEST(MatchLevelMap, MalformedDocumentIsOneLogLineAndLeavesTheLevelAsItWas) {
         {LevelText({{"Move", "99999999999"}}), "<Move> '99999999999' is out of range"},
         {LevelText({{"Move", "-2147483649"}}), "<Move> '-2147483649' is out of range"},
         {LevelText({{"Move", "20,5"}}), "<Move> '20,5' is not a whole number"},
+        {LevelText({{"Move", "-3"}}), "<Move> -3 moves is not 1 to 999"},
+        {LevelText({{"Move", "0"}}), "<Move> 0 moves is not 1 to 999"},
+        {LevelText({{"Move", "1000000"}}), "<Move> 1000000 moves is not 1 to 999"},
         {LevelText({{"Score", "1.5"}}), "<Score> '1.5' is not a whole number"},
+        {LevelText({{"Score", "0"}}), "<Score> 0 is below 1"},
+        {LevelText({{"Score", "-50"}}), "<Score> -50 is below 1"},
         {LevelText({{"NormalItemColor", std::nullopt}}), "<NormalItemColor> missing"},
         {LevelText({{"NormalItemColor", "\n  "}}), "<NormalItemColor> is empty"},
         {LevelText({{"NormalItemColor", "1,7"}}), "<NormalItemColor> entry 1: colour 7 is not 1 to 6"},
@@ -192,13 +200,17 @@ TEST(MatchLevelMap, MalformedDocumentIsOneLogLineAndLeavesTheLevelAsItWas) {
         {LevelText({{"ResetItem", "26*0"}}), "<ResetItem> entry 0, type: 26 is not a piece kind"},
         {LevelText({{"ResetItem", "50*0"}}), "<ResetItem> entry 0, type: 50 is not a piece kind"},
         {LevelText({{"ResetItem", "1*x"}}), "<ResetItem> entry 0, value: 'x' is not a whole number"},
+        {LevelText({{"ResetItem", "1*0,0*0"}}), "<ResetItem> entry 1, type: 0 is an empty place, not a new piece"},
         {LevelText({{"ForceResetItem", "1*0"}}), "<ForceResetItem> entry 0: '1*0' needs type*value*maximum"},
+        {LevelText({{"ForceResetItem", "0*0*3"}}),
+         "<ForceResetItem> entry 0, type: 0 is an empty place, not a new piece"},
         {LevelText({{"ForceRandomResetItem", "1*0*5,2*1*y"}}),
          "<ForceRandomResetItem> entry 1, maximum: 'y' is not a whole number"},
         {LevelText({{"Goal", std::nullopt}}), "<Goal> missing"},
         {LevelText({{"Goal", " "}}), "<Goal> is empty"},
         {LevelText({{"Goal", "1*3"}}), "<Goal> entry 0: '1*3' needs type*value*count"},
         {LevelText({{"Goal", "49*0*3"}}), "<Goal> entry 0, type: 49 is not a goal kind"},
+        {seventeenGoals, "<Goal> has 17 goals, more than 16"},
         {LevelText({{"MapSize", std::nullopt}}), "<MapSize> missing"},
         {LevelText({{"MapSize", "8"}}), "<MapSize> '8' is not rows,columns"},
         {LevelText({{"MapSize", "0,4"}}), "<MapSize> 0,4 is not two positive numbers"},
@@ -207,7 +219,9 @@ TEST(MatchLevelMap, MalformedDocumentIsOneLogLineAndLeavesTheLevelAsItWas) {
         {LevelText({{"Map", std::nullopt}}), "<Map> missing"},
         {LevelText({{"Map", ""}}), "<Map> is empty"},
         {LevelText({{"MapSize", "3,4"}}), "<Map> has 8 cells, needs 12 for 3 x 4"},
-        {bigMapSize, "<Map> has 8 cells, needs 10000000000 for 100000 x 100000"},
+        {bigMapSize, "<MapSize> 100000 x 100000 is larger than 32 x 32"},
+        {LevelText({{"MapSize", "33,4"}}), "<MapSize> 33 x 4 is larger than 32 x 32"},
+        {LevelText({{"MapSize", "2,33"}}), "<MapSize> 2 x 33 is larger than 32 x 32"},
         {LevelText({{"Map", "1*0-1*0,1*0-1*3,2*0-5*2,0*0-0*0,1*0-9*0,1*0 1*0,2*0-1*6,1*0-23*2"}}),
          "<Map> cell 5 (row 1, column 1): no '-' between slot and piece"},
         {LevelText({{"Map", "1-1*0,1*0-1*3,2*0-5*2,0*0-0*0,1*0-9*0,1*0-2*41,2*0-1*6,1*0-23*2"}}),
@@ -220,6 +234,12 @@ TEST(MatchLevelMap, MalformedDocumentIsOneLogLineAndLeavesTheLevelAsItWas) {
          "<Map> cell 6 (row 1, column 2), piece type: 50 is not a piece kind"},
         {LevelText({{"Map", "1*0-1*0,1*0-1*3,2*0-5*2,0*0-0*0,1*0-9*0,1*0-2*4x,2*0-1*6,1*0-23*2"}}),
          "<Map> cell 5 (row 1, column 1), piece value: '4x' is not a whole number"},
+        {LevelText({{"Map", "1*0-1*0,1*0-1*3,2*0-5*2,0*0-0*0,1*0-9*0,1*0-2*51,2*0-1*6,1*0-23*2"}}),
+         "<Map> cell 5 (row 1, column 1), piece value: 51 is not a bomb of kind 1 to 4"},
+        {LevelText({{"Map", "1*0-2*111,1*0-1*3,2*0-5*2,0*0-0*0,1*0-9*0,1*0-2*41,2*0-1*6,1*0-23*2"}}),
+         "<Map> cell 0 (row 0, column 0), piece value: 111 is not a bomb of kind 1 to 4"},
+        {LevelText({{"Map", "1*0-1*0,1*0-1*3,2*0-5*2,0*0-0*0,1*0-9*0,1*0-2*41,2*0-1*6,1*0-2*5"}}),
+         "<Map> cell 7 (row 1, column 3), piece value: 5 is not a bomb of kind 1 to 4"},
     };
 
     for (const Case& c : cases) {
