@@ -42,7 +42,7 @@ void ItemBase::LeavePlace(int x, int y) {
     // again as a new piece elsewhere, the old cell must not name it any more: a blast reaching that
     // cell would strike the new piece, and the move's list of struck pieces would count it as struck.
     // (A placeholder handed back by the refill is replaced in the same step.)
-    MatchController* controller = MatchController::Instance.Get();
+    LevelBoard* controller = LevelBoard::Instance.Get();
     if (!controller || ItemType == ::ItemType::ItemNull || (x == X && y == Y)) return;
     const BoardGrid<ItemBase*>& items = controller->itemList;
     if (!items.Contains(X, Y) || items(X, Y) != this) return;

@@ -31,6 +31,8 @@ public:
     std::vector<ItemBase*> bombList;
 
     virtual void AddInBombList(ItemBase* item) = 0;
+    // Puts an ItemNull in the cell, which then counts as filled.
+    virtual void PlaceItemNull(SlotBase* slot) = 0;
     virtual void ChangeScoreValue(int value) = 0;
     // A cleared piece (or broken bubble) of that kind at `pos`, where its goal icon starts its flight.
     virtual void ChangeTargetCount(ItemType itemType, int value, glm::vec3 pos) = 0;

@@ -110,8 +110,7 @@ public:
     // refill and falling
     float FillMatchMap();
     float FillMatchSlot(SlotBase* slot);
-    // Puts an ItemNull in the cell, which then counts as filled.
-    void PlaceItemNull(SlotBase* slot);
+    void PlaceItemNull(SlotBase* slot) override;
     void OnFillMapEnd();
     bool HaveEmptySlot() const;
 };
