@@ -8,6 +8,7 @@ using engine::Prefs;
 
 void ManagerData::OnInitialized() {
     ManagerScene::Instance()->OnLoadSceneEnd.Subscribe(this, [this] { ClearChangeEvents(); });
+    // Waits for: the ad configuration download, which the platform layer starts with the ad clock.
     dataADOnline.Init();
     DataInitialized();
 }

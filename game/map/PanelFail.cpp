@@ -20,8 +20,7 @@ void PanelFail::OnEnter() {
 }
 
 void PanelFail::ButtonRetry([[maybe_unused]] bool isRetry) {
-    // The map opens the same level's information at once (UIMap.isRetry = isRetry) once the level map
-    // exists.
+    // Waits for: the level map; it opens the same level's information at once (UIMap.isRetry = isRetry).
     ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
     ManagerScene& scenes = *ManagerScene::Instance();
     scenes.LoadScene(scenes.NowSceneName == SceneName::Editor ? SceneName::Editor : SceneName::Level);

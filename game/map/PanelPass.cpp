@@ -96,8 +96,7 @@ std::string PanelPass::PiggyBankKey(int levelIndex, int starIndex) {
 }
 
 void PanelPass::OnEnter() {
-    // On levels 2, 12, 21, 32, 45 and 54, while "Rate" is 0, the map is asked to open the rating
-    // prompt on return (UIMap.isRate) here once the level map exists.
+    // Waits for: the level map's rating prompt (UIMap.isRate), on levels 2, 12, 21, 32, 45, 54 while "Rate" is 0.
     SystemPorting::OpenFullScreenAd();
     ManagerAudio::Instance()->PlaySound(SoundName::Pass);
     for (engine::GameObject* entry : button) {
@@ -119,7 +118,7 @@ void PanelPass::SaveLevelData() {
     levels.SetLevelScore(level, scoreValue);
     levels.SetLevelStarCount(level, starCount);
     if (!levels.GetLevelUnlock(level + 1)) {
-        // The map plays the unlock of the new level (UIMap.isUnlockLevel) once the level map exists.
+        // Waits for: the level map; it plays the unlock of the new level (UIMap.isUnlockLevel).
         ManagerData::Instance()->dataBonus.ChangeLevelBonusLevelCount(1);
         levels.SetLevelUnlock(level + 1, true);
     }
@@ -166,8 +165,7 @@ engine::Task PanelPass::StarAni(int starIndex) {
 
 void PanelPass::OnStarsShown() {
     ShowButton();
-    // The tools bar opens the tool-unlock panel for a level that unlocks a tool
-    // (uITool.UnlockTool()) here once the in-level tools exist.
+    // Waits for: the in-level tools; the tools bar opens its tool-unlock panel here (uITool.UnlockTool()).
 }
 
 void PanelPass::ShowButton() {
@@ -259,8 +257,7 @@ void PanelPass::ShowPiggyBankTip() {
         shownText = 1;
     }
     if (shownText == 0) return;
-    // The piggy bank panel opens here with only text `shownText` of its three shown
-    // (PanelPiggyBank.showText, then EnterPanel(PanelPiggyBank)) once the shops exist.
+    // Waits for: the shops; the piggy bank panel opens here showing its text `shownText` (PanelPiggyBank).
 }
 
 void PanelPass::Pause() {
@@ -268,8 +265,7 @@ void PanelPass::Pause() {
 }
 
 void PanelPass::ButtonNext() {
-    // The map moves on to the next level and opens its information (UIMap.isNext) once the level
-    // map exists.
+    // Waits for: the level map; it moves on to the next level and opens its information (UIMap.isNext).
     ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
     ManagerScene& scenes = *ManagerScene::Instance();
     if (scenes.NowSceneName == SceneName::Editor) {

@@ -54,6 +54,7 @@ void UILevelList::AddLevelButton(int levelIndex) {
 void UILevelList::ButtonLevel(int levelIndex) {
     ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
     ManagerData::Instance()->dataLevel.currentLevelIndex = levelIndex;
+    // Waits for: the level information panel opens here; until then the level starts at once.
     ManagerScene::Instance()->LoadScene(SceneName::Game);
 }
 

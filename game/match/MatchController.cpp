@@ -64,8 +64,7 @@ engine::Task MatchController::GameStart() {
     isTouchEffective = false;
     for (int tool = 0; tool < static_cast<int>(useLevelTool.size()); ++tool) {
         if (!useLevelTool[static_cast<std::size_t>(tool)]) continue;
-        // The pre-level tool panel (PanelLevelTool, toolIndex tool + 1) opens here and places the
-        // tool's bomb once it exists.
+        // Waits for: the pre-level tools; PanelLevelTool (toolIndex tool + 1) opens here and places its bomb.
         ManagerData::Instance()->dataTool.ChangeToolValue(kFirstLevelTool + tool, -1);
         co_await engine::Wait(kLevelToolTime);
     }
@@ -76,8 +75,8 @@ engine::Task MatchController::GameStart() {
     co_await engine::Wait(kAfterGoalsTime);
     OnFillMapEnd();
     isTouchEffective = true;
-    // Then the jelly spreading flag is cleared (ItemJelly.matchJelly = false) and the tools bar shows
-    // its hints (UITool.UseTool1Tip to UseTool4Tip), once they exist.
+    // Waits for: jelly; its spreading flag is cleared here (ItemJelly.matchJelly = false).
+    // Waits for: the in-level tools; the tools bar shows its hints here (UITool.UseTool1Tip to UseTool4Tip).
 }
 
 void MatchController::RecycleItemAndSlot() {

@@ -221,7 +221,7 @@ void MatchController::OnFillMapEnd() {
         return;
     }
     ShowBombIcon();
-    // The jelly spreading flag (ItemJelly.matchJelly) is cleared here once jelly exists.
+    // Waits for: jelly; its spreading flag is cleared here (ItemJelly.matchJelly = false).
     bombList.clear();
     matchList.clear();
     bombBonusList.clear();

@@ -58,8 +58,7 @@ void MatchController::OnOutOfMove() {
     isSendMassage = true;
     SystemPorting::LoseStage(CurrentLevel());
     isGameOver = true;
-    // The offer of more moves for gold (PanelAddMove) opens here once it exists; until then the level
-    // fails as if the offer had been declined.
+    // Waits for: the offer of extra moves (PanelAddMove) opens here; until then the level fails as if declined.
     ManagerPanel::Instance()->EnterPanel(PanelType::PanelFail);
 }
 

@@ -60,7 +60,7 @@ void MatchController::Update() {
         for (ItemBase* item : tipList) StopMoveTip(item);
         tipList.clear();
     }
-    // While a tool is being aimed, the touches belong to the tools bar (UseToolMonitor) once it exists.
+    // Waits for: the in-level tools; while one is aimed, the tools bar takes the touches (UseToolMonitor).
     if (useToolIndex == 0) MatchMonitor();
 }
 

@@ -28,6 +28,7 @@ void BuildFarmScene() {
     engine::GameObject* root = CreateSceneRoot("FarmScene");
     root->AddComponent<SceneLauncherFarm>();
     engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
+    // Waits for: the farm screen; until then the scene holds only its settings button.
     UISettingButton::Create(canvas, {290.f, 570.f});
 }
 const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Farm), BuildFarmScene), true);

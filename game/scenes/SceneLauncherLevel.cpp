@@ -25,7 +25,7 @@ void BuildLevelScene() {
     engine::GameObject* root = CreateSceneRoot("LevelScene");
     root->AddComponent<SceneLauncherLevel>();
     engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
-    // Until the level map is built, the open levels are a plain list.
+    // Waits for: the level map; until then the open levels are a plain list.
     UiBuild::Stretched(canvas, "Background")->AddComponent<engine::Image>()->sprite = "BackgroundLevel";
     UILevelList::Create(canvas);
     engine::Resources::Instantiate("Prefab/UI/UILife", canvas);

@@ -149,7 +149,7 @@ void PanelSetting::ChangeAdType() {
     adType = loaded > 0 ? (adType + 1) % loaded : 0;
 }
 
-// Nothing loads the promotion lists yet: every promotion place is empty and stays hidden.
+// Waits for: the promotion lists; until they load, every promotion place is empty and stays hidden.
 int PanelSetting::LoadedAdIcons() { return 0; }
 bool PanelSetting::CanShowMoreGame() { return false; }
 int PanelSetting::MoreGameCount() { return 0; }
