@@ -3,7 +3,9 @@
 #include "engine/core/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/LogCapture.h"
+#include "engine/services/Random.h"
 #include "game/board/ItemBase.h"
+#include "game/data/ManagerData.h"
 #include "game/match/MatchTip.h"
 #include "game/match/UIMove.h"
 #include "game/match/UITipText.h"
@@ -106,5 +108,33 @@ TEST_F(TutorialTest, AStepPointingOffTheBoardEndsTheTutorialInsteadOfTheGame) {
     EXPECT_EQ(controller.matchTip->tipIndex, controller.matchTip->tipTotalCount);
     EXPECT_EQ(Touchable(controller).size(), 30u);
 }
+
+class ShippedTutorialTest : public ::testing::TestWithParam<int> {};
+
+// The pieces around a tutorial's lit cells come from the dice; they must never join the taught group.
+TEST_P(ShippedTutorialTest, TheTaughtGroupIsExactlyTheLitCellsWhateverTheSeed) {
+    const int level = GetParam();
+    for (int seed = 1; seed <= 60; ++seed) {
+        GameHarness game;
+        engine::Random::Seed(static_cast<unsigned>(seed));
+        ManagerData::Instance()->dataLevel.currentLevelIndex = level;
+        game.OpenScene(SceneName::Game);
+        ASSERT_TRUE(game.RunUntilIdle());
+        MatchController& controller = *MatchController::Instance.Get();
+        Cells lit;
+        for (const glm::ivec2 cell : controller.matchTip->tipItemPos.front()) lit.insert({cell.x, cell.y});
+        ASSERT_EQ(Touchable(controller), lit) << "level " << level << ", seed " << seed;
+        const glm::ivec2 hand = controller.matchTip->handPos.front();
+        ASSERT_TRUE(controller.CanMatchItem(controller.itemList(hand.x, hand.y)));
+        Cells group;
+        for (const ItemBase* item : controller.matchList) group.insert({item->X, item->Y});
+        ASSERT_EQ(group, lit) << "level " << level << ", seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedTutorialTest, ::testing::Values(1, 3, 4, 7),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "Level" + std::to_string(param.param);
+                         });
 
 }  // namespace
