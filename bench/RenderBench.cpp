@@ -6,30 +6,23 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "app/HeadlessPlay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/WorldRenderer.h"
-#include "engine/services/Prefs.h"
-#include "engine/services/Resources.h"
 #include "game/frame/ManagerPanel.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kFrame = engine::Time::fixedStep;
 constexpr std::size_t kParticles = 200;
 
 struct Target {
@@ -43,31 +36,11 @@ struct Target {
     }
 };
 
-// The player's store in a folder of its own, removed afterwards, so the bench starts as a first run.
-struct TemporaryPrefs {
-    std::filesystem::path dir;
-    TemporaryPrefs() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "meadowpop-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir = pattern;
-        Prefs::Open(dir.string());
-    }
-    ~TemporaryPrefs() {
-        Prefs::Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-};
-
-// The title screen as a player first sees it, the settings panel open over it, and a stream of
-// sparks; nullptr when there is no title screen.
-ParticleSystem* BuildScene() {
-    World::Reset();
-    Resources::SetAssetDir(MEADOWPOP_ASSET_DIR);
-    Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
-    Screen::width = 720;
-    Screen::height = 1280;
+// The title screen as a player first sees it on a first run, the settings panel open over it, and a
+// stream of sparks; nullptr when there is no title screen.
+ParticleSystem* BuildScene(HeadlessPlay& play) {
     if (!SceneManager::LoadScene("01Main")) return nullptr;
-    World::Get().Frame(kFrame);  // the launcher starts
+    play.Step();  // the launcher starts
     ManagerPanel::Instance()->EnterPanel(PanelType::PanelSetting);
     auto* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
     sparks->sortingLayer = SortingLayers::Tip;
@@ -78,7 +51,7 @@ ParticleSystem* BuildScene() {
     sparks->maxParticles = kParticles;
     sparks->loop = true;
     sparks->Play();
-    for (int i = 0; i < 90; ++i) World::Get().Frame(kFrame);  // the panel has grown in, the stream is full
+    for (int i = 0; i < 90; ++i) play.Step();  // the panel has grown in, the stream is full
     return sparks;
 }
 
@@ -91,21 +64,21 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 
 void BM_MainSceneFrame(benchmark::State& state) {
-    TemporaryPrefs prefs;
-    const ParticleSystem* sparks = BuildScene();
+    std::string error;
+    const std::unique_ptr<HeadlessPlay> play = HeadlessPlay::Open({}, error);
+    const ParticleSystem* sparks = play ? BuildScene(*play) : nullptr;
     if (!sparks) {
-        state.SkipWithError("no scene 01Main");
+        state.SkipWithError(play ? "no scene 01Main" : error.c_str());
         return;
     }
     Target target;
     WorldRenderer::Render(*target.painter);  // loads the sprites and renders the labels once
     for (auto _ : state) {
-        World::Get().Frame(kFrame);
+        play->Step();
         WorldRenderer::Render(*target.painter);
         SDL_RenderFlush(target.renderer);
     }
     state.counters["particles"] = static_cast<double>(sparks->ParticleCount());
-    World::Reset();
 }
 
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
