@@ -1,5 +1,7 @@
 #include "app/SimCommand.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -113,8 +115,8 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
 }
 
 void PrintState(const SimSession& session, int tapIndex) {
-    std::fputs((SimStateLine(session, tapIndex) + "\n").c_str(), stdout);
-    std::fflush(stdout);
+    // A reader that stopped reading leaves the line unfinished once a stop signal comes.
+    StopSignals::Write(STDOUT_FILENO, SimStateLine(session, tapIndex) + "\n");
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -191,9 +193,27 @@ const std::string kEndless =
     "<LevelData><Move>999</Move><NormalItemColor>1</NormalItemColor><ResetItem>1*0</ResetItem>"
     "<Goal>1*1*5000</Goal><MapSize>1,2</MapSize><Map>1*0-1*1,1*0-1*1</Map></LevelData>";
 
-class SimSignalTest : public SimCommandTest, public ::testing::WithParamInterface<int> {};
+struct SignalCase {
+    const char* name;
+    int signal;
+    // The reader stops reading before the signal: the run is stuck writing a full pipe.
+    bool stalledReader;
+};
+
+class SimSignalTest : public SimCommandTest, public ::testing::WithParamInterface<SignalCase> {
+protected:
+    // Steps of 10 ms until the child ends; false when it is still running after `seconds`.
+    static bool Ended(pid_t child, int& status, int seconds) {
+        for (int waited = 0; waited < seconds * 100; ++waited) {
+            if (waitpid(child, &status, WNOHANG) == child) return true;
+            usleep(10000);
+        }
+        return false;
+    }
+};
 
 TEST_P(SimSignalTest, EndsByTheSignalAndLeavesNoTemporaryFolder) {
+    const SignalCase& c = GetParam();
     const std::string file = WriteFile("Endless.xml", kEndless);
     const std::string tmp = dir_ + "/tmp";
     fs::create_directory(tmp);
@@ -214,27 +234,46 @@ TEST_P(SimSignalTest, EndsByTheSignalAndLeavesNoTemporaryFolder) {
         _exit(127);
     }
     close(out[1]);
-    FILE* lines = fdopen(out[0], "r");
     std::string firstLine;
-    for (int c; (c = std::fgetc(lines)) != EOF && c != '\n';) firstLine += static_cast<char>(c);
+    for (char letter; read(out[0], &letter, 1) == 1 && letter != '\n';) firstLine += letter;
     ASSERT_EQ(firstLine.rfind("{\"tap\":0,", 0), 0u) << firstLine;
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), 1)
         << "the running sim has its temporary folder";
+    if (c.stalledReader) {
+        // Full enough, and not growing for 50 ms: the sim waits to write.
+        const int capacity = fcntl(out[0], F_GETPIPE_SZ);
+        int queued = 0;
+        for (int waited = 0, still = 0; (queued < capacity / 2 || still < 5) && waited < 3000; ++waited) {
+            usleep(10000);
+            const int before = queued;
+            ioctl(out[0], FIONREAD, &queued);
+            still = queued == before ? still + 1 : 0;
+        }
+        ASSERT_GE(queued, capacity / 2) << "the pipe never filled";
+    }
 
-    kill(child, GetParam());
-    while (std::fgetc(lines) != EOF) {}
-    std::fclose(lines);
+    kill(child, c.signal);
+    if (!c.stalledReader) {
+        for (char buffer[4096]; read(out[0], buffer, sizeof buffer) > 0;) {}
+    }
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam()) << "status " << status;
+    const bool ended = Ended(child, status, 30);
+    close(out[0]);
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the sim did not end on the signal";
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << "status " << status;
     std::vector<std::string> left;
     for (const fs::directory_entry& entry : fs::directory_iterator(tmp)) left.push_back(entry.path().string());
     EXPECT_TRUE(left.empty()) << left.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SimSignalTest, ::testing::Values(SIGTERM, SIGINT),
-                         [](const testing::TestParamInfo<int>& param) {
-                             return std::string(param.param == SIGTERM ? "SIGTERM" : "SIGINT");
-                         });
+INSTANTIATE_TEST_SUITE_P(Signals, SimSignalTest,
+                         ::testing::Values(SignalCase{"Terminate", SIGTERM, false},
+                                           SignalCase{"Interrupt", SIGINT, false},
+                                           SignalCase{"TerminateWhileTheReaderStalls", SIGTERM, true}),
+                         [](const testing::TestParamInfo<SignalCase>& param) { return param.param.name; });
 
 }  // namespace
