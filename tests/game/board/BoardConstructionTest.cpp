@@ -160,10 +160,9 @@ TEST_F(BoardConstructionTest, ANewPieceWithoutTemplateRefusesTheLevelNamingItsEn
         document.cells[1].itemType = ItemType::ItemNormal;
         document.resetItem = c.resetItem;
         document.forceResetItem = c.forceResetItem;
-        testing::internal::CaptureStderr();
+        const engine::LogCapture log;
         EXPECT_FALSE(controller.matchMap->InitItemAndSlot(document));
-        const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_NE(log.find(c.message), std::string::npos) << log;
+        EXPECT_TRUE(log.Contains(c.message)) << log.Text();
         EXPECT_EQ(controller.itemList(0, 0), before) << "the board stays as it was";
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/services/LogCapture.h"
 #include "game/board/MatchLevelMap.h"
 #include "game/pieces/ItemFlower.h"
 #include "support/PieceBoard.h"
@@ -75,12 +76,11 @@ class LockRefusedTest : public PieceBoardTest, public ::testing::WithParamInterf
 // A lock must cover a kind the game can make: otherwise the level is not built at all.
 TEST_P(LockRefusedTest, LevelIsRefusedWithALineNamingTheCell) {
     MatchLevelMap map;
-    testing::internal::CaptureStderr();
+    const engine::LogCapture log;
     const bool read = map.InitLevelFrom(PieceLevel({"3 " + std::string(GetParam().lock)}, "1*1*9"), "Level011") &&
                       map.InitItemAndSlot(map.Document());
-    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(read);
-    EXPECT_NE(log.find(GetParam().line), std::string::npos) << log;
+    EXPECT_TRUE(log.Contains(GetParam().line)) << log.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(
