@@ -2,12 +2,10 @@
 
 #include "engine/core/BoxCollider.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
 
 namespace engine {
 
-BoxCollider* Physics::Raycast(const Camera& camera, glm::vec2 screenPixels) {
-    const glm::vec3 point = camera.ScreenToWorldPoint(screenPixels);
+BoxCollider* Physics::Raycast(glm::vec3 point) {
     BoxCollider* best = nullptr;
     float bestZ = 0.f;
     World& world = World::Get();

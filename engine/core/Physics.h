@@ -1,16 +1,16 @@
 #pragma once
-#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 namespace engine {
 
 class BoxCollider;
-class Camera;
 
 class Physics {
 public:
-    // The touch area under a screen point as seen by the camera: the nearest to the camera, and of
-    // equals the last in hierarchy order. nullptr when nothing is hit.
-    static BoxCollider* Raycast(const Camera& camera, glm::vec2 screenPixels);
+    // The touch area under a world point (a touch through Camera::ScreenToWorldPoint), as the camera
+    // looking down -z sees it: the nearest, and of equals the last in hierarchy order. nullptr when
+    // nothing is hit.
+    static BoxCollider* Raycast(glm::vec3 point);
 };
 
 }  // namespace engine

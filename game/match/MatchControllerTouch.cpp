@@ -73,7 +73,7 @@ void MatchController::MatchMonitor() {
     if (!isTouching || !isTouchEffective) return;
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
-    engine::BoxCollider* hit = engine::Physics::Raycast(*camera, engine::Input::MousePosition());
+    engine::BoxCollider* hit = engine::Physics::Raycast(camera->ScreenToWorldPoint(engine::Input::MousePosition()));
     ItemBase* item = hit ? hit->GetComponent<ItemBase>() : nullptr;
     if (!item) return;
 
