@@ -1,6 +1,6 @@
 #include "engine/render/Painter.h"
 
-#include <SDL.h>
+#include <SDL_render.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,8 @@
 #include "engine/render/SpriteCache.h"
 
-#include <SDL.h>
+#include <SDL_error.h>
 #include <SDL_image.h>
+#include <SDL_render.h>
 
 #include <fstream>
 #include <sstream>

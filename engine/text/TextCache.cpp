@@ -1,6 +1,6 @@
 #include "engine/text/TextCache.h"
 
-#include <SDL.h>
+#include <SDL_render.h>
 
 #include <tuple>
 

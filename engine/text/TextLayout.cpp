@@ -1,6 +1,6 @@
 #include "engine/text/TextLayout.h"
 
-#include <SDL.h>
+#include <SDL_surface.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
