@@ -1,7 +1,6 @@
 #include "game/frame/ManagerPanel.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/services/Log.h"
 #include "engine/services/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -12,7 +11,8 @@
 
 void ManagerPanel::OnInitialized() {
     canvas = gameObject->AddComponent<engine::Canvas>();
-    canvas->sortingLayer = engine::SortingLayers::Panel;
+    canvas->sortingLayer = kSortingLayer;
+    canvas->sortingOrder = kSortingOrder;
     canvas->worldCamera = engine::Camera::Main();
     gameObject->AddComponent<engine::EventSystem>();
     ManagerScene::Instance()->OnLoadSceneEnd.Subscribe(this, [this] { OnLoadScene(); });

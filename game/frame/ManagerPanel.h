@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/render/SortingLayers.h"
 #include "game/frame/ManagerBase.h"
 #include "game/types/PanelType.h"
 
@@ -17,6 +18,11 @@ class PanelBase;
 // the ones beneath are paused.
 class ManagerPanel : public ManagerBase<ManagerPanel> {
 public:
+    // Panels draw above the whole scene, a tutorial step's mask and lifted pieces included (they sit on
+    // the tutorial's own layer, in front of it); only the scene-change mask covers them.
+    static constexpr int kSortingLayer = engine::SortingLayers::Tip;
+    static constexpr int kSortingOrder = 100;
+
     engine::Canvas* canvas = nullptr;
     const std::string panelPath = "Prefab/Panel/";
     std::vector<engine::Weak<PanelBase>> openedPanelList;

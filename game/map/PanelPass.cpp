@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerPool.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/PanelFrame.h"
@@ -77,8 +78,8 @@ void Spin(engine::GameObject& coin) {
 // The coin is drawn over the panel while it flies; the pool gets it back as the gold display uses it.
 void LiftCoin(engine::GameObject& coin, bool overPanel) {
     if (auto* sprite = coin.GetComponent<engine::SpriteRenderer>()) {
-        sprite->sortingLayer = ToInt(overPanel ? SortingLayer::Panel : SortingLayer::Effect);
-        sprite->sortingOrder = overPanel ? 10 : 0;
+        sprite->sortingLayer = overPanel ? ManagerPanel::kSortingLayer : ToInt(SortingLayer::Effect);
+        sprite->sortingOrder = overPanel ? ManagerPanel::kSortingOrder + 10 : 0;
         sprite->color.a = 1.f;
     }
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/BoxCollider.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/LogCapture.h"
 #include "engine/services/Random.h"
 #include "game/board/ItemBase.h"
 #include "game/data/ManagerData.h"
+#include "game/frame/ManagerPanel.h"
 #include "game/match/MatchTip.h"
 #include "game/match/UIMove.h"
 #include "game/match/UITipText.h"
@@ -135,6 +138,49 @@ TEST_P(ShippedTutorialTest, TheTaughtGroupIsExactlyTheLitCellsWhateverTheSeed) {
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedTutorialTest, ::testing::Values(1, 3, 4, 7),
                          [](const ::testing::TestParamInfo<int>& param) {
                              return "Level" + std::to_string(param.param);
+                         });
+
+bool IsUnder(const engine::GameObject* object, const engine::GameObject* root) {
+    for (; object; object = object->Parent())
+        if (object == root) return true;
+    return false;
+}
+
+class PanelOverTutorialTest : public ::testing::TestWithParam<PanelType> {};
+
+// A panel opened during a tutorial step hides the whole step: the mask, the lit pieces, the hand and
+// the tip box all draw beneath the panel's own dimming.
+TEST_P(PanelOverTutorialTest, ThePanelDrawsAboveEveryPartOfTheStep) {
+    GameHarness game;
+    ManagerData::Instance()->dataLevel.currentLevelIndex = 1;
+    game.OpenScene(SceneName::Game);
+    ASSERT_TRUE(game.RunUntilIdle());
+    MatchController& controller = *MatchController::Instance.Get();
+    ManagerPanel::Instance()->EnterPanel(GetParam());
+    game.StepSeconds(1.0);
+
+    const engine::GameObject* panels = ManagerPanel::Instance()->gameObject;
+    std::vector<const engine::GameObject*> step{controller.uITipText->gameObject, controller.matchTip->tipMask.Get()};
+    for (const glm::ivec2 cell : controller.matchTip->tipItemPos.front())
+        step.push_back(controller.itemList(cell.x, cell.y)->gameObject);
+    std::ptrdiff_t firstPanel = -1;
+    std::ptrdiff_t lastStep = -1;
+    const std::vector<engine::DrawItem> drawn = engine::DrawList::Collect();
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const engine::GameObject* object = dynamic_cast<const engine::Component*>(drawn[i].drawable)->gameObject;
+        if (IsUnder(object, panels) && firstPanel < 0) firstPanel = static_cast<std::ptrdiff_t>(i);
+        for (const engine::GameObject* part : step)
+            if (IsUnder(object, part)) lastStep = static_cast<std::ptrdiff_t>(i);
+    }
+    ASSERT_GE(firstPanel, 0);
+    ASSERT_GE(lastStep, 0);
+    EXPECT_LT(lastStep, firstPanel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelOverTutorialTest,
+                         ::testing::Values(PanelType::PanelSetting, PanelType::PanelQuitLevel),
+                         [](const ::testing::TestParamInfo<PanelType>& param) {
+                             return std::string(EnumName(param.param));
                          });
 
 }  // namespace
