@@ -149,6 +149,25 @@ TEST_F(SystemNotifyTest, AWatchedVideoPaysFiveGoldThroughTheRewardPanel) {
     EXPECT_EQ(ManagerData::Instance()->dataGold.GetGoldValue(), before + 5);
 }
 
+TEST_F(SystemNotifyTest, RewardsGoToTheRegisteredHandlerAndWithoutOneAreLogged) {
+    struct RestorePanel {
+        ~RestorePanel() { SystemNotify::SetRewardHandler(&PanelBonus::Open); }
+    } restore;
+    std::vector<RewardVector> shown;
+    SystemNotify::SetRewardHandler([&shown](const RewardVector& reward) { shown.push_back(reward); });
+    Callback("addGold", "");
+    EXPECT_EQ(shown, (std::vector<RewardVector>{RewardVector{5}}));
+    EXPECT_FALSE(BonusOpen()) << "the bridge opens no panel of its own";
+
+    SystemNotify::SetRewardHandler(nullptr);
+    {
+        const engine::LogCapture log;
+        Callback("addGold", "");
+        EXPECT_TRUE(log.Contains("nothing is registered to show it")) << log.Text();
+    }
+    EXPECT_EQ(shown.size(), 1u);
+}
+
 TEST(SystemPortingTest, MessagesCarryTheirCodes) {
     GameHarness game;
     engine::Host::ClearSentMessages();
