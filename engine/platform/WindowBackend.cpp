@@ -84,6 +84,10 @@ public:
         SDL_SetRenderTarget(renderer_, view_);
         WorldRenderer::Render(*painter_);
         SDL_SetRenderTarget(renderer_, nullptr);
+        // The renderer sets its viewport when it hears of a new window size, and some systems tell
+        // before the drawable has its new size (leaving full screen): the picture then shows a corner
+        // zoomed until the next resize. The whole output, measured now, every frame.
+        SDL_RenderSetViewport(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         const Letterbox box = Letterbox::Fit({Screen::width, Screen::height}, DrawableSize());
@@ -203,7 +207,11 @@ private:
 
     void ToggleFullscreen() {
         const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (!full) SDL_GetWindowSize(window_, &windowed_.x, &windowed_.y);
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // Where the desktop does not resize the window back (or says so late), SDL would go on taking
+        // it for full screen size; the size it had is asked for again, which also tells the renderer.
+        if (full && windowed_.x > 0 && windowed_.y > 0) SDL_SetWindowSize(window_, windowed_.x, windowed_.y);
     }
 
     SDL_Window* window_ = nullptr;
@@ -213,6 +221,7 @@ private:
     Uint64 lastTick_ = 0;
     Uint64 lastPresent_ = 0;
     std::optional<SDL_FingerID> finger_;
+    glm::ivec2 windowed_{0};
     std::optional<SDL_Event> deferred_;
 };
 

@@ -41,6 +41,22 @@ protected:
         SDL_PushEvent(&event);
     }
 
+    // The backend's own window: the only one open.
+    static SDL_Window* Window() {
+        for (Uint32 id = 1; id < 10000; ++id)
+            if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+        return nullptr;
+    }
+
+    static void PressF11() {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.keysym.sym = SDLK_F11;
+            SDL_PushEvent(&event);
+        }
+    }
+
     std::unique_ptr<engine::Backend> backend;
 };
 
@@ -67,6 +83,45 @@ TEST_F(WindowBackendTest, EachPressAndReleaseOfQuickClicksHasAFrameOfItsOwn) {
         ASSERT_TRUE(backend->PollEvents());
         EXPECT_FALSE(engine::Input::GetMouseButtonUp());
     }
+}
+
+// However the renderer was left by the changes of size it heard of (or missed), a frame is drawn
+// over the whole window as it is now, and leaving full screen gives the window its size back.
+TEST_F(WindowBackendTest, EveryFrameFillsTheWindowAsItIsAfterAnyChangeOfSizeOrMode) {
+    SDL_Window* window = Window();
+    ASSERT_NE(window, nullptr);
+    SDL_Renderer* renderer = SDL_GetRenderer(window);
+    ASSERT_NE(renderer, nullptr);
+    const auto expectWholeOutput = [renderer](const char* after) {
+        SCOPED_TRACE(after);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(renderer, &viewport);
+        EXPECT_EQ(viewport.x, 0);
+        EXPECT_EQ(viewport.y, 0);
+        EXPECT_EQ(viewport.w, w);
+        EXPECT_EQ(viewport.h, h);
+    };
+
+    // A viewport left at the full screen's size when the window came back.
+    const SDL_Rect stale{0, 0, 1080, 1920};
+    SDL_RenderSetViewport(renderer, &stale);
+    backend->Present();
+    expectWholeOutput("a stale viewport");
+
+    for (int press = 1; press <= 2; ++press) {
+        PressF11();
+        ASSERT_TRUE(backend->PollEvents());
+        ASSERT_TRUE(backend->PollEvents());
+        backend->Present();
+        expectWholeOutput(press == 1 ? "full screen" : "back in the window");
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+    EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
 }
 
 }  // namespace
