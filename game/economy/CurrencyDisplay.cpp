@@ -17,6 +17,10 @@ constexpr float kRowGap = 14.f;
 constexpr float kColumnGap = 24.f;
 constexpr float kIconSize = 92.f;
 constexpr float kPlusSize = 58.f;
+constexpr float kIconLeft = 8.f;
+constexpr float kPlusRight = 4.f;
+// Room kept between the value and the icon or the "+", so that a long word never touches them.
+constexpr float kValueGap = 6.f;
 }  // namespace
 
 CurrencyDisplay CurrencyDisplay::Build(engine::GameObject& root, const std::string& iconSprite, int column, int row) {
@@ -32,14 +36,17 @@ CurrencyDisplay CurrencyDisplay::Build(engine::GameObject& root, const std::stri
     bar->sprite = "CurrencyBar";
     CurrencyDisplay display;
     display.button = root.AddComponent<engine::Button>();
-    display.icon = UiBuild::Image(&root, "Icon", iconSprite, {-kSize.x * 0.5f + 8.f, 0.f}, {kIconSize, kIconSize});
+    const float iconX = -kSize.x * 0.5f + kIconLeft;
+    const float plusX = kSize.x * 0.5f - kPlusSize * 0.5f - kPlusRight;
+    display.icon = UiBuild::Image(&root, "Icon", iconSprite, {iconX, 0.f}, {kIconSize, kIconSize});
     display.icon->raycastTarget = false;
-    display.value =
-        UiBuild::Text(&root, "Value", "", 36, {6.f, 2.f}, {kSize.x - 2.f * kPlusSize, kSize.y}, UiBuild::kTextLight);
+    const float valueLeft = iconX + kIconSize * 0.5f + kValueGap;
+    const float valueRight = plusX - kPlusSize * 0.5f - kValueGap;
+    display.value = UiBuild::Text(&root, "Value", "", 36, {(valueLeft + valueRight) * 0.5f, 2.f},
+                                  {valueRight - valueLeft, kSize.y}, UiBuild::kTextLight);
     display.value->bold = true;
     display.value->wrap = false;
-    engine::Image* plus = UiBuild::Image(&root, "Plus", "ButtonPlus", {kSize.x * 0.5f - kPlusSize * 0.5f - 4.f, 0.f},
-                                         {kPlusSize, kPlusSize});
+    engine::Image* plus = UiBuild::Image(&root, "Plus", "ButtonPlus", {plusX, 0.f}, {kPlusSize, kPlusSize});
     plus->raycastTarget = false;
     plus->gameObject->AddComponent<UIButtonAni>();
     return display;

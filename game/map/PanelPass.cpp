@@ -127,8 +127,7 @@ void PanelPass::SaveLevelData() {
 
 void PanelPass::ShowScore() {
     if (auto* language = scoreText->GetComponent<Language>()) language->SetLanguage();
-    std::string& text = scoreText->text;
-    text = text.substr(0, text.find(':')) + ":" + UIScore::FiveDigits(scoreValue);
+    scoreText->text = Language::WithValue(scoreText->text, UIScore::FiveDigits(scoreValue));
 }
 
 void PanelPass::ShowPiggyBank() {

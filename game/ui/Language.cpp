@@ -35,3 +35,14 @@ Language* Language::Attach(engine::Text& label, std::string_view key) {
     language->languageText = LocalizationTable::Labels().Texts(key);
     return language;
 }
+
+std::string Language::WithValue(std::string_view label, std::string_view value) {
+    constexpr std::string_view kFullWidthColon = "\uFF1A";
+    const std::size_t ascii = label.find(':');
+    const std::size_t wide = label.find(kFullWidthColon);
+    std::string line;
+    if (ascii == std::string_view::npos && wide == std::string_view::npos) line = std::string(label) + ":";
+    else if (wide < ascii) line = label.substr(0, wide + kFullWidthColon.size());
+    else line = label.substr(0, ascii + 1);
+    return line + std::string(value);
+}

@@ -27,6 +27,10 @@ public:
 
     // Gives `label` a Language holding the label table's texts for `key`.
     static Language* Attach(engine::Text& label, std::string_view key);
+    // A label such as "Score:" followed by `value`. The label is cut after its first colon, the ASCII
+    // one or the full-width one of Japanese and Chinese, so that it keeps its own; a label without
+    // a colon gets ":".
+    static std::string WithValue(std::string_view label, std::string_view value);
 
 private:
     static std::array<LanguageType, std::tuple_size_v<LanguageTexts>> AllLanguages();

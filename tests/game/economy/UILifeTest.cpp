@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/Prefs.h"
 #include "engine/text/Text.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/UILife.h"
 #include "support/GameHarness.h"
@@ -95,6 +97,31 @@ TEST_F(UILifeTest, TheCountFollowsLivesSpentElsewhere) {
     EXPECT_EQ(Display().lifeValue->text, "4");
     PlayOneSecond();
     EXPECT_EQ(Display().lifeTimer->text, "29:59");
+}
+
+// The bar's left and right ends of a child, in the bar's own units.
+std::pair<float, float> Span(const engine::GameObject& child) {
+    const auto* rect = child.GetComponent<engine::RectTransform>();
+    return {rect->anchoredPosition.x - rect->sizeDelta.x * 0.5f, rect->anchoredPosition.x + rect->sizeDelta.x * 0.5f};
+}
+
+// "Full" in every language, as wide as the language makes it, stays clear of the heart and the "+".
+TEST_F(UILifeTest, FullInEveryLanguageStaysBetweenTheHeartAndThePlus) {
+    game.OpenScene(SceneName::Main);
+    game.Step(2);
+    UILife& display = Display();
+    const auto [plusLeft, plusRight] = Span(*engine::GameObject::Find("/MainScene/Canvas/UILife/Plus"));
+    const auto [iconLeft, iconRight] = Span(*engine::GameObject::Find("/MainScene/Canvas/UILife/Icon"));
+    for (const auto& [language, name] : EnumTable<LanguageType>::entries) {
+        ManagerData::Instance()->dataLanguage.SetLanguage(language);
+        game.StepSeconds(1.0);
+        const engine::Text& full = *display.lifeTimer;
+        const auto [left, right] = Span(*full.gameObject);
+        const int width = engine::TextLayout::Measure(full.text, full.StyleAt(1.f)).width;
+        EXPECT_LE(static_cast<float>(width), right - left) << name << ": " << full.text;
+        EXPECT_LT(right, plusLeft) << name;
+        EXPECT_GT(left, iconRight) << name;
+    }
 }
 
 }  // namespace

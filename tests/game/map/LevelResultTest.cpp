@@ -165,4 +165,27 @@ TEST_F(LevelResultTest, ConfirmingTheQuitPanelLosesTheLevel) {
     EXPECT_EQ(Data().dataLife.GetLifeValue(), lives - 1);
 }
 
+struct ScoreLineCase {
+    LanguageType language;
+    const char* line;
+};
+
+class LevelResultScoreLineTest : public LevelResultTest, public ::testing::WithParamInterface<ScoreLineCase> {};
+
+// The label keeps its own colon, full-width ones included, and is never given a second.
+TEST_P(LevelResultScoreLineTest, TheScoreFollowsTheLabelsOwnColon) {
+    Data().dataLanguage.SetLanguage(GetParam().language);
+    Win(1000);
+    EXPECT_EQ(Pass().scoreText->text, GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LevelResultScoreLineTest,
+                         ::testing::Values(ScoreLineCase{LanguageType::English, "Score:01000"},
+                                           ScoreLineCase{LanguageType::French, "Score :01000"},
+                                           ScoreLineCase{LanguageType::Japanese, "スコア：01000"},
+                                           ScoreLineCase{LanguageType::Chinese, "得分：01000"}),
+                         [](const ::testing::TestParamInfo<ScoreLineCase>& param) {
+                             return std::string(EnumName(param.param.language));
+                         });
+
 }  // namespace
