@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Component;
 struct Sequence;
 
 // A timed sequence: a coroutine that co_awaits waits. A Task does nothing until it is started with
@@ -80,6 +81,9 @@ struct PendingWait {
 
 // A running top-level sequence, kept by the world in start order.
 struct Sequence {
+    // The component that started it, as the key of the world's index by owner; `owner` says whether
+    // it still lives.
+    const Component* startedBy = nullptr;
     std::weak_ptr<char> owner;
     Task task;
     Task::Handle leaf;  // the innermost coroutine, suspended on `wait`

@@ -46,7 +46,9 @@ void World::Reset() {
 }
 
 World::~World() {
-    // Sequences first: their frames may hold handles into the objects.
+    // Sequences first: their frames may hold handles into the objects. The index goes before them,
+    // so that nothing a closing frame does can reach a sequence already freed.
+    sequencesByOwner_.clear();
     sequences_.clear();
     scheduled_.clear();
     for (auto* roots : {&sceneRoots_, &persistentRoots_})
@@ -213,6 +215,7 @@ SequenceHandle World::StartSequence(Component& owner, Task task) {
         return {};
     }
     auto sequence = std::make_unique<Sequence>();
+    sequence->startedBy = &owner;
     sequence->owner = owner.Token();
     sequence->task = std::move(task);
     Task::Handle top = sequence->task.GetHandle();
@@ -220,6 +223,7 @@ SequenceHandle World::StartSequence(Component& owner, Task task) {
     Sequence& s = *sequence;
     SequenceHandle handle(s.finished);
     sequences_.push_back(std::move(sequence));
+    sequencesByOwner_[&owner].push_back(&s);
     Resume(s, top);
     return handle;
 }
@@ -234,8 +238,14 @@ void World::Resume(Sequence& s, Task::Handle handle) {
 }
 
 void World::StopSequences(const Component& owner) {
+    const auto found = sequencesByOwner_.find(&owner);
+    if (found == sequencesByOwner_.end()) return;
+    // A component that died at this address may have left sequences not yet swept: they are not its.
     const auto token = owner.Token().lock();
-    for (auto& s : sequences_) {
+    // By index: a frame that closes may start sequences of its own.
+    const std::vector<Sequence*>& owned = found->second;
+    for (std::size_t i = 0; i < owned.size(); ++i) {
+        Sequence* s = owned[i];
         if (s->cancelled || s->owner.lock() != token) continue;
         s->cancelled = true;
         *s->finished = true;
@@ -258,7 +268,18 @@ void World::ResumeSequences(bool timePasses) {
         s.leaf = {};
         Resume(s, leaf);
     }
-    std::erase_if(sequences_, [](const auto& s) { return *s->finished; });
+    std::erase_if(sequences_, [this](const auto& s) {
+        if (!*s->finished) return false;
+        Unindex(*s);
+        return true;
+    });
+}
+
+void World::Unindex(const Sequence& sequence) {
+    const auto found = sequencesByOwner_.find(sequence.startedBy);
+    if (found == sequencesByOwner_.end()) return;
+    std::erase(found->second, &sequence);
+    if (found->second.empty()) sequencesByOwner_.erase(found);
 }
 
 void World::Schedule(const Trackable* owner, std::function<void()> callback, float delay) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -51,6 +52,7 @@ private:
     void StopSequences(const Component& owner);
     void ResumeSequences(bool timePasses);
     void Resume(Sequence& sequence, Task::Handle handle);
+    void Unindex(const Sequence& sequence);
     void Schedule(const Trackable* owner, std::function<void()> callback, float delay);
     void CancelScheduled(const Component& owner);
     void RunScheduledCalls();
@@ -63,7 +65,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> persistentRoots_;
     std::vector<Weak<Component>> startQueue_;
     std::vector<Weak<GameObject>> destroyQueue_;
+    // In start order, the order they resume in; indexed by owner too, so that stopping an owner's
+    // sequences (pools deactivate all the time) costs what it stops.
     std::vector<std::unique_ptr<Sequence>> sequences_;
+    std::unordered_map<const Component*, std::vector<Sequence*>> sequencesByOwner_;
     std::vector<std::function<void()>> posted_;
 
     struct ScheduledCall {

@@ -111,6 +111,45 @@ TEST_F(TaskTest, DeactivatingOrDestroyingTheOwnerStopsItsSequencesWithTheirNeste
     }
 }
 
+// Logs its name once a frame, `ticks` times.
+Task Ticks(std::vector<std::string>& log, std::string name, int ticks) {
+    for (int i = 0; i < ticks; ++i) {
+        co_await Wait(0.0);
+        log.push_back(name);
+    }
+}
+
+TEST_F(TaskTest, StoppingOneOwnerLeavesTheOthersResumingInTheOrderTheyStarted) {
+    Runner* a = MakeRunner("A");
+    Runner* b = MakeRunner("B");
+    Runner* c = MakeRunner("C");
+    a->StartCoroutine(Ticks(log, "a1", 9));
+    b->StartCoroutine(Ticks(log, "b1", 9));
+    c->StartCoroutine(Ticks(log, "c1", 9));
+    a->StartCoroutine(Ticks(log, "a2", 1));
+    b->StartCoroutine(Ticks(log, "b2", 9));
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1", "c1", "a2", "b2"}));
+
+    // a2 has ended and gone; a1 is still A's, and stops with it.
+    a->StopAllCoroutines();
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"b1", "c1", "b2"}));
+
+    // A starts again: its new sequence comes last and stops with A like the first.
+    a->StartCoroutine(Ticks(log, "a3", 9));
+    b->gameObject->SetActive(false);
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"c1", "a3"}));
+    a->gameObject->SetActive(false);
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"c1"}));
+    EXPECT_EQ(World::Get().SequenceCount(), 1u);
+}
+
 struct SelfStopper : Component {
     std::vector<std::string>* log = nullptr;
     Task Run() {
