@@ -1,5 +1,6 @@
 #include "game/match/UITipText.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/Tweens.h"
@@ -21,6 +22,8 @@ constexpr glm::vec3 kHandOffset{0.35f, -0.35f, 0.f};
 constexpr glm::vec2 kBoxSize{660.f, 190.f};
 constexpr glm::vec2 kHandSize{128.f, 128.f};
 constexpr float kHandBobTime = 0.45f;
+// The least room between the box and the edge of the view.
+constexpr float kBoxMargin = 16.f;
 }  // namespace
 
 const std::vector<UITipText::TipTextEntry>& UITipText::TipTexts() {
@@ -48,7 +51,10 @@ void UITipText::ShowTipText(std::string_view tipTextName, glm::vec3 handPos, glm
     exitGo->SetActive(showExit);
     handGo->SetActive(!showExit);
     handGo->transform.SetPosition(handPos + kHandOffset);
-    tipGo->transform.localPosition = tipPos;
+    // A box placed at the very edge of the view would be cut off there: it is kept wholly on screen.
+    const float room =
+        std::max(0.f, GetComponent<engine::RectTransform>()->Size().y * 0.5f - kBoxSize.y * 0.5f - kBoxMargin);
+    tipGo->transform.localPosition = {tipPos.x, std::clamp(tipPos.y, -room, room), tipPos.z};
     tipGo->SetActive(true);
     for (engine::GameObject* text : tipText) text->SetActive(text->name == tipTextName);
 }

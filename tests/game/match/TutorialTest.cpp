@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/LogCapture.h"
 #include "engine/services/Random.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/ItemBase.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
@@ -133,6 +134,21 @@ TEST_P(ShippedTutorialTest, TheTaughtGroupIsExactlyTheLitCellsWhateverTheSeed) {
         for (const ItemBase* item : controller.matchList) group.insert({item->X, item->Y});
         ASSERT_EQ(group, lit) << "level " << level << ", seed " << seed;
     }
+}
+
+// The tip box lies wholly inside the view, with a little room to spare at the edges.
+TEST_P(ShippedTutorialTest, TheTipBoxIsWhollyOnScreen) {
+    GameHarness game;
+    ManagerData::Instance()->dataLevel.currentLevelIndex = GetParam();
+    game.OpenScene(SceneName::Game);
+    ASSERT_TRUE(game.RunUntilIdle());
+    const UITipText& tip = *MatchController::Instance->uITipText.Get();
+    ASSERT_TRUE(tip.tipGo->ActiveInHierarchy());
+    const float viewHalfHeight = tip.GetComponent<engine::RectTransform>()->Size().y * 0.5f;
+    const float boxHalfHeight = tip.tipGo->GetComponent<engine::RectTransform>()->Size().y * 0.5f;
+    const float y = tip.tipGo->transform.localPosition.y;
+    EXPECT_GE(y - boxHalfHeight, -viewHalfHeight + 8.f);
+    EXPECT_LE(y + boxHalfHeight, viewHalfHeight - 8.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedTutorialTest, ::testing::Values(1, 3, 4, 7),
