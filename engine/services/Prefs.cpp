@@ -2,10 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <climits>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
 
+#include "engine/services/FolderLock.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -16,13 +19,23 @@ enum class ValueType : int { Int = 1, Float = 2, String = 3 };
 
 enum class OpenOutcome { Opened, Unsound, Failed };
 
+// Long enough for another program reading the file (a backup, a copy) to finish its read.
+constexpr int kBusyTimeoutMs = 2000;
+
 struct Store {
     sqlite3* db = nullptr;
     sqlite3_stmt* select = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
+    FolderLock folderLock;
     bool reportedNotOpen = false;
+    int transactionDepth = 0;
+    // A write inside the open transaction failed: it is rolled back, not committed in part.
+    bool transactionFailed = false;
+    bool writesFailing = false;
+    bool writeFailed = false;
+    Event<> onWriteFailure;
 };
 Store store;
 
@@ -60,26 +73,18 @@ void closeDatabase() {
     store.db = nullptr;
 }
 
-// Errors that mean the file itself is no usable store, as opposed to a full disk, a busy lock or
-// a folder we may not write, where moving the file aside would not help and could hide a good store.
-bool isUnsoundFile(int code, const fs::path& file) {
-    switch (code & 0xff) {
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-        case SQLITE_FORMAT: return true;
-        case SQLITE_CANTOPEN: {
-            std::error_code ignored;
-            return fs::exists(file, ignored);
-        }
-        default: return false;
-    }
+// Only what SQLite itself reports as damaged is no store of ours. A file we may not read, a full disk
+// or a busy lock says nothing about the file: moving it aside would hide a good store from the player.
+bool isDamaged(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-OpenOutcome fail(const fs::path& file, std::string& error) {
+OpenOutcome fail(std::string& error) {
     const int code = sqlite3_errcode(store.db);
     error = store.db ? sqlite3_errmsg(store.db) : "out of memory";
     closeDatabase();
-    return isUnsoundFile(code, file) ? OpenOutcome::Unsound : OpenOutcome::Failed;
+    return isDamaged(code) ? OpenOutcome::Unsound : OpenOutcome::Failed;
 }
 
 bool prepare(const char* sql, sqlite3_stmt** statement) {
@@ -108,13 +113,20 @@ void keepJournalOnClose(bool keep) {
 }
 
 OpenOutcome tryOpen(const fs::path& file, std::string& error) {
+    std::error_code ignored;
+    if (fs::is_directory(file, ignored)) {
+        // Nothing a folder holds can be lost by renaming it, and no store can be made while it is there.
+        error = "a folder stands where the store belongs";
+        return OpenOutcome::Unsound;
+    }
     if (sqlite3_open_v2(file.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        return fail(file, error);
+        return fail(error);
+    sqlite3_busy_timeout(store.db, kBusyTimeoutMs);
     // Until the file is known to be ours and sound nothing is written to it, and closing keeps
     // the journal files SQLite would otherwise delete, so that all of it can be moved aside intact.
     keepJournalOnClose(true);
     std::string answer;
-    if (!queryText("PRAGMA quick_check", answer)) return fail(file, error);
+    if (!queryText("PRAGMA quick_check", answer)) return fail(error);
     if (answer != "ok") {
         error = "quick check: " + answer;
         closeDatabase();
@@ -123,7 +135,7 @@ OpenOutcome tryOpen(const fs::path& file, std::string& error) {
     if (sqlite3_exec(store.db,
                      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
                      nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail(file, error);
+        return fail(error);
     const bool prepared = prepare("SELECT type, value FROM prefs WHERE key = ?1", &store.select) &&
                           prepare(
                               "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
@@ -142,7 +154,7 @@ OpenOutcome tryOpen(const fs::path& file, std::string& error) {
     // fsync per write, which matters when the game writes many values per frame.
     if (!queryText("PRAGMA journal_mode=WAL", answer) ||
         sqlite3_exec(store.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail(file, error);
+        return fail(error);
     return OpenOutcome::Opened;
 }
 
@@ -188,10 +200,27 @@ bool findValue(const StatementUse& select, const std::string& key, ValueType typ
     return false;
 }
 
-void runWrite(const StatementUse& statement, const std::string& key) {
-    if (sqlite3_step(statement) != SQLITE_DONE)
-        Log::Error("could not store preference \"" + key + "\": " + sqlite3_errmsg(store.db));
+// One line when writes start failing, not one per write: the game writes several values a second.
+void noteWrite(bool succeeded, const std::string& what) {
+    if (succeeded) {
+        store.writesFailing = false;
+        return;
+    }
+    if (store.transactionDepth > 0) store.transactionFailed = true;
+    store.writeFailed = true;
+    if (store.writesFailing) return;
+    store.writesFailing = true;
+    Log::Error("could not store " + what + ": " + sqlite3_errmsg(store.db) + " (later failures are not logged)");
+    store.onWriteFailure.Invoke();
 }
+
+void runWrite(const StatementUse& statement, const std::string& what) {
+    // Inside a failed group the rest is rolled back anyway; writing on would commit half of it.
+    if (store.transactionFailed) return;
+    noteWrite(sqlite3_step(statement) == SQLITE_DONE, what);
+}
+
+bool exec(const char* sql) { return sqlite3_exec(store.db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 template <typename BindValue>
 void writeValue(const std::string& key, ValueType type, BindValue bindValue) {
@@ -200,7 +229,7 @@ void writeValue(const std::string& key, ValueType type, BindValue bindValue) {
     bindKey(upsert, key);
     sqlite3_bind_int(upsert, 2, static_cast<int>(type));
     bindValue(static_cast<sqlite3_stmt*>(upsert));
-    runWrite(upsert, key);
+    runWrite(upsert, "preference \"" + key + "\"");
 }
 }  // namespace
 
@@ -211,6 +240,14 @@ bool Prefs::Open(const std::string& dataDir) {
     if (ec) {
         Log::Error("cannot create data folder " + dataDir + ": " + ec.message());
         return false;
+    }
+    std::string lockError;
+    switch (store.folderLock.Acquire(dataDir, lockError)) {
+        case FolderLock::Result::Held: break;
+        case FolderLock::Result::HeldByAnother:
+            Log::Error("the game is already running with the data folder " + dataDir);
+            return false;
+        case FolderLock::Result::Failed: Log::Error(lockError); return false;
     }
     const fs::path file = fs::path(dataDir) / "prefs.sqlite";
     std::string error;
@@ -227,6 +264,7 @@ bool Prefs::Open(const std::string& dataDir) {
     }
     if (outcome != OpenOutcome::Opened) {
         Log::Error("cannot open preferences store " + file.string() + ": " + error);
+        store.folderLock.Release();
         return false;
     }
     store.reportedNotOpen = false;
@@ -235,7 +273,12 @@ bool Prefs::Open(const std::string& dataDir) {
 
 void Prefs::Close() {
     if (store.db) closeDatabase();
+    store.folderLock.Release();
     store.reportedNotOpen = false;
+    store.transactionDepth = 0;
+    store.transactionFailed = false;
+    store.writesFailing = false;
+    store.writeFailed = false;
 }
 
 bool Prefs::IsOpen() { return store.db != nullptr; }
@@ -243,7 +286,9 @@ bool Prefs::IsOpen() { return store.db != nullptr; }
 int Prefs::GetInt(const std::string& key, int defaultValue) {
     if (!usable()) return defaultValue;
     StatementUse select(store.select);
-    return findValue(select, key, ValueType::Int) ? sqlite3_column_int(select, 1) : defaultValue;
+    if (!findValue(select, key, ValueType::Int)) return defaultValue;
+    // A wider number written by another program reads as the nearest int, not its low 32 bits.
+    return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(select, 1), INT_MIN, INT_MAX));
 }
 
 void Prefs::SetInt(const std::string& key, int value) {
@@ -289,14 +334,38 @@ void Prefs::DeleteKey(const std::string& key) {
     if (!usable()) return;
     StatementUse remove(store.remove);
     bindKey(remove, key);
-    runWrite(remove, key);
+    runWrite(remove, "the removal of preference \"" + key + "\"");
 }
 
 void Prefs::DeleteAll() {
     if (!usable()) return;
     StatementUse removeAll(store.removeAll);
-    if (sqlite3_step(removeAll) != SQLITE_DONE)
-        Log::Error(std::string("could not clear preferences: ") + sqlite3_errmsg(store.db));
+    runWrite(removeAll, "the clearing of the preferences");
 }
+
+Prefs::Transaction::Transaction() {
+    if (!store.db || store.transactionDepth++ > 0) return;
+    store.transactionFailed = false;
+    // IMMEDIATE takes the write lock now, so the group cannot fail half-way for want of it.
+    if (!exec("BEGIN IMMEDIATE")) {
+        noteWrite(false, "a group of preferences");
+        store.transactionDepth = 0;
+    }
+}
+
+Prefs::Transaction::~Transaction() {
+    if (!store.db || store.transactionDepth == 0 || --store.transactionDepth > 0) return;
+    if (store.transactionFailed) {
+        exec("ROLLBACK");
+    } else if (!exec("COMMIT")) {
+        noteWrite(false, "a group of preferences");
+        exec("ROLLBACK");
+    }
+    store.transactionFailed = false;
+}
+
+bool Prefs::WriteFailed() { return store.writeFailed; }
+
+Event<>& Prefs::OnWriteFailure() { return store.onWriteFailure; }
 
 }  // namespace engine

@@ -10,12 +10,16 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 #include <vector>
+
+#include "support/StoreDisk.h"
 
 namespace engine {
 namespace {
@@ -266,6 +270,230 @@ TEST_F(PrefsTest, MovingAsideTakesTheJournalFilesAlongAndNeverOverwritesAnEarlie
     }
     std::sort(rounds.begin(), rounds.end());
     EXPECT_EQ(rounds, (std::vector<std::string>{"0", "1"}));
+}
+
+TEST_F(PrefsTest, AStoreThatCannotBeOpenedForLackOfPermissionIsLeftAsItIs) {
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    Prefs::SetInt("GoldValue", 321);
+    Prefs::Close();
+    const std::string original = readFile(storeFile());
+    // Only the store is out of reach: the folders and the lock stay open to anyone.
+    for (fs::path folder = dataDir; folder != root.parent_path(); folder = folder.parent_path())
+        fs::permissions(folder, fs::perms::all);
+    fs::permissions(fs::path(dataDir) / "lock",
+                    fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+    fs::permissions(storeFile(), fs::perms::owner_read | fs::perms::owner_write);
+
+    fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Root reads everything; a plain user may not read another's private file.
+        std::error_code ec;
+        if (geteuid() == 0) {
+            if (setuid(65534) != 0) _exit(3);
+        } else {
+            fs::permissions(storeFile(), fs::perms::none, ec);
+        }
+        _exit(Prefs::Open(dataDir) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the store opened without permission";
+
+    fs::permissions(storeFile(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(movedAside().empty());
+    EXPECT_EQ(readFile(storeFile()), original);
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    EXPECT_EQ(Prefs::GetInt("GoldValue"), 321);
+}
+
+TEST_F(PrefsTest, ASecondGameOnTheDataFolderIsRefusedInOneLineUntilTheFirstEnds) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    fflush(nullptr);
+    const pid_t first = fork();
+    ASSERT_NE(first, -1);
+    if (first == 0) {
+        const char opened = Prefs::Open(dataDir) ? 'y' : 'n';
+        if (write(ready[1], &opened, 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char opened = 0;
+    ASSERT_EQ(read(ready[0], &opened, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    ASSERT_EQ(opened, 'y');
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Prefs::Open(dataDir));
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(errors, testing::HasSubstr("already running"));
+    EXPECT_THAT(errors, testing::HasSubstr(dataDir));
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_FALSE(Prefs::IsOpen());
+
+    // The lock goes with the game that held it, however it ended.
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    EXPECT_TRUE(movedAside().empty());
+}
+
+TEST_F(PrefsTest, AWriteWaitsWhileAnotherProgramHoldsTheStoreForAMoment) {
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(storeFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    Prefs::SetInt("GoldValue", 55);
+    release.join();
+    sqlite3_close(other);
+    EXPECT_FALSE(Prefs::WriteFailed());
+    EXPECT_EQ(Prefs::GetInt("GoldValue"), 55);
+}
+
+TEST_F(PrefsTest, IntsStoredWiderThan32BitsReadAsTheNearestInt) {
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    Prefs::SetInt("Made", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(storeFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "INSERT INTO prefs VALUES('Wide', 1, 4294967301), ('Low', 1, -1099511627776), "
+                           "('Edge', 1, 2147483648)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(Prefs::GetInt("Wide"), INT_MAX);
+    EXPECT_EQ(Prefs::GetInt("Low"), INT_MIN);
+    EXPECT_EQ(Prefs::GetInt("Edge"), INT_MAX);
+}
+
+TEST_F(PrefsTest, AGroupKilledHalfWayLeavesNothingOfItAndACommittedGroupAll) {
+    fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (!Prefs::Open(dataDir)) _exit(1);
+        {
+            Prefs::Transaction done;
+            Prefs::SetInt("First", 1);
+            {
+                Prefs::Transaction inner;
+                Prefs::SetInt("Second", 2);
+            }
+            Prefs::SetString("Third", "3");
+        }
+        Prefs::Transaction cut;
+        Prefs::SetInt("First", 10);
+        {
+            Prefs::Transaction inner;
+            Prefs::SetInt("Second", 20);
+        }
+        Prefs::DeleteKey("Third");
+        raise(SIGKILL);
+        _exit(2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    EXPECT_EQ(Prefs::GetInt("First"), 1);
+    EXPECT_EQ(Prefs::GetInt("Second"), 2);
+    EXPECT_EQ(Prefs::GetString("Third"), "3");
+}
+
+TEST_F(PrefsTest, AGroupWhoseCommitFailsStoresNoneOfItAndTheNextGroupStoresAll) {
+    StoreDisk disk;
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    Prefs::SetInt("GoldValue", 5);
+    testing::internal::CaptureStderr();
+    {
+        Prefs::Transaction group;
+        Prefs::SetInt("GoldValue", 6);
+        Prefs::SetInt("LifeValue", 6);
+        disk.SetFull(true);
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Prefs::WriteFailed());
+    EXPECT_EQ(Prefs::GetInt("GoldValue"), 5);
+    EXPECT_FALSE(Prefs::HasKey("LifeValue"));
+
+    disk.SetFull(false);
+    {
+        Prefs::Transaction group;
+        Prefs::SetInt("GoldValue", 7);
+        Prefs::SetInt("LifeValue", 7);
+    }
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    EXPECT_EQ(Prefs::GetInt("GoldValue"), 7);
+    EXPECT_EQ(Prefs::GetInt("LifeValue"), 7);
+}
+
+TEST_F(PrefsTest, ValuesSetToWhatTheyAreReachNoDisk) {
+    StoreDisk disk;
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    Prefs::SetInt("GoldValue", 5);
+    Prefs::SetFloat("MusicVolume", 0.5f);
+    Prefs::SetString("Language", std::string("a\0b", 3));
+    disk.ResetCount();
+    for (int i = 0; i < 3; ++i) {
+        Prefs::SetInt("GoldValue", 5);
+        Prefs::SetFloat("MusicVolume", 0.5f);
+        Prefs::SetString("Language", std::string("a\0b", 3));
+        Prefs::DeleteKey("NeverSet");
+        Prefs::Transaction group;
+        Prefs::SetInt("GoldValue", 5);
+    }
+    EXPECT_EQ(disk.LogWrites(), 0);
+
+    for (auto change : std::vector<std::function<void()>>{[] { Prefs::SetInt("GoldValue", 6); },
+                                                          [] { Prefs::SetFloat("GoldValue", 6.f); },
+                                                          [] { Prefs::SetString("Language", "a"); }}) {
+        disk.ResetCount();
+        change();
+        EXPECT_GT(disk.LogWrites(), 0);
+    }
+}
+
+TEST_F(PrefsTest, FailingWritesAreLoggedInOneLineAndRaisedOnceUntilAWriteSucceeds) {
+    StoreDisk disk;
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    int raised = 0;
+    Prefs::OnWriteFailure().Subscribe([&] { ++raised; });
+    Prefs::SetInt("GoldValue", 1);
+    EXPECT_FALSE(Prefs::WriteFailed());
+
+    disk.SetFull(true);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 20; ++i) {
+        Prefs::SetInt("GoldValue", 2 + i);
+        Prefs::SetString("Language", std::to_string(i));
+    }
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(Prefs::WriteFailed());
+    EXPECT_EQ(Prefs::GetInt("GoldValue"), 1);
+
+    disk.SetFull(false);
+    Prefs::SetInt("GoldValue", 3);
+    EXPECT_EQ(Prefs::GetInt("GoldValue"), 3);
+    disk.SetFull(true);
+    testing::internal::CaptureStderr();
+    Prefs::SetInt("GoldValue", 4);
+    Prefs::SetInt("GoldValue", 5);
+    errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(raised, 2);
+    Prefs::OnWriteFailure().Clear();
 }
 
 }  // namespace
