@@ -1,6 +1,8 @@
 #include "game/data/ClockStamp.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "engine/services/Clock.h"
 #include "engine/services/Prefs.h"
@@ -43,8 +45,12 @@ ClockStamp ClockStamp::AddMinutes(int minutes) const {
 }
 
 int ClockStamp::SecondsBetween(const ClockStamp& from, const ClockStamp& to) {
-    return (to.day - from.day) * 86400 + (to.hour - from.hour) * 3600 + (to.minute - from.minute) * 60 +
-           (to.second - from.second);
+    // Stored fields may hold anything: 64 bits hold the sum of any four, and the answer is held to
+    // what an int can say.
+    const auto field = [](int later, int earlier) { return std::int64_t{later} - earlier; };
+    const std::int64_t seconds = field(to.day, from.day) * 86400 + field(to.hour, from.hour) * 3600 +
+                                 field(to.minute, from.minute) * 60 + field(to.second, from.second);
+    return static_cast<int>(std::clamp<std::int64_t>(seconds, INT_MIN, INT_MAX));
 }
 
 int ClockStamp::SecondsUntil(const ClockStamp& end, int longest) {

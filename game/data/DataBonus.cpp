@@ -1,9 +1,10 @@
 #include "game/data/DataBonus.h"
 
-#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "engine/services/Prefs.h"
+#include "game/data/StoredNumber.h"
 
 using engine::Prefs;
 
@@ -22,7 +23,7 @@ constexpr std::array<DataBonus::BonusBox, DataBonus::boxCount> boxesOf(
 }
 
 int nextIndex(int index, int value) {
-    const int next = index + value;
+    const int next = StoredNumber::Add(index, value, 0, DataBonus::boxCount);
     return next >= DataBonus::boxCount ? 0 : next;
 }
 }  // namespace
@@ -43,27 +44,27 @@ const std::array<DataBonus::BonusBox, DataBonus::boxCount> DataBonus::levelBonus
     {10, 8, 2}, {15, 7, 4}, {25, 4, 7}, {20, 8, 4}, {25, 2, 8}, {15, 7, 4}, {30, 3, 7},
 }});
 
-int DataBonus::GetStarBonusStarCount() const { return Prefs::GetInt("StarBonusStarCount"); }
+int DataBonus::GetStarBonusStarCount() const { return StoredNumber::Read("StarBonusStarCount", 0, INT_MAX); }
 
 void DataBonus::ChangeStarBonusStarCount(int value) {
-    Prefs::SetInt("StarBonusStarCount", std::max(GetStarBonusStarCount() + value, 0));
+    Prefs::SetInt("StarBonusStarCount", StoredNumber::Add(GetStarBonusStarCount(), value, 0, INT_MAX));
     OnStarBonusStarCountChange.Invoke(value);
 }
 
-int DataBonus::GetStarBonusIndex() const { return Prefs::GetInt("StarBonusIndex"); }
+int DataBonus::GetStarBonusIndex() const { return StoredNumber::Read("StarBonusIndex", 0, boxCount - 1); }
 
 void DataBonus::ChangeStarBonusIndex(int value) {
     Prefs::SetInt("StarBonusIndex", nextIndex(GetStarBonusIndex(), value));
 }
 
-int DataBonus::GetLevelBonusLevelCount() const { return Prefs::GetInt("LevelBonusLevelCount"); }
+int DataBonus::GetLevelBonusLevelCount() const { return StoredNumber::Read("LevelBonusLevelCount", 0, INT_MAX); }
 
 void DataBonus::ChangeLevelBonusLevelCount(int value) {
-    Prefs::SetInt("LevelBonusLevelCount", std::max(GetLevelBonusLevelCount() + value, 0));
+    Prefs::SetInt("LevelBonusLevelCount", StoredNumber::Add(GetLevelBonusLevelCount(), value, 0, INT_MAX));
     OnLevelBonusLevelCountChange.Invoke(value);
 }
 
-int DataBonus::GetLevelBonusIndex() const { return Prefs::GetInt("LevelBonusIndex"); }
+int DataBonus::GetLevelBonusIndex() const { return StoredNumber::Read("LevelBonusIndex", 0, boxCount - 1); }
 
 void DataBonus::ChangeLevelBonusIndex(int value) {
     Prefs::SetInt("LevelBonusIndex", nextIndex(GetLevelBonusIndex(), value));

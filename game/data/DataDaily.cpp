@@ -4,10 +4,13 @@
 
 #include "engine/services/Clock.h"
 #include "engine/services/Prefs.h"
+#include "game/data/StoredNumber.h"
 
 using engine::Prefs;
 
 namespace {
+constexpr int kLastDayOfYear = 366;
+
 // Reward vector entries 2 to 8 are the counts of tools 1 to 7.
 constexpr RewardVector toolReward(int tool, int count) {
     RewardVector reward{};
@@ -28,15 +31,16 @@ const std::array<RewardVector, DataDaily::cycleDays> DataDaily::bonus{
 };
 
 int DataDaily::GetDailyDay() {
+    Prefs::Transaction newDay;
     const engine::LocalTime today = engine::Clock::Now();
-    const int daysSinceCheck = today.dayOfYear - Prefs::GetInt("DailyTimeDay");
-    const int day = Prefs::GetInt("DailyDay");
+    const int daysSinceCheck = today.dayOfYear - StoredNumber::Read("DailyTimeDay", 0, kLastDayOfYear);
+    const int day = StoredNumber::Read("DailyDay", 0, cycleDays);
     const bool missedDay = daysSinceCheck >= 2;
     const bool cycleDone = daysSinceCheck == 1 && day == cycleDays;
     if (today.year > Prefs::GetInt("DailyTimeYear") || missedDay || cycleDone) StartNewCycle();
     else if (daysSinceCheck == 1) Prefs::SetInt("DailyDay", day + 1);
     stampToday();
-    return Prefs::GetInt("DailyDay");
+    return StoredNumber::Read("DailyDay", 0, cycleDays);
 }
 
 void DataDaily::SetDailyDay(int day) {

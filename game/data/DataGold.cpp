@@ -1,9 +1,10 @@
 #include "game/data/DataGold.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/services/Prefs.h"
+#include "game/data/StoredNumber.h"
 
 using engine::Prefs;
 
@@ -11,36 +12,40 @@ namespace {
 constexpr int sliverPerGold = 1000;
 }
 
-int DataGold::GetGoldValue() const { return Prefs::GetInt("GoldValue"); }
+int DataGold::GetGoldValue() const { return StoredNumber::Read("GoldValue", 0, goldMaxValue); }
 
 void DataGold::ChangeGoldValue(int value) {
-    Prefs::SetInt("GoldValue", std::clamp(GetGoldValue() + value, 0, goldMaxValue));
+    Prefs::SetInt("GoldValue", StoredNumber::Add(GetGoldValue(), value, 0, goldMaxValue));
     OnChangeGold.Invoke();
 }
 
-int DataGold::GetSliverValue() const { return Prefs::GetInt("SliverValue"); }
+int DataGold::GetSliverValue() const { return StoredNumber::Read("SliverValue", 0, sliverPerGold - 1); }
 
 void DataGold::ChangeSliverValue(int value) {
-    int sliver = GetSliverValue() + value;
+    Prefs::Transaction sliverAndGold;
+    // At most 999 plus any int: the borrowing below stays within 32 bits.
+    std::int64_t sliver = std::int64_t{GetSliverValue()} + value;
     if (sliver < 0) {
         // Borrow just enough whole gold: a debt of exactly 1000 borrows 1, not 2 with 1 handed back,
         // which would come back out of nothing when the clamp at 0 had eaten the second.
-        const int borrowed = (-sliver + sliverPerGold - 1) / sliverPerGold;
+        const int borrowed = static_cast<int>((-sliver + sliverPerGold - 1) / sliverPerGold);
         ChangeGoldValue(-borrowed);
         sliver += borrowed * sliverPerGold;
     }
     if (sliver >= sliverPerGold) {
-        ChangeGoldValue(sliver / sliverPerGold);
+        ChangeGoldValue(static_cast<int>(sliver / sliverPerGold));
         sliver %= sliverPerGold;
     }
-    Prefs::SetInt("SliverValue", sliver);
+    Prefs::SetInt("SliverValue", static_cast<int>(sliver));
     OnChangeGold.Invoke();
 }
 
-int DataGold::GetPiggyBankGoldValue() const { return Prefs::GetInt("PiggyBankGoldValue"); }
+int DataGold::GetPiggyBankGoldValue() const {
+    return StoredNumber::Read("PiggyBankGoldValue", 0, piggyBankGoldMaxValue);
+}
 
 void DataGold::ChangePiggyBankGoldValue(int value) {
-    Prefs::SetInt("PiggyBankGoldValue", std::clamp(GetPiggyBankGoldValue() + value, 0, piggyBankGoldMaxValue));
+    Prefs::SetInt("PiggyBankGoldValue", StoredNumber::Add(GetPiggyBankGoldValue(), value, 0, piggyBankGoldMaxValue));
     OnChangePiggyBankGold.Invoke();
 }
 

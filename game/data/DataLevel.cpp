@@ -1,12 +1,16 @@
 #include "game/data/DataLevel.h"
 
+#include <climits>
 #include <string>
 
 #include "engine/services/Prefs.h"
+#include "game/data/StoredNumber.h"
 
 using engine::Prefs;
 
 namespace {
+constexpr int kMostStars = 3;
+
 std::string starCollectKey(int levelIndex, int starIndex) {
     return "CollectStar" + std::to_string(levelIndex) + "Star" + std::to_string(starIndex);
 }
@@ -21,14 +25,16 @@ void DataLevel::SetLevelUnlock(int levelIndex, bool isUnlock) {
 }
 
 int DataLevel::GetLevelStarCount(int levelIndex) const {
-    return Prefs::GetInt("LevelStar" + std::to_string(levelIndex));
+    return StoredNumber::Read("LevelStar" + std::to_string(levelIndex), 0, kMostStars);
 }
 
 void DataLevel::SetLevelStarCount(int levelIndex, int count) {
     if (count > GetLevelStarCount(levelIndex)) Prefs::SetInt("LevelStar" + std::to_string(levelIndex), count);
 }
 
-int DataLevel::GetLevelScore(int levelIndex) const { return Prefs::GetInt("LevelScore" + std::to_string(levelIndex)); }
+int DataLevel::GetLevelScore(int levelIndex) const {
+    return StoredNumber::Read("LevelScore" + std::to_string(levelIndex), 0, INT_MAX);
+}
 
 void DataLevel::SetLevelScore(int levelIndex, int value) {
     if (value > GetLevelScore(levelIndex)) Prefs::SetInt("LevelScore" + std::to_string(levelIndex), value);

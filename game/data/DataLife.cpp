@@ -5,6 +5,7 @@
 
 #include "engine/services/Prefs.h"
 #include "game/data/ClockStamp.h"
+#include "game/data/StoredNumber.h"
 
 using engine::Prefs;
 
@@ -13,6 +14,8 @@ const char* const lastCheckKey = "Life";
 const char* const unlimitedEndKey = "ULimitedLife";
 constexpr int unlimitedTextSize = 30;
 constexpr int countdownTextSize = 35;
+// Far more than a player could want; the game itself never changes the maximum.
+constexpr int kMostLives = 99;
 
 std::string hoursMinutesSeconds(int hours, int minutes, int seconds) {
     char text[16];
@@ -27,14 +30,14 @@ std::string minutesSeconds(int minutes, int seconds) {
 }
 }  // namespace
 
-int DataLife::GetLifeValue() const { return Prefs::GetInt("LifeValue"); }
+int DataLife::GetLifeValue() const { return StoredNumber::Read("LifeValue", 0, GetLifeMaxValue()); }
 
 void DataLife::ChangeLifeValue(int value) {
-    Prefs::SetInt("LifeValue", std::clamp(GetLifeValue() + value, 0, GetLifeMaxValue()));
+    Prefs::SetInt("LifeValue", StoredNumber::Add(GetLifeValue(), value, 0, GetLifeMaxValue()));
     OnChangeLife.Invoke();
 }
 
-int DataLife::GetLifeMaxValue() const { return Prefs::GetInt("LifeMaxValue", 5); }
+int DataLife::GetLifeMaxValue() const { return StoredNumber::Read("LifeMaxValue", 1, kMostLives, 5); }
 
 int DataLife::GetLifeTimerPassedTime() {
     const ClockStamp now = ClockStamp::Now();
@@ -45,7 +48,7 @@ int DataLife::GetLifeTimerPassedTime() {
     return std::max(elapsed, 0);
 }
 
-int DataLife::GetLifeTimerLeftTime() const { return Prefs::GetInt("LifeTimerLeftTime"); }
+int DataLife::GetLifeTimerLeftTime() const { return StoredNumber::Read("LifeTimerLeftTime", 0, lifeRecoverInterval); }
 
 void DataLife::SetLifeTimerLeftTime(int value) { Prefs::SetInt("LifeTimerLeftTime", value); }
 

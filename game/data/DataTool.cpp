@@ -1,17 +1,19 @@
 #include "game/data/DataTool.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/services/Prefs.h"
+#include "game/data/StoredNumber.h"
 
 using engine::Prefs;
 
-int DataTool::GetToolCount(int toolIndex) const { return Prefs::GetInt("ToolValue" + std::to_string(toolIndex)); }
+int DataTool::GetToolCount(int toolIndex) const {
+    return StoredNumber::Read("ToolValue" + std::to_string(toolIndex), 0, toolMaxValue);
+}
 
 void DataTool::ChangeToolValue(int toolIndex, int value) {
     Prefs::SetInt("ToolValue" + std::to_string(toolIndex),
-                  std::clamp(GetToolCount(toolIndex) + value, 0, toolMaxValue));
+                  StoredNumber::Add(GetToolCount(toolIndex), value, 0, toolMaxValue));
     OnChangeTool.Invoke();
 }
 

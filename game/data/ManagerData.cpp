@@ -14,6 +14,8 @@ void ManagerData::OnInitialized() {
 }
 
 void ManagerData::DataInitialized() {
+    // Several of the steps add to what is stored: a start killed half-way must leave nothing of them.
+    Prefs::Transaction firstStart;
     if (Prefs::GetInt("DataInitialized") != 0) return;
     dataGold.ChangeGoldValue(0);
     dataLife.ChangeLifeValue(5);
@@ -24,8 +26,6 @@ void ManagerData::DataInitialized() {
     dataDaily.SetDailyDay(1);
     dataBonus.ChangeLevelBonusLevelCount(1);
     dataMagicWindGift.InitMagicWandGiftTime();
-    // Marked last: a start killed half-way runs the set-up again instead of leaving a store with no
-    // lives and no open level for good.
     Prefs::SetInt("DataInitialized", 1);
 }
 

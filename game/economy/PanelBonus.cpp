@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -50,10 +51,11 @@ void PanelBonus::ShowBonus() {
 
 void PanelBonus::OnClose() {
     ManagerData& data = *ManagerData::Instance();
-    // The gold flies into the gold display when the scene has one, which credits it coin by coin.
+    // The whole reward or, should the game die here, none of it.
+    engine::Prefs::Transaction reward;
+    // The gold flies into the gold display when the scene has one, which credits it.
     UIGold* goldDisplay = UIGold::instance.Get();
     if (goldDisplay && goldDisplay->IsActiveAndEnabled() && bonus[RewardIndex::Gold] > 0) {
-        data.dataGold.ChangeGoldValue(0);
         goldDisplay->AddGoldAni(bonus[RewardIndex::Gold], panelSlot->transform.GetPosition());
     } else {
         data.dataGold.ChangeGoldValue(bonus[RewardIndex::Gold]);

@@ -1,5 +1,6 @@
 #include "game/economy/UIGold.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/Tweens.h"
@@ -33,12 +34,22 @@ void UIGold::Init() {
     ManagerData::Instance()->dataGold.OnChangeGold.Subscribe(this, [this] { ShowGoldValue(); });
 }
 
-void UIGold::ShowGoldValue() { goldValue->text = std::to_string(ManagerData::Instance()->dataGold.GetGoldValue()); }
+void UIGold::ShowGoldValue() {
+    goldValue->text = std::to_string(ManagerData::Instance()->dataGold.GetGoldValue() - flyingGold_);
+}
 
 void UIGold::ButtonAddGold() { CurrencyDisplay::OpenShop(PanelType::PanelGoldShop); }
 
 void UIGold::AddGoldAni(int value, glm::vec3 pos) {
     if (value <= 0) return;
+    // Stored now, so a game that dies while the coins fly keeps it; the display lags behind by what
+    // the store really took (less than `value` at the cap).
+    DataGold& gold = ManagerData::Instance()->dataGold;
+    const int before = gold.GetGoldValue();
+    flyingGold_ += value;
+    gold.ChangeGoldValue(value);
+    flyingGold_ += gold.GetGoldValue() - before - value;
+    ShowGoldValue();
     StartCoroutine(GoldAni(value, pos));
 }
 
@@ -46,10 +57,16 @@ engine::Task UIGold::GoldAni(int goldCount, glm::vec3 pos) {
     engine::Weak<engine::GameObject> eventSystem(engine::GameObject::Find("/LevelEventSystem"));
     if (eventSystem) eventSystem->SetActive(false);
 
-    goldGoCount = goldCount / kGoldPerCoin + goldCount % kGoldPerCoin;
-    goldAddValue.assign(goldGoCount, kGoldPerCoin);
-    if (goldCount % kGoldPerCoin != 0) goldAddValue.back() = 1;
-    flyingGold_ += goldCount;
+    // Coins of two, the last one of one for an odd amount; beyond kMostCoins coins each carries an
+    // even share, the remainder going to the first.
+    goldGoCount = std::min(goldCount / kGoldPerCoin + goldCount % kGoldPerCoin, kMostCoins);
+    if (goldGoCount < kMostCoins) {
+        goldAddValue.assign(goldGoCount, kGoldPerCoin);
+        if (goldCount % kGoldPerCoin != 0) goldAddValue.back() = 1;
+    } else {
+        goldAddValue.assign(goldGoCount, goldCount / goldGoCount);
+        for (int i = 0; i < goldCount % goldGoCount; ++i) ++goldAddValue[i];
+    }
 
     ShowAmount(goldCount, pos);
     std::vector<engine::Weak<engine::GameObject>> coins;
@@ -134,8 +151,8 @@ engine::Task UIGold::AddGold(engine::Weak<engine::GameObject> goldTemp, int inde
     co_await engine::Wait(1.2);
 
     if (engine::GameObject* coin = goldTemp.Get()) Effects().RecycleObject(EffectType::GoldAni, coin);
-    flyingGold_ -= carried;
-    ManagerData::Instance()->dataGold.ChangeGoldValue(carried);
+    flyingGold_ = std::max(flyingGold_ - carried, 0);
+    ShowGoldValue();
     ManagerAudio::Instance()->PlaySound(SoundName::GoldCollcet);
     if (engine::GameObject* shine = Effects().GetObject(EffectType::GoldAdd)) {
         shine->SetParent(gameObject->Parent(), false);
@@ -152,12 +169,6 @@ engine::Task UIGold::AddGold(engine::Weak<engine::GameObject> goldTemp, int inde
     engine::Tweens::Kill(goldPos->gameObject);
     goldPos->gameObject.transform.localScale = glm::vec3(1.f);
     engine::Tweens::PunchScale(goldPos->gameObject, glm::vec3(0.25f), 0.2f, 4);
-}
-
-void UIGold::OnDestroy() {
-    // Coins cut short by a change of scene still pay: the gold was earned, often bought.
-    if (flyingGold_ > 0) DataGold().ChangeGoldValue(flyingGold_);
-    flyingGold_ = 0;
 }
 
 namespace {

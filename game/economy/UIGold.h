@@ -13,8 +13,8 @@ class Text;
 class Transform;
 }  // namespace engine
 
-// The gold display. It also plays the coin flight that carries a gold reward into it, crediting the
-// gold coin by coin as the coins land.
+// The gold display. It also plays the coin flight that carries a gold reward into it: the gold is
+// stored the moment it is granted, and the display counts up as the coins land.
 class UIGold : public UIBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/UIGold";
@@ -32,17 +32,18 @@ public:
     void ShowGoldValue();
     void ButtonAddGold();
 
-    // Flies `value` gold in from the world position `pos` and credits it as the coins land; returns
-    // at once. The caller must not add the gold itself.
+    // Credits `value` gold at once and flies it in from the world position `pos`: at most
+    // kMostCoins coins, each carrying a share, so a flight lasts a few seconds whatever the amount.
+    // Returns at once. The caller must not add the gold itself.
     void AddGoldAni(int value, glm::vec3 pos);
     engine::Task GoldAni(int goldCount, glm::vec3 pos);
     engine::Task ShowGold(std::vector<engine::Weak<engine::GameObject>> goldTemp);
     engine::Task AddGold(engine::Weak<engine::GameObject> goldTemp, int index);
 
-    // Gold of coins still in the air.
+    // Gold already stored that the display has yet to count up to.
     int FlyingGold() const { return flyingGold_; }
 
-    void OnDestroy() override;
+    static constexpr int kMostCoins = 20;
 
 private:
     void ShowAmount(int goldCount, glm::vec3 pos);

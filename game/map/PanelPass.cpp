@@ -116,6 +116,8 @@ void PanelPass::SaveLevelData() {
     starCount = controller.uIStarSlider->starCount;
     DataLevel& levels = ManagerData::Instance()->dataLevel;
     const int level = levels.currentLevelIndex;
+    // The record, the level box count and the next level belong together: a win is counted once.
+    engine::Prefs::Transaction result;
     levels.SetLevelScore(level, scoreValue);
     levels.SetLevelStarCount(level, starCount);
     if (!levels.GetLevelUnlock(level + 1)) {

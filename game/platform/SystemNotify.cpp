@@ -94,6 +94,7 @@ void SystemNotify::notifyItemBought(const std::string& result) {
     if (!product) return;
     DataGold& gold = ManagerData::Instance()->dataGold;
     const int piggyBank = gold.GetPiggyBankGoldValue();
+    engine::Prefs::Transaction purchase;
     const std::optional<RewardVector> reward = GrantPurchase(*product);
     if (!reward) {
         engine::Log::Error("notifyItemBought: ignored, no product " + std::to_string(*product));

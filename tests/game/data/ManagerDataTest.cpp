@@ -11,6 +11,7 @@
 #include "game/frame/ManagerScene.h"
 #include "game/types/LanguageType.h"
 #include "support/GameHarness.h"
+#include "support/KilledChild.h"
 
 namespace {
 using engine::Prefs;
@@ -57,6 +58,26 @@ TEST_F(ManagerDataTest, FirstStartSetsUpAnEmptyStoreAndASecondStartChangesNothin
     EXPECT_EQ(again.dataLife.GetLifeValue(), 2);
     EXPECT_EQ(again.dataBonus.GetLevelBonusLevelCount(), 1);
     EXPECT_EQ(again.dataLife.GetLifeTimerPassedTime(), 3600);
+}
+
+TEST_F(ManagerDataTest, AFirstStartKilledHalfWayLeavesNothingAndTheNextStartSetsUpOnce) {
+    ASSERT_TRUE(KilledInChild(harness.DataDir(), [] {
+        ManagerData& data = *ManagerData::Instance();
+        Prefs::DeleteAll();
+        // The level box count is the ninth of the ten steps.
+        data.dataBonus.OnLevelBonusLevelCountChange.Subscribe([](int) { raise(SIGKILL); });
+        data.DataInitialized();
+    }));
+    EXPECT_FALSE(Prefs::HasKey("LevelBonusLevelCount"));
+    EXPECT_FALSE(Prefs::HasKey("LifeValue"));
+    EXPECT_FALSE(Prefs::HasKey("LevelUnlock1"));
+
+    harness.Restart();
+    ManagerData& data = *ManagerData::Instance();
+    EXPECT_EQ(data.dataBonus.GetLevelBonusLevelCount(), 1);
+    EXPECT_EQ(data.dataLife.GetLifeValue(), 5);
+    EXPECT_TRUE(data.dataLevel.GetLevelUnlock(1));
+    EXPECT_EQ(Prefs::GetInt("DataInitialized"), 1);
 }
 
 TEST_F(ManagerDataTest, TheEndOfASceneLoadDropsEveryChangeSubscriber) {

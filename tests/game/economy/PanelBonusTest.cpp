@@ -9,6 +9,7 @@
 #include "game/economy/UIGold.h"
 #include "game/frame/ManagerPanel.h"
 #include "support/GameHarness.h"
+#include "support/KilledChild.h"
 
 namespace {
 
@@ -101,6 +102,35 @@ TEST_F(PanelBonusTest, LivesAndToolsStopAtTheirMaximum) {
     CloseAndSettle();
     EXPECT_EQ(ManagerData::Instance()->dataLife.GetLifeValue(), 5);
     EXPECT_EQ(ManagerData::Instance()->dataTool.GetToolCount(5), 99);
+}
+
+TEST_F(PanelBonusTest, AGameKilledWhileTheRewardIsCreditedKeepsAllOfItOrNone) {
+    ManagerData::Instance()->dataLife.ChangeLifeValue(-2);
+    const RewardVector reward{100, 1, 1, 0, 3, 0, 0, 0, 2, 0, 0};
+    const Holdings before = Holdings::Now();
+    ASSERT_TRUE(KilledInChild(game.DataDir(), [&] {
+        Open(SceneName::Main, reward);
+        // The tools come last.
+        ManagerData::Instance()->dataTool.OnChangeTool.Subscribe([] { raise(SIGKILL); });
+        ManagerPanel::Instance()->ExitPanel();
+        game.StepSeconds(PanelBase::kMoveTime + 0.1);
+    }));
+    EXPECT_EQ(Holdings::Now(), before);
+
+    ASSERT_TRUE(KilledInChild(game.DataDir(), [&] {
+        Open(SceneName::Main, reward);
+        ManagerPanel::Instance()->ExitPanel();
+        game.StepSeconds(PanelBase::kMoveTime + 0.3);
+        ASSERT_GT(UIGold::instance->FlyingGold(), 0) << "killed while the coins fly";
+        raise(SIGKILL);
+    }));
+    Holdings expected = before;
+    expected.gold += 100;
+    expected.lives += 1;
+    expected.tools[0] += 1;
+    expected.tools[2] += 3;
+    expected.tools[6] += 2;
+    EXPECT_EQ(Holdings::Now(), expected);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/match/UIScore.h"
 #include "game/match/UIStarSlider.h"
 #include "support/GoalLevel.h"
+#include "support/KilledChild.h"
 
 namespace {
 
@@ -73,6 +74,23 @@ TEST_F(LevelResultTest, AFirstWinOpensTheNextLevelAndCountsTowardTheLevelBoxOnce
     EXPECT_EQ(Data().dataBonus.GetLevelBonusLevelCount(), boxCount + 1);
     Win(600, 0.1);
     EXPECT_EQ(Data().dataBonus.GetLevelBonusLevelCount(), boxCount + 1) << "a replay counts nothing";
+}
+
+TEST_F(LevelResultTest, AWinKilledWhileItIsSavedIsCountedOnceByTheNextWin) {
+    const int boxCount = Data().dataBonus.GetLevelBonusLevelCount();
+    // The level's document is written here, so that the child finds it as the parent will.
+    game.WriteLevel(kLevel, GoalLevel("1*1*5", 10, 1000));
+    ASSERT_TRUE(KilledInChild(game.DataDir(), [this] {
+        Data().dataBonus.OnLevelBonusLevelCountChange.Subscribe([](int) { raise(SIGKILL); });
+        Win(600, 0.1);
+    }));
+    EXPECT_EQ(Data().dataBonus.GetLevelBonusLevelCount(), boxCount);
+    EXPECT_EQ(Data().dataLevel.GetLevelScore(kLevel), 0) << "the record and the count are one";
+
+    Win(600, 0.1);
+    EXPECT_EQ(Data().dataBonus.GetLevelBonusLevelCount(), boxCount + 1);
+    EXPECT_TRUE(Data().dataLevel.GetLevelUnlock(kLevel + 1));
+    EXPECT_EQ(Data().dataLevel.GetLevelScore(kLevel), 600);
 }
 
 TEST_F(LevelResultTest, ThePanelShowsSoundsAndPaysForTheStarsActuallyEarned) {
