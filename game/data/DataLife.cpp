@@ -33,7 +33,13 @@ std::string minutesSeconds(int minutes, int seconds) {
 int DataLife::GetLifeValue() const { return StoredNumber::Read("LifeValue", 0, GetLifeMaxValue()); }
 
 void DataLife::ChangeLifeValue(int value) {
-    Prefs::SetInt("LifeValue", StoredNumber::Add(GetLifeValue(), value, 0, GetLifeMaxValue()));
+    Prefs::Transaction livesAndClock;
+    const int before = GetLifeValue();
+    const int after = StoredNumber::Add(before, value, 0, GetLifeMaxValue());
+    Prefs::SetInt("LifeValue", after);
+    // While lives are full the regeneration step leaves the clock alone rather than stamp it every
+    // second; the countdown to the next life starts here instead.
+    if (before >= GetLifeMaxValue() && after < before) ClockStamp::Now().Write(lastCheckKey);
     OnChangeLife.Invoke();
 }
 
@@ -66,6 +72,10 @@ DataLife::TimerText DataLife::RunRegenerationStep() {
                 unlimitedTextSize};
     }
 
+    if (GetLifeValue() >= GetLifeMaxValue()) {
+        SetLifeTimerLeftTime(lifeRecoverInterval);
+        return {"Full", countdownTextSize};
+    }
     int left = GetLifeTimerLeftTime();
     const int elapsed = GetLifeTimerPassedTime();
     int lives = elapsed / lifeRecoverInterval;

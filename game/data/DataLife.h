@@ -36,5 +36,6 @@ public:
 
     // The once-per-second step of the life display: credits the lives regenerated since the previous
     // step and answers the countdown to show. Only one display may run it, since it consumes the time.
+    // At full lives nothing is due and nothing is written: the clock starts when a life is lost.
     TimerText RunRegenerationStep();
 };

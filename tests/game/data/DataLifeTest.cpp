@@ -74,8 +74,29 @@ TEST_F(DataLifeTest, RegenerationStepCountsTheTimeSinceThePreviousStep) {
         EXPECT_EQ(shown.textSize, 35);
         EXPECT_EQ(life.GetLifeValue(), c.expectedLives);
         EXPECT_EQ(life.GetLifeTimerLeftTime(), c.expectedLeft);
-        EXPECT_EQ(ClockStamp::Read("Life"), ClockStamp::Now());
+        // Full lives leave the clock where it was; the loss of a life starts it (below).
+        if (c.lives < 5) {
+            EXPECT_EQ(ClockStamp::Read("Life"), ClockStamp::Now());
+        }
     }
+}
+
+TEST_F(DataLifeTest, AtFullLivesTheClockRestsAndTheNextLifeIsCountedFromTheLoss) {
+    Prepare(5, 1800);
+    const ClockStamp rested = ClockStamp::Read("Life");
+    for (int second = 0; second < 3; ++second) {
+        harness.Clock().AdvanceSeconds(3600);
+        EXPECT_EQ(life.RunRegenerationStep().text, "Full");
+    }
+    EXPECT_EQ(ClockStamp::Read("Life"), rested);
+
+    life.ChangeLifeValue(-1);
+    harness.Clock().AdvanceSeconds(10);
+    EXPECT_EQ(life.RunRegenerationStep().text, "29:50");
+    EXPECT_EQ(life.GetLifeValue(), 4);
+    harness.Clock().AdvanceSeconds(1790);
+    EXPECT_EQ(life.RunRegenerationStep().text, "Full");
+    EXPECT_EQ(life.GetLifeValue(), 5);
 }
 
 TEST_F(DataLifeTest, UnlimitedLivesShowTheirTimeAndTheEndCountsEverythingSinceTheLastCheck) {
