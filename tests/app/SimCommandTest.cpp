@@ -127,21 +127,29 @@ std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& path) {
     return {bigEndian(16), bigEndian(20)};
 }
 
-class SimScreenshotTest : public SimCommandTest, public ::testing::WithParamInterface<const char*> {};
+struct PictureMoment {
+    const char* name;
+    const char* after;  // the --after option, or nothing for the end of play
+};
+
+class SimScreenshotTest : public SimCommandTest, public ::testing::WithParamInterface<PictureMoment> {};
 
 // Mid-move, once settled, and long after: the picture never changes what is printed.
 TEST_P(SimScreenshotTest, WritesThePictureOfTheViewAndTheSameStateLines) {
     const std::string file = WriteFile("board.xml", kLevel);
     const std::string picture = dir_ + "/board.png";
     const SimRun plain = Sim("--level-file " + file + " --taps \"0,3\"");
-    const SimRun run = Sim("--level-file " + file + " --taps \"0,3\" --screenshot " + picture + GetParam());
+    const SimRun run = Sim("--level-file " + file + " --taps \"0,3\" --screenshot " + picture + GetParam().after);
     ASSERT_EQ(run.exitCode, 0) << (run.err.empty() ? "" : run.err[0]);
     EXPECT_TRUE(run.err.empty());
     EXPECT_EQ(run.out, plain.out);
     EXPECT_EQ(PngSize(picture), std::make_pair(720u, 1280u));
 }
 
-INSTANTIATE_TEST_SUITE_P(After, SimScreenshotTest, ::testing::Values("", " --after 0.2", " --after 4"));
+INSTANTIATE_TEST_SUITE_P(After, SimScreenshotTest,
+                         ::testing::Values(PictureMoment{"EndOfPlay", ""}, PictureMoment{"MidMove", " --after 0.2"},
+                                           PictureMoment{"LongAfterTheMove", " --after 4"}),
+                         [](const ::testing::TestParamInfo<PictureMoment>& param) { return param.param.name; });
 
 struct ErrorCase {
     const char* name;

@@ -307,7 +307,11 @@ TEST_P(TweenPunchTest, SwingsVibratoTimesShrinkingAndReturnsExactlyToTheStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TweenPunch, TweenPunchTest,
-                         testing::Values(PunchCase{1.f, 10}, PunchCase{1.f, 6}, PunchCase{0.5f, 6}, PunchCase{0.f, 6}));
+                         testing::Values(PunchCase{1.f, 10}, PunchCase{1.f, 6}, PunchCase{0.5f, 6}, PunchCase{0.f, 6}),
+                         [](const testing::TestParamInfo<PunchCase>& param) {
+                             return "Elasticity" + std::to_string(std::lround(param.param.elasticity * 100)) +
+                                    "PercentVibrato" + std::to_string(param.param.vibrato);
+                         });
 
 TEST_F(TweenTest, PunchScaleAndRotationReturnToTheirStart) {
     object->transform.localScale = glm::vec3(0.9f);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -34,7 +36,13 @@ TEST_P(RandomIntRangeTest, StaysHalfOpenAndReachesEveryValue) {
 
 INSTANTIATE_TEST_SUITE_P(RandomTest, RandomIntRangeTest,
                          testing::Values(IntRange{0, 2}, IntRange{0, 6}, IntRange{-3, 4}, IntRange{1, 2},
-                                         IntRange{100, 137}));
+                                         IntRange{100, 137}),
+                         [](const testing::TestParamInfo<IntRange>& param) {
+                             const auto number = [](int n) {
+                                 return (n < 0 ? "Minus" : "") + std::to_string(std::abs(n));
+                             };
+                             return "From" + number(param.param.min) + "To" + number(param.param.max);
+                         });
 
 TEST(RandomTest, EmptyOrReversedIntRangeAnswersMin) {
     EXPECT_EQ(Random::Range(5, 5), 5);

@@ -150,7 +150,10 @@ TEST_P(ColourBlastLookTest, PlaysTheAnimationAndBurstOfItsColour) {
 INSTANTIATE_TEST_SUITE_P(Colours, ColourBlastLookTest,
                          ::testing::Values(ColourCase{1, "animation", EffectType::DesDisco1},
                                            ColourCase{4, "animation4", EffectType::DesDisco4},
-                                           ColourCase{6, "animation6", EffectType::DesDisco6}));
+                                           ColourCase{6, "animation6", EffectType::DesDisco6}),
+                         [](const ::testing::TestParamInfo<ColourCase>& param) {
+                             return "Colour" + std::to_string(param.param.colour);
+                         });
 
 TEST_F(ItemBombTest, ColourBlastBoltsEveryPlainPieceOfItsColourInRowOrderAndClearsThemTogether) {
     // Colour 1: plain pieces at (0,1), (1,0), (2,2); the line bomb of colour 1 is no plain piece.

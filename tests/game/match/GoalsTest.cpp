@@ -14,6 +14,7 @@
 #include "game/match/UIStarSlider.h"
 #include "game/match/UITarget.h"
 #include "game/match/UITargetTip.h"
+#include "game/types/ItemType.h"
 #include "support/GoalLevel.h"
 
 namespace {
@@ -48,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(Table, GoalKindTest,
                                            KindCase{ItemType::ItemLight, 0, TargetType::TargetItemLight},
                                            KindCase{ItemType::SlotBubble, 0, TargetType::TargetSlotBubble},
                                            KindCase{ItemType::ItemLock, 0, TargetType::TargetItem01},
-                                           KindCase{ItemType::ItemNull, 0, TargetType::TargetItem01}));
+                                           KindCase{ItemType::ItemNull, 0, TargetType::TargetItem01}),
+                         [](const ::testing::TestParamInfo<KindCase>& param) {
+                             return std::string(EnumName(param.param.item)) + "Value" +
+                                    std::to_string(param.param.value);
+                         });
 
 class GoalsTest : public ::testing::Test {
 protected:
@@ -160,7 +165,13 @@ TEST_P(StarScaleTest, StarsAreEarnedAtHalfOnceAndOneAndThreeQuarterTimesTheLevel
 INSTANTIATE_TEST_SUITE_P(Thresholds, StarScaleTest,
                          ::testing::Values(StarCase{{499}, 0}, StarCase{{500}, 1}, StarCase{{300, 699}, 1},
                                            StarCase{{1000}, 2}, StarCase{{1749}, 2}, StarCase{{1750}, 3},
-                                           StarCase{{2000}, 3}, StarCase{{2000, 2000}, 3}));
+                                           StarCase{{2000}, 3}, StarCase{{2000, 2000}, 3}),
+                         [](const ::testing::TestParamInfo<StarCase>& param) {
+                             std::string name = "Score";
+                             for (std::size_t i = 0; i < param.param.scores.size(); ++i)
+                                 name += (i ? "Then" : "") + std::to_string(param.param.scores[i]);
+                             return name;
+                         });
 
 TEST_F(GoalsTest, AStarLandsOnItsMarkTwoSecondsAfterTheFillPassesIt) {
     MatchController& controller = OpenGoalLevel(game, "1*1*5", 10, 1000);

@@ -9,6 +9,7 @@
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
+#include "game/types/SceneName.h"
 #include "game/ui/PanelSetting.h"
 #include "support/GameHarness.h"
 #include "support/ScopedTemplate.h"
@@ -66,7 +67,13 @@ TEST_P(PanelSettingSwitchTest, SoundAndMusicSwitchBetweenFullAndSilent) {
 
 INSTANTIATE_TEST_SUITE_P(Volumes, PanelSettingSwitchTest,
                          testing::Values(SwitchCase{1.f, 0.f, 1, 2}, SwitchCase{0.f, 1.f, 2, 1},
-                                         SwitchCase{0.5f, 1.f, 0, 1}));
+                                         SwitchCase{0.5f, 1.f, 0, 1}),
+                         [](const testing::TestParamInfo<SwitchCase>& param) {
+                             const auto word = [](float volume) {
+                                 return volume == 1.f ? "Full" : volume == 0.f ? "Silent" : "Partial";
+                             };
+                             return std::string(word(param.param.before)) + "To" + word(param.param.after);
+                         });
 
 struct SceneCase {
     SceneName scene;
@@ -85,12 +92,12 @@ TEST_P(PanelSettingSceneTest, ShowsOnlyTheWayOutOfItsScene) {
     EXPECT_FALSE(panel.moreGameGo->ActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, PanelSettingSceneTest,
-                         testing::Values(SceneCase{SceneName::Main, true, false, false},
-                                         SceneCase{SceneName::Level, false, true, false},
-                                         SceneCase{SceneName::Game, false, false, true},
-                                         SceneCase{SceneName::Farm, false, false, false},
-                                         SceneCase{SceneName::Editor, false, false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, PanelSettingSceneTest,
+    testing::Values(SceneCase{SceneName::Main, true, false, false}, SceneCase{SceneName::Level, false, true, false},
+                    SceneCase{SceneName::Game, false, false, true}, SceneCase{SceneName::Farm, false, false, false},
+                    SceneCase{SceneName::Editor, false, false, true}),
+    [](const testing::TestParamInfo<SceneCase>& param) { return std::string(EnumName(param.param.scene)); });
 
 TEST_F(PanelSettingTest, SlidesInFromTheLeftAndOutAgain) {
     game.OpenScene(SceneName::Main);
