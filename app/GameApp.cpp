@@ -12,7 +12,6 @@
 #include "engine/services/Http.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
-#include "engine/services/Resources.h"
 #include "game/board/MatchLevelMap.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
@@ -64,8 +63,6 @@ int RunGame(const CommandLine& line) {
         if (!read) return 2;
         consoleCommands = std::move(*read);
     }
-    engine::Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
-    engine::Resources::SetAssetDir(MEADOWPOP_ASSET_DIR);
     if (!engine::Prefs::Open(line.dataDir.empty() ? DefaultDataDir() : line.dataDir)) return 1;
     engine::Http::SetBaseUrl(line.promoServer);
     MatchLevelMap::SetEditorDir(line.editorDir);

@@ -41,8 +41,7 @@ std::unique_ptr<HeadlessPlay> HeadlessPlay::Open(const Options& options, std::st
     engine::Host::ClearSentMessages();
     engine::Application::ClearQuitRequest();
     engine::Random::Seed(options.seed);
-    engine::Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
-    engine::Resources::SetAssetDir(MEADOWPOP_ASSET_DIR);
+    play->shippedContentDir_ = engine::Resources::ContentDir();
     play->backend_ = engine::CreateHeadlessBackend(kViewWidth, kViewHeight);
     if (!engine::Prefs::Open(play->dataDir_)) {
         error = "cannot open the data folder " + play->dataDir_;
@@ -54,7 +53,7 @@ std::unique_ptr<HeadlessPlay> HeadlessPlay::Open(const Options& options, std::st
 HeadlessPlay::~HeadlessPlay() {
     engine::World::Reset();
     engine::Prefs::Close();
-    engine::Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
+    engine::Resources::SetContentDir(shippedContentDir_);
     if (!tempDir_.empty()) {
         std::error_code ignored;
         fs::remove_all(tempDir_, ignored);

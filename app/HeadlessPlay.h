@@ -7,10 +7,10 @@
 
 #include "engine/core/Backend.h"
 
-// The real game driven by a program instead of a player: a freshly reset engine, a temporary folder
-// of its own (the data, and whatever content the caller writes there), frames stepped at the fixed
-// headless step, and touches aimed through the camera. `meadowpop sim` and the test harness both
-// play through it, so what a test sees is what the level tools see.
+// The real game driven by a program instead of a player: a freshly reset engine on the content and
+// asset folders in force, a temporary folder of its own (the data, and whatever content the caller
+// writes there), frames stepped at the fixed headless step, and touches aimed through the camera. `meadowpop sim` and
+// the test harness both play through it, so what a test sees is what the level tools see.
 class HeadlessPlay {
 public:
     struct Options {
@@ -24,8 +24,8 @@ public:
     // Nothing, with `error` saying why in one line, when the temporary folder cannot be made or
     // the preferences store cannot be opened.
     static std::unique_ptr<HeadlessPlay> Open(const Options& options, std::string& error);
-    // Clears the world, closes the store, points the content back at the shipped folder and
-    // removes the temporary folder.
+    // Clears the world, closes the store, points the content back at the folder in force at Open
+    // and removes the temporary folder.
     ~HeadlessPlay();
     HeadlessPlay(const HeadlessPlay&) = delete;
     HeadlessPlay& operator=(const HeadlessPlay&) = delete;
@@ -58,6 +58,7 @@ private:
     std::unique_ptr<engine::Backend> backend_;
     std::string tempDir_;
     std::string dataDir_;
+    std::string shippedContentDir_;
     long long frames_ = 0;
     std::function<void()> onFrame_;
 };

@@ -30,11 +30,12 @@ constexpr long long kMaxWaitFrames = 600 * engine::Time::fixedStepsPerSecond;
 
 // The shipped content with the level file standing in for the level: every folder but the levels
 // is linked, so tutorials and texts are the real ones.
-bool MakeContent(const std::string& contentDir, const std::string& levelName, const std::string& levelText) {
+bool MakeContent(const std::string& shippedDir, const std::string& contentDir, const std::string& levelName,
+                 const std::string& levelText) {
     std::error_code error;
     fs::create_directories(contentDir + "/Map", error);
     if (error) return false;
-    for (const fs::directory_entry& entry : fs::directory_iterator(MEADOWPOP_CONTENT_DIR, error)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(shippedDir, error)) {
         if (entry.path().filename() == "Map") continue;
         fs::create_directory_symlink(entry.path(), contentDir + "/" + entry.path().filename().string(), error);
         if (error) return false;
@@ -84,7 +85,8 @@ std::unique_ptr<SimSession> SimSession::Open(const Options& options, std::string
     session->play_ = HeadlessPlay::Open({options.seed, options.dataDir, "meadowpop-sim"}, error);
     if (!session->play_) return nullptr;
     const std::string contentDir = session->play_->TempDir() + "/content";
-    if (!MakeContent(contentDir, MatchLevelMap::LevelFileName(session->levelIndex_), *text)) {
+    if (!MakeContent(engine::Resources::ContentDir(), contentDir, MatchLevelMap::LevelFileName(session->levelIndex_),
+                     *text)) {
         error = "cannot make a temporary folder for the level";
         return nullptr;
     }

@@ -25,8 +25,9 @@ public:
     enum class TapResult { Done, OutsideBoard, LevelDecided, Timeout };
 
     // Checks the level file, builds the scene and runs the opening sequence until the board accepts
-    // touches. Nothing, with `error` saying why in one line, when the file cannot be read or is
-    // malformed, or the level cannot be built or never starts.
+    // touches. The level file stands in the content folder in force, whose other documents stay.
+    // Nothing, with `error` saying why in one line, when the file cannot be read or is malformed, or
+    // the level cannot be built or never starts.
     static std::unique_ptr<SimSession> Open(const Options& options, std::string& error);
     ~SimSession();
     SimSession(const SimSession&) = delete;

@@ -11,6 +11,7 @@
 
 #include "app/SimBot.h"
 #include "app/SimSession.h"
+#include "engine/services/Resources.h"
 
 namespace {
 
@@ -77,4 +78,12 @@ BENCHMARK(MoveOnNineByNine)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The sessions play on the build tree's content and assets.
+    engine::Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
+    engine::Resources::SetAssetDir(MEADOWPOP_ASSET_DIR);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 std::unique_ptr<HeadlessPlay> OpenPlay() {
+    engine::Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
+    engine::Resources::SetAssetDir(MEADOWPOP_ASSET_DIR);
     std::string error;
     std::unique_ptr<HeadlessPlay> play = HeadlessPlay::Open({12345, "", "meadowpop-test"}, error);
     if (!play) throw std::runtime_error(error);

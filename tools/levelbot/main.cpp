@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameFolders.h"
 #include "app/SimBot.h"
 
 namespace {
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: levelbot [--plays N] [--seed S] FILE...\n");
         return 2;
     }
+    if (!GameFolders::UseForThisBinary("levelbot", argv[0])) return 1;
 
     int failures = 0;
     std::printf("%-14s %6s %5s %6s %6s %7s %7s %7s  %s\n", "level", "plays", "won", "moves", "stuck", "score10",
