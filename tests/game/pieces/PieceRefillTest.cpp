@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/pieces/ItemGem.h"
+#include "game/types/ItemType.h"
 #include "support/PieceBoard.h"
 
 namespace {
@@ -94,6 +97,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PieceFallTest,
                                            FallCase{"9*0", true}, FallCase{"10*0", false}, FallCase{"11*2", true},
                                            FallCase{"12*15", false}, FallCase{"13*1", true}, FallCase{"14*0", true},
                                            FallCase{"21*0", false}, FallCase{"23*2", true}, FallCase{"24*0", false},
-                                           FallCase{"25*2", false}));
+                                           FallCase{"25*2", false}),
+                         [](const ::testing::TestParamInfo<FallCase>& param) {
+                             const std::string piece = param.param.piece;
+                             const std::size_t star = piece.find('*');
+                             const auto kind = EnumFromInt<ItemType>(std::stoi(piece.substr(0, star)));
+                             return std::string(kind ? EnumName(*kind) : "Unknown") + "Value" + piece.substr(star + 1);
+                         });
 
 }  // namespace
