@@ -1,15 +1,18 @@
 #pragma once
 #include <cstddef>
+#include <string>
 #include <vector>
 
+#include "engine/core/Check.h"
+
 // A rows x columns grid of the board, indexed (X, Y): X the row from the top, Y the column from the
-// left. Iterates row by row, each row from the left.
+// left. Iterates row by row, each row from the left. A cell outside the grid is a fault of the caller
+// (reading it would give a cell of the next row), so it stops the game; ask Contains first.
 template <class T>
 class BoardGrid {
 public:
     BoardGrid() = default;
-    BoardGrid(int rows, int columns)
-        : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows * columns)) {}
+    BoardGrid(int rows, int columns) : rows_(rows), columns_(columns), cells_(Size(rows, columns)) {}
 
     int Rows() const { return rows_; }
     int Columns() const { return columns_; }
@@ -24,7 +27,21 @@ public:
     auto end() const { return cells_.end(); }
 
 private:
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x * columns_ + y); }
+    static std::size_t Size(int rows, int columns) {
+        engine::Check(rows >= 0 && columns >= 0, "a board grid with a negative size");
+        return static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
+    }
+    std::size_t Index(int x, int y) const {
+        if (!Contains(x, y)) [[unlikely]]
+            Outside(x, y);
+        return static_cast<std::size_t>(x * columns_ + y);
+    }
+    [[noreturn]] void Outside(int x, int y) const {
+        std::string what = "cell (";
+        what += std::to_string(x) + ", " + std::to_string(y) + ") is outside the ";
+        what += std::to_string(rows_) + " x " + std::to_string(columns_) + " board";
+        engine::BrokenInvariant(what);
+    }
 
     int rows_ = 0;
     int columns_ = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Check.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "game/types/ItemType.h"
@@ -48,6 +49,15 @@ public:
     void OnTriggerEnd();
     // The touch area the board's ray is cast against.
     void ShowCollider(bool isShow);
+
+    // This piece as the class its kind stands for, where a list holds only that kind (a group of
+    // bombs, a group of plain pieces). Anything else in the list is a fault of the code that built it.
+    template <class Kind>
+    Kind& As() {
+        auto* piece = dynamic_cast<Kind*>(this);
+        engine::Check(piece != nullptr, "a piece of a group is not of the group's kind");
+        return *piece;
+    }
 
 protected:
     // The cell at the piece's position.

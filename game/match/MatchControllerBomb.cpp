@@ -43,7 +43,7 @@ BombEffectType CombinedBlast(int firstBombType, int secondBombType) {
 
 engine::Task MatchController::MixBomb(ItemBase* item) {
     if (item->ItemType != ItemType::ItemBomb) co_return;
-    auto* touched = static_cast<ItemBomb*>(item);
+    auto* touched = &item->As<ItemBomb>();
     for (ItemBase* bomb : matchList) AddInBombList(bomb);
 
     // The strongest kind wins, the earliest in the group on a tie; then the strongest of the rest.
@@ -53,16 +53,15 @@ engine::Task MatchController::MixBomb(ItemBase* item) {
     int firstValue = touched->Value;
     std::size_t tempIndex = 0;
     for (std::size_t i = 0; i < tempList.size(); ++i) {
-        const auto* bomb = static_cast<const ItemBomb*>(tempList[i]);
-        if (bomb->bombType > firstBombType) {
-            firstBombType = bomb->bombType;
-            firstValue = bomb->Value;
+        const ItemBomb& bomb = tempList[i]->As<ItemBomb>();
+        if (bomb.bombType > firstBombType) {
+            firstBombType = bomb.bombType;
+            firstValue = bomb.Value;
             tempIndex = i;
         }
     }
     if (!tempList.empty()) tempList.erase(tempList.begin() + static_cast<std::ptrdiff_t>(tempIndex));
-    for (const ItemBase* bomb : tempList)
-        secondBombType = std::max(secondBombType, static_cast<const ItemBomb*>(bomb)->bombType);
+    for (ItemBase* bomb : tempList) secondBombType = std::max(secondBombType, bomb->As<ItemBomb>().bombType);
     touched->bombEffectType = CombinedBlast(firstBombType, secondBombType);
 
     // The others back off a little, then are drawn into the touched bomb.
@@ -78,7 +77,7 @@ engine::Task MatchController::MixBomb(ItemBase* item) {
             .SetDelay(kPullBackTime)
             .SetEase(engine::Ease::InQuad);
     }
-    for (ItemBase* bomb : matchList) static_cast<ItemBomb*>(bomb)->ShowBombTip(false);
+    for (ItemBase* bomb : matchList) bomb->As<ItemBomb>().ShowBombTip(false);
     if (matchList.size() > 1) co_await engine::Wait(kMixWaitTime);
 
     for (ItemBase* bomb : matchList) {

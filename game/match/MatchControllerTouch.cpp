@@ -135,7 +135,7 @@ void MatchController::ShowBombIcon() {
         linkItemList.clear();
         LinkItem(item);
         for (ItemBase* member : linkItemList) {
-            static_cast<ItemNormal*>(member)->ShowBombType(PreviewOfGroup(linkItemList.size()));
+            member->As<ItemNormal>().ShowBombType(PreviewOfGroup(linkItemList.size()));
         }
     }
     matchList.clear();

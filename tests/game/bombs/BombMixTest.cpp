@@ -86,6 +86,14 @@ TEST_F(BombMixTest, ANonBombTouchedChangesNothing) {
     EXPECT_TRUE(Controller().bombList.empty());
 }
 
+// Read as a bomb, the plain piece would lend the mix whatever its own fields hold.
+TEST_F(BombMixTest, AGroupOfBombsHoldingAnotherPieceStopsTheGameInsteadOfReadingItAsABomb) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Open({"L1 2 R3"});
+    Controller().matchList = {At(0, 0), At(0, 1), At(0, 2)};
+    EXPECT_DEATH(Controller().StartCoroutine(Controller().MixBomb(At(0, 0))), "not of the group's kind");
+}
+
 struct CombinedCase {
     const char* name;
     std::vector<std::string> board;
