@@ -1,11 +1,13 @@
 #include "game/match/MatchController.h"
 
+#include "engine/services/Log.h"
 #include "game/board/ItemBase.h"
 #include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
+#include "game/match/GoalReach.h"
 #include "game/match/MatchTip.h"
 #include "game/match/UITargetTip.h"
 #include "game/platform/SystemPorting.h"
@@ -51,6 +53,9 @@ void MatchController::Init() {
         ManagerScene::Instance()->LoadScene(SceneName::Level);
         return;
     }
+    for (TargetType goal : UnreachableGoals(matchMap->Document()))
+        engine::Log::Error(MatchLevelMap::LevelFileName(levelIndex) + ": no piece of the level can count towards " +
+                           std::string(EnumName(goal)));
     isGameOver = false;
     ShowBombIcon();
     isSendMassage = false;
