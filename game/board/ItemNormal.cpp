@@ -2,7 +2,6 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/BoxCollider.h"
-#include "engine/services/Random.h"
 #include "engine/services/Resources.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"
@@ -25,10 +24,7 @@ constexpr std::array<EffectType, ColourCount> kDesEffects{EffectType::DesItem1, 
 }  // namespace
 
 void ItemNormal::Init(int x, int y, int value) {
-    if (value == 0) {
-        const std::vector<int>& colours = LevelBoard::Instance->matchMap->normalItemColor;
-        value = colours[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(colours.size())))];
-    }
+    if (value == 0) value = LevelBoard::Instance->matchMap->RandomNormalItemColor();
     ItemBase::Init(x, y, value);
     CanFall = true;
     CanMatch = true;

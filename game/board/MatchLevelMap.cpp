@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/services/Log.h"
+#include "engine/services/Random.h"
 #include "engine/services/Resources.h"
 #include "game/board/ItemBase.h"
 #include "game/board/SlotBase.h"
@@ -112,6 +113,11 @@ bool MatchLevelMap::InitLevelFrom(std::string_view text, std::string_view source
     targetItemValue = Column(document.goal, &LevelGoalEntry::value);
     targetItemCountValue = Column(document.goal, &LevelGoalEntry::count);
     return true;
+}
+
+int MatchLevelMap::RandomNormalItemColor() const {
+    return normalItemColor[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(normalItemColor.size())))];
 }
 
 bool MatchLevelMap::CanGetForceRandomResetItem(ItemType itemType, int itemValue) {

@@ -60,6 +60,9 @@ public:
     // The parsed document of the last level read, for building the board.
     const LevelDocument& Document() const { return document; }
 
+    // A colour drawn from the level's colours, for the pieces whose colour 0 means any of them.
+    int RandomNormalItemColor() const;
+
     // Counts the candidate against every cap it matches; false once one of them is exceeded.
     bool CanGetForceRandomResetItem(ItemType itemType, int itemValue);
 

@@ -9,7 +9,6 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/services/Random.h"
 #include "engine/services/Resources.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"
@@ -62,10 +61,7 @@ void ItemBomb::Init(int x, int y, int value) {
     isShowBombTip = false;
     bombType = BombTypeOfValue(value);
     int colour = ColourOfValue(value);
-    if (colour == AnyColour) {
-        const std::vector<int>& colours = Controller().matchMap->normalItemColor;
-        colour = colours[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(colours.size())))];
-    }
+    if (colour == AnyColour) colour = Controller().matchMap->RandomNormalItemColor();
     ItemBase::Init(x, y, colour);
     CanFall = true;
     CanMatch = true;

@@ -1,6 +1,7 @@
 #include "game/pieces/ItemBallColor.h"
 
 #include "engine/services/Resources.h"
+#include "game/types/BombType.h"
 
 void ItemBallColor::Init(int x, int y, int value) {
     ItemBallNormal::Init(x, y, value == 0 ? RandomLevelColour() : value);
@@ -11,13 +12,13 @@ void ItemBallColor::Init(int x, int y, int value) {
 bool ItemBallColor::PopsFor(int colour) const { return colour == Value; }
 
 EffectType ItemBallColor::DesEffect() const {
-    if (Value < 1 || Value > 6) return EffectType::DesBall1;
-    return static_cast<EffectType>(ToInt(EffectType::DesBall1) + Value - 1);
+    if (!IsColour(Value)) return EffectType::DesBall1;
+    return static_cast<EffectType>(ToInt(EffectType::DesBall1) + static_cast<int>(ColourIndex(Value)));
 }
 
 namespace {
 const engine::TemplateRegistration itemBallColorTemplate("Prefab/Item/ItemBallColor", [](engine::GameObject& root) {
     auto* ball = BuildObstacle<ItemBallColor>(root, "ItemBallColor1");
-    ball->ballSprite = ItemObstacle::Numbered("ItemBallColor", 1, 6);
+    ball->ballSprite = ItemObstacle::Numbered("ItemBallColor", 1, ColourCount);
 });
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/services/Resources.h"
 #include "game/board/PooledEffect.h"
 #include "game/match/LevelBoard.h"
+#include "game/types/BombType.h"
 
 namespace {
 constexpr float kBusyTime = 0.45f;
@@ -35,8 +36,9 @@ void ItemBoxColor::Trigger(int value, bool isShowEffect) {
 
 engine::Task ItemBoxColor::ShowDesEffect() {
     const glm::vec3 position = transform().GetPosition();
-    const EffectType burst = Value >= 1 && Value <= 6 ? static_cast<EffectType>(ToInt(EffectType::DesBox1) + Value - 1)
-                                                      : EffectType::DesBox1;
+    const EffectType burst =
+        IsColour(Value) ? static_cast<EffectType>(ToInt(EffectType::DesBox1) + static_cast<int>(ColourIndex(Value)))
+                        : EffectType::DesBox1;
     co_await engine::Wait(kEffectDelay);
     ShowPooledEffect(burst, position, 1.f);
 }
@@ -44,6 +46,6 @@ engine::Task ItemBoxColor::ShowDesEffect() {
 namespace {
 const engine::TemplateRegistration itemBoxColorTemplate("Prefab/Item/ItemBoxColor", [](engine::GameObject& root) {
     auto* box = BuildObstacle<ItemBoxColor>(root, "ItemBoxColor1");
-    box->boxSprite = ItemObstacle::Numbered("ItemBoxColor", 1, 6);
+    box->boxSprite = ItemObstacle::Numbered("ItemBoxColor", 1, ColourCount);
 });
 }  // namespace

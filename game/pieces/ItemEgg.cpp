@@ -1,6 +1,7 @@
 #include "game/pieces/ItemEgg.h"
 
 #include "engine/services/Resources.h"
+#include "game/types/BombType.h"
 
 namespace {
 constexpr float kColouredBusyTime = 0.5f;
@@ -8,7 +9,7 @@ constexpr float kHatchedBusyTime = 0.1f;
 }  // namespace
 
 void ItemEgg::Init(int x, int y, int value) {
-    ItemObstacle::Init(x, y, value >= 1 && value <= 6 ? value : 0);
+    ItemObstacle::Init(x, y, IsColour(value) ? value : 0);
     ItemType = ItemType::ItemEgg;
     CanFall = true;
     ShowPicture(eggSprite, Value);
@@ -23,8 +24,8 @@ void ItemEgg::Match(bool) { Trigger(BlastColour(), false); }
 void ItemEgg::Trigger(int value, bool) {
     if (!BeginHit()) return;
     if (Value == 0) {
-        // A hit without a colour (a bomb's own value) leaves the egg as it was.
-        if (value < 1 || value > 6) {
+        // A hit that carries no colour leaves the egg as it was.
+        if (!IsColour(value)) {
             RefuseHit();
             return;
         }
@@ -38,7 +39,7 @@ void ItemEgg::Trigger(int value, bool) {
         RefuseHit();
         return;
     }
-    ShowEffect(static_cast<EffectType>(ToInt(EffectType::DesEgg1) + Value - 1));
+    ShowEffect(static_cast<EffectType>(ToInt(EffectType::DesEgg1) + static_cast<int>(ColourIndex(Value))));
     EmptyCell();
     ReportToGoals(ItemType::ItemEgg, Value);
     InstantRemoval();
@@ -48,6 +49,6 @@ void ItemEgg::Trigger(int value, bool) {
 namespace {
 const engine::TemplateRegistration itemEggTemplate("Prefab/Item/ItemEgg", [](engine::GameObject& root) {
     auto* egg = BuildObstacle<ItemEgg>(root, "ItemEgg0");
-    egg->eggSprite = ItemObstacle::Numbered("ItemEgg", 0, 6);
+    egg->eggSprite = ItemObstacle::Numbered("ItemEgg", 0, ColourCount);
 });
 }  // namespace

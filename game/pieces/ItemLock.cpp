@@ -2,6 +2,7 @@
 
 #include "engine/services/Resources.h"
 #include "game/pieces/ItemFlower.h"
+#include "game/types/BombType.h"
 #include "game/types/LockedItem.h"
 
 namespace {
@@ -86,11 +87,11 @@ const engine::TemplateRegistration itemLockTemplate("Prefab/Item/ItemLock", [](e
     lock->picture = lock->lcokSpriteRenderer;
     root.AddComponent<engine::BoxCollider>()->size = glm::vec2(ItemBase::kTouchSize);
 
-    lock->itemNormalSprite = ItemObstacle::Numbered("ItemNormal", 1, 6);
+    lock->itemNormalSprite = ItemObstacle::Numbered("ItemNormal", 1, ColourCount);
     lock->boxNormalSprite = ItemObstacle::Numbered("ItemBoxNormal", 1, 3);
-    lock->boxColorSprite = ItemObstacle::Numbered("ItemBoxColor", 1, 6);
+    lock->boxColorSprite = ItemObstacle::Numbered("ItemBoxColor", 1, ColourCount);
     lock->ballNormalSprite = {"ItemBallNormal"};
-    lock->ballColorSprite = ItemObstacle::Numbered("ItemBallColor", 1, 6);
+    lock->ballColorSprite = ItemObstacle::Numbered("ItemBallColor", 1, ColourCount);
     lock->cornSprite = ItemObstacle::Numbered("ItemCorn", 1, 3);
     lock->monsterSprite = {"ItemMonster"};
     // Index 0: a locked egg is always uncoloured.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/anim/Tweens.h"
-#include "engine/services/Random.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"
 #include "game/match/LevelBoard.h"
@@ -32,10 +31,7 @@ std::vector<std::string> ItemObstacle::Numbered(const std::string& prefix, int f
     return names;
 }
 
-int ItemObstacle::RandomLevelColour() {
-    const std::vector<int>& colours = LevelBoard::Instance->matchMap->normalItemColor;
-    return colours[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(colours.size())))];
-}
+int ItemObstacle::RandomLevelColour() { return LevelBoard::Instance->matchMap->RandomNormalItemColor(); }
 
 bool ItemObstacle::BeginHit() {
     if (IsTriggering || removed) return false;

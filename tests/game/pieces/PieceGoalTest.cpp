@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "game/match/TargetSlot.h"
 #include "support/PieceBoard.h"
@@ -21,8 +20,8 @@ TEST_F(PieceBoardTest, GoalTrayShowsTheIconOfEveryObstacleGoal) {
     }
     At(1, 1)->Bomb(true);
     EXPECT_EQ(goals.targetValue[1], 1) << "the box counts as it breaks";
-    Resolve();
-    EXPECT_EQ(goals.targetSlot[1]->numText->text, "0") << "its icon has landed";
+    game.StepSeconds(2.0);
+    EXPECT_TRUE(goals.targetSlot[1]->mark->ActiveSelf()) << "its icon has landed and ticked the goal";
 }
 
 }  // namespace
