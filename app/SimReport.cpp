@@ -13,6 +13,7 @@
 #include "game/match/UIScore.h"
 #include "game/match/UIStarSlider.h"
 #include "game/match/UITarget.h"
+#include "game/pieces/ItemLock.h"
 #include "game/types/EnumNames.h"
 
 namespace {
@@ -43,6 +44,11 @@ void AppendCell(std::string& out, const SlotBase& slot, const ItemBase& item) {
     if (const auto* bomb = dynamic_cast<const ItemBomb*>(&item)) out += ",\"bomb\":" + std::to_string(bomb->bombType);
     if (const auto* normal = dynamic_cast<const ItemNormal*>(&item))
         out += ",\"preview\":" + std::to_string(normal->bombType);
+    if (const auto* lock = dynamic_cast<const ItemLock*>(&item)) {
+        out += ",\"locked\":{\"item\":";
+        AppendName(out, EnumName(lock->lockItemType));
+        out += ",\"value\":" + std::to_string(lock->lockItemValue) + '}';
+    }
     if (const auto* bubble = dynamic_cast<const SlotBubble*>(&slot); bubble && !bubble->isBubbleBroken)
         out += ",\"bubble\":true";
     out += '}';

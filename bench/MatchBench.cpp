@@ -1,12 +1,13 @@
 // Cost of the match engine played headless: whole shipped levels played by the simple bot (levels
 // per second, and simulated seconds per wall second), and one move's resolution on a 9 x 9 board
-// from the touch until the board accepts touches again.
+// from the touch until the board accepts touches again, plain and full of obstacles.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/SimBot.h"
@@ -41,18 +42,29 @@ void BotPlaysLevel(benchmark::State& state) {
 }
 BENCHMARK(BotPlaysLevel)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 
-// Four colours on a full 9 x 9 board, with moves and goals that never run out.
-std::string EndlessNineByNine() {
+// The obstacles and collectables a board of them is dealt from, as their level codes.
+constexpr const char* kObstacles[] = {"3*0",   "4*2",  "5*3",  "6*1",  "7*0",  "8*3",  "9*0",  "10*0",  "11*3",
+                                      "12*23", "13*1", "14*0", "21*0", "23*2", "24*0", "25*2", "12*104"};
+
+// Four colours on a full 9 x 9 board, with more moves and goals than a run plays. With obstacles,
+// every third cell holds one and new pieces bring balloons and eggs as well.
+std::string EndlessNineByNine(bool obstacles) {
     std::string map;
-    for (int cell = 0; cell < 81; ++cell) map += std::string(cell ? "," : "") + "1*0-1*0";
-    return "<LevelData><Move>100000</Move><NormalItemColor>1,2,3,4</NormalItemColor><ResetItem>1*0</ResetItem>"
-           "<Goal>1*1*100000</Goal><MapSize>9,9</MapSize><Map>" +
-           map + "</Map></LevelData>";
+    for (int cell = 0; cell < 81; ++cell) {
+        std::string piece = "1*0";
+        if (obstacles && cell % 3 == 1) piece = kObstacles[(cell / 3) % std::size(kObstacles)];
+        map += std::string(cell ? "," : "") + "1*0-" + piece;
+    }
+    const char* newPieces = obstacles ? "1*0,1*0,1*0,3*0,1*0,1*0,9*0" : "1*0";
+    return std::string("<LevelData><Move>999</Move><NormalItemColor>1,2,3,4</NormalItemColor><ResetItem>") + newPieces +
+           "</ResetItem><Goal>1*1*9999</Goal><MapSize>9,9</MapSize><Map>" + map + "</Map></LevelData>";
 }
 
+// One move from the touch until the board accepts touches again: range 0 on plain pieces only,
+// range 1 on a board full of obstacles.
 void MoveOnNineByNine(benchmark::State& state) {
     const std::string file = (std::filesystem::temp_directory_path() / "meadowpop-bench-Level050.xml").string();
-    std::ofstream(file) << EndlessNineByNine();
+    std::ofstream(file) << EndlessNineByNine(state.range(0) == 1);
     SimSession::Options options;
     options.levelFile = file;
     std::string error;
@@ -74,7 +86,8 @@ void MoveOnNineByNine(benchmark::State& state) {
     session.reset();
     std::filesystem::remove(file);
 }
-BENCHMARK(MoveOnNineByNine)->Unit(benchmark::kMillisecond);
+// Fewer moves than the level's 999, so the level never ends under the run.
+BENCHMARK(MoveOnNineByNine)->ArgName("obstacles")->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -104,6 +104,27 @@ TEST_F(SimCommandTest, PrintsOneStateLineBeforeTheTapsAndAfterEach) {
     EXPECT_NE(second.find("{\"kind\":\"TargetItem03\",\"done\":2,\"target\":10}"), std::string::npos);
 }
 
+// Obstacles are named by their kind with their state; a lock also names the piece it covers.
+TEST_F(SimCommandTest, ObstaclesShowTheirKindStateAndCoveredPiece) {
+    const std::string file = WriteFile(
+        "Level011.xml",
+        "<LevelData><Move>20</Move><NormalItemColor>1,2</NormalItemColor><ResetItem>1*0</ResetItem>"
+        "<Goal>5*0*1,23*0*1</Goal><MapSize>1,5</MapSize><Map>1*0-5*3,1*0-12*23,1*0-23*2,1*0-1*1,1*0-1*1</Map></LevelData>");
+    const SimRun run = Sim("--level-file " + file + " --taps \"\"");
+    ASSERT_EQ(run.exitCode, 0) << (run.err.empty() ? "" : run.err[0]);
+    ASSERT_EQ(run.out.size(), 1u);
+    EXPECT_NE(run.out[0].find("\"goals\":[{\"kind\":\"TargetItemBoxNormal\",\"done\":0,\"target\":1},"
+                              "{\"kind\":\"TargetItemGem\",\"done\":0,\"target\":1}]"),
+              std::string::npos)
+        << run.out[0];
+    EXPECT_NE(run.out[0].find("[[{\"slot\":\"SlotNormal\",\"item\":\"ItemBoxNormal\",\"value\":3},"
+                              "{\"slot\":\"SlotNormal\",\"item\":\"ItemLock\",\"value\":23,"
+                              "\"locked\":{\"item\":\"ItemBoxNormal\",\"value\":3}},"
+                              "{\"slot\":\"SlotNormal\",\"item\":\"ItemGem\",\"value\":2},"),
+              std::string::npos)
+        << run.out[0];
+}
+
 TEST_F(SimCommandTest, TheLevelNumberAndSeedComeFromTheCommandLine) {
     const std::string file = WriteFile("board.xml", kLevel);
     const SimRun a = Sim("--level-file " + file + " --level 12 --seed 5 --taps \"0,3\"");
