@@ -30,6 +30,7 @@ std::string CommandLine::Usage() {
            "  --headless            run without a window, frames at a fixed 1/60 s\n"
            "  --scene NAME          first scene (01Main, 02Level, 03Game, 04Farm, 05Editor)\n"
            "  --frames K            stop after K frames\n"
+           "  --map-level N         the level map shows level N instead of the frontier (development)\n"
            "  --panel NAME          open that panel once the scene has started (PanelSetting, ...)\n"
            "  --language NAME       store that interface language first (English, Arabic, Hindi, ...)\n"
            "  --screenshot FILE     with --headless: write the last frame to a PNG\n"
@@ -66,6 +67,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (arg == "--fullscreen") line.fullscreen = true;
         else if (arg == "--level") ok = number(line.level);
         else if (arg == "--frames") ok = number(line.frames);
+        else if (arg == "--map-level") ok = number(line.mapLevel);
         else if (arg == "--scene") ok = value(line.scene);
         else if (arg == "--screenshot") ok = value(line.screenshot);
         else if (arg == "--data-dir") ok = value(line.dataDir);

@@ -11,6 +11,7 @@ struct CommandLine {
     bool fullscreen = false;
     std::optional<int> level;
     std::optional<int> frames;
+    std::optional<int> mapLevel;
     std::string scene;
     std::string screenshot;
     std::string dataDir;

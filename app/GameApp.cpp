@@ -15,6 +15,7 @@
 #include "game/board/MatchLevelMap.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
+#include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/types/SceneName.h"
@@ -68,6 +69,7 @@ int RunGame(const CommandLine& line) {
     MatchLevelMap::SetEditorDir(line.editorDir);
     ManagerData::SetDevelopmentKeys(line.dev);
     SceneLauncherGame::sceneLevelIndex = line.level.value_or(0);
+    UIMap::mapLevel = line.mapLevel.value_or(0);
     if (language) ManagerData::Instance()->dataLanguage.SetLanguage(*language);
     engine::Application::ClearQuitRequest();
     if (!line.headless) engine::AudioDevice::Open();

@@ -12,6 +12,7 @@
 #include "engine/services/Prefs.h"
 #include "engine/services/Random.h"
 #include "engine/services/Resources.h"
+#include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
 
 namespace fs = std::filesystem;
@@ -42,6 +43,7 @@ std::unique_ptr<HeadlessPlay> HeadlessPlay::Open(const Options& options, std::st
     engine::Application::ClearQuitRequest();
     engine::Random::Seed(options.seed);
     play->shippedContentDir_ = engine::Resources::ContentDir();
+    UIMap::ResetRunState();
     play->backend_ = engine::CreateHeadlessBackend(kViewWidth, kViewHeight);
     if (!engine::Prefs::Open(play->dataDir_)) {
         error = "cannot open the data folder " + play->dataDir_;
@@ -89,6 +91,7 @@ void HeadlessPlay::Tap(const glm::vec3& worldPosition) {
 
 void HeadlessPlay::Restart() {
     engine::World::Reset();
+    UIMap::ResetRunState();
     engine::Prefs::Close();
     engine::Prefs::Open(dataDir_);
 }

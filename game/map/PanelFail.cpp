@@ -9,6 +9,7 @@
 #include "game/frame/ManagerScene.h"
 #include "game/frame/PanelFrame.h"
 #include "game/map/PanelWidgets.h"
+#include "game/map/UIMap.h"
 #include "game/platform/SystemPorting.h"
 #include "game/ui/Language.h"
 
@@ -19,11 +20,15 @@ void PanelFail::OnEnter() {
     if (lives.GetULimitedTimer() <= 0) lives.ChangeLifeValue(-1);
 }
 
-void PanelFail::ButtonRetry([[maybe_unused]] bool isRetry) {
-    // Waits for: the level map; it opens the same level's information at once (UIMap.isRetry = isRetry).
+void PanelFail::ButtonRetry(bool isRetry) {
     ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
     ManagerScene& scenes = *ManagerScene::Instance();
-    scenes.LoadScene(scenes.NowSceneName == SceneName::Editor ? SceneName::Editor : SceneName::Level);
+    if (scenes.NowSceneName == SceneName::Editor) {
+        scenes.LoadScene(SceneName::Editor);
+        return;
+    }
+    UIMap::isRetry = isRetry;
+    scenes.LoadScene(SceneName::Level);
 }
 
 namespace {

@@ -21,6 +21,7 @@
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
 #include "game/map/PanelWidgets.h"
+#include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIScore.h"
 #include "game/match/UIStarSlider.h"
@@ -90,6 +91,11 @@ void ReturnCoin(engine::GameObject& coin) {
     LiftCoin(coin, false);
     ManagerPool::Instance()->poolEffect->RecycleObject(EffectType::GoldAni, &coin);
 }
+
+// The editor never returns to the map: a flag raised there would surface on a later, unrelated visit.
+void RaiseMapFlag(bool& flag) {
+    if (ManagerScene::Instance()->NowSceneName != SceneName::Editor) flag = true;
+}
 }  // namespace
 
 std::string PanelPass::PiggyBankKey(int levelIndex, int starIndex) {
@@ -97,7 +103,10 @@ std::string PanelPass::PiggyBankKey(int levelIndex, int starIndex) {
 }
 
 void PanelPass::OnEnter() {
-    // Waits for: the level map's rating prompt (UIMap.isRate), on levels 2, 12, 21, 32, 45, 54 while "Rate" is 0.
+    constexpr std::array<int, 6> kRateLevels{2, 12, 21, 32, 45, 54};
+    const int level = ManagerData::Instance()->dataLevel.currentLevelIndex;
+    if (std::ranges::find(kRateLevels, level) != kRateLevels.end() && engine::Prefs::GetInt("Rate") == 0)
+        RaiseMapFlag(UIMap::isRate);
     SystemPorting::OpenFullScreenAd();
     ManagerAudio::Instance()->PlaySound(SoundName::Pass);
     for (engine::GameObject* entry : button) {
@@ -121,7 +130,7 @@ void PanelPass::SaveLevelData() {
     levels.SetLevelScore(level, scoreValue);
     levels.SetLevelStarCount(level, starCount);
     if (!levels.GetLevelUnlock(level + 1)) {
-        // Waits for: the level map; it plays the unlock of the new level (UIMap.isUnlockLevel).
+        RaiseMapFlag(UIMap::isUnlockLevel);
         ManagerData::Instance()->dataBonus.ChangeLevelBonusLevelCount(1);
         levels.SetLevelUnlock(level + 1, true);
     }
@@ -267,13 +276,13 @@ void PanelPass::Pause() {
 }
 
 void PanelPass::ButtonNext() {
-    // Waits for: the level map; it moves on to the next level and opens its information (UIMap.isNext).
     ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
     ManagerScene& scenes = *ManagerScene::Instance();
     if (scenes.NowSceneName == SceneName::Editor) {
         scenes.LoadScene(SceneName::Editor);
         return;
     }
+    UIMap::isNext = true;
     ++ManagerData::Instance()->dataLevel.currentLevelIndex;
     scenes.LoadScene(SceneName::Level);
 }

@@ -8,8 +8,10 @@
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/UiBuild.h"
-#include "game/map/UILevelList.h"
+#include "game/map/PanelWidgets.h"
+#include "game/map/UIMap.h"
 #include "game/scenes/SceneRoots.h"
+#include "game/ui/UISettingButton.h"
 
 void SceneLauncherLevel::OnSceneEnter() {
     ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
@@ -25,9 +27,14 @@ void BuildLevelScene() {
     engine::GameObject* root = CreateSceneRoot("LevelScene");
     root->AddComponent<SceneLauncherLevel>();
     engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
-    // Waits for: the level map; until then the open levels are a plain list.
-    UiBuild::Stretched(canvas, "Background")->AddComponent<engine::Image>()->sprite = "BackgroundLevel";
-    UILevelList::Create(canvas);
+    UIMap::Create(canvas);
+    engine::GameObject* footer = UiBuild::Image(canvas, "Footer", "HudBar", {0.f, -575.f}, {720.f, 150.f})->gameObject;
+    footer->transform.localEulerAngles.z = 180.f;
+    PanelWidgets::Button(canvas, "ButtonBack", "ButtonBlue", "Back", {-230.f, -575.f}, {200.f, 96.f}, [] {
+        ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
+        ManagerScene::Instance()->LoadScene(SceneName::Main);
+    });
+    UISettingButton::Create(canvas, {290.f, -575.f});
     engine::Resources::Instantiate("Prefab/UI/UILife", canvas);
     engine::Resources::Instantiate("Prefab/UI/UIGold", canvas);
 }

@@ -1,5 +1,4 @@
 // Full-screen backgrounds at the 720 x 1280 reference size: a soft meadow under a bright sky.
-// The map background tiles vertically so the level map can repeat it while it scrolls.
 #include "Draw.h"
 #include "SpriteTable.h"
 
@@ -44,34 +43,6 @@ void Hills(cairo_t* cr, double w, double base, double amp, double phase, double 
     cairo_close_path(cr);
     FillLinear(cr, 0, base - amp, 0, bottom, {{0, top}, {1, low}});
     cairo_new_path(cr);
-}
-
-void Daisy(cairo_t* cr, double x, double y, double r, Color petals, Color heart) {
-    cairo_new_path(cr);
-    for (int i = 0; i < 5; ++i) {
-        const double a = i * 2 * kPi / 5 - kPi / 2;
-        PathCircle(cr, x + r * 0.55 * std::cos(a), y + r * 0.55 * std::sin(a), r * 0.42);
-    }
-    FillSolid(cr, petals);
-    Outline(cr, WithAlpha(Darken(petals, 0.35), 0.5), r * 0.08);
-    FillSolid(cr, petals);
-    cairo_new_path(cr);
-    PathCircle(cr, x, y, r * 0.3);
-    FillSolid(cr, heart);
-    cairo_new_path(cr);
-}
-
-void Tuft(cairo_t* cr, double x, double y, double s, Color c) {
-    cairo_new_path(cr);
-    for (int i = -2; i <= 2; ++i) {
-        cairo_move_to(cr, x + i * s * 0.18, y);
-        cairo_curve_to(cr, x + i * s * 0.2, y - s * 0.4, x + i * s * 0.35, y - s * 0.7, x + i * s * 0.45,
-                       y - s * (0.9 - std::abs(i) * 0.15));
-    }
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    SetColor(cr, c);
-    cairo_set_line_width(cr, s * 0.12);
-    cairo_stroke(cr);
 }
 
 const Color kFlowerColors[] = {Hex(0xFFFFFF), Hex(0xFFE45A), Hex(0xFF8CC8), Hex(0xFFB0D8), Hex(0xB89CFF)};
@@ -138,72 +109,10 @@ void DrawMain(cairo_t* cr, double w, double h) {
     Meadow(cr, w, 11, 1000, 1275, 80);
 }
 
-// Tiles vertically: every detail is drawn again one picture height above and below.
-void DrawLevel(cairo_t* cr, double w, double h) {
-    cairo_rectangle(cr, 0, 0, w, h);
-    FillSolid(cr, Hex(0x7DCC5C));
-    cairo_new_path(cr);
-    Dice dice(23);
-    // Lighter mown patches.
-    for (int i = 0; i < 9; ++i) {
-        const double x = dice.Uniform(0, w), y = dice.Uniform(0, h), r = dice.Uniform(80, 170);
-        for (double dy : {-h, 0.0, h}) {
-            cairo_new_path(cr);
-            PathEllipse(cr, x, y + dy, r * 1.4, r);
-            FillRadial(cr, x, y + dy, 0, x, y + dy, r * 1.2, {{0, Hex(0x9ADC72, 0.6)}, {1, Hex(0x9ADC72, 0)}});
-        }
-    }
-    for (int i = 0; i < 140; ++i) {
-        const double x = dice.Uniform(0, w), y = dice.Uniform(0, h), r = dice.Uniform(5, 10);
-        const Color c = kFlowerColors[static_cast<int>(dice.Uniform(0, 4.99))];
-        const bool tuft = i % 3 == 0;
-        for (double dy : {-h, 0.0, h}) {
-            if (tuft) Tuft(cr, x, y + dy, r * 2.2, Hex(0x4AA03A, 0.8));
-            else Daisy(cr, x, y + dy, r, c, Hex(0xFFB420));
-        }
-    }
-    // Ponds.
-    for (int i = 0; i < 2; ++i) {
-        const double x = i ? 560 : 150, y = i ? 980 : 360;
-        for (double dy : {-h, 0.0, h}) {
-            cairo_new_path(cr);
-            PathEllipse(cr, x, y + dy, 90, 46);
-            FillSolid(cr, Hex(0xE8D8A8));
-            cairo_new_path(cr);
-            PathEllipse(cr, x, y + dy, 80, 38);
-            FillLinear(cr, 0, y + dy - 38, 0, y + dy + 38, {{0, Hex(0x8EDBFF)}, {1, Hex(0x3FA4E8)}});
-            cairo_new_path(cr);
-            PathEllipse(cr, x - 26, y + dy - 12, 22, 6);
-            FillSolid(cr, {1, 1, 1, 0.55});
-            cairo_new_path(cr);
-        }
-    }
-    // Round bushes.
-    for (int i = 0; i < 7; ++i) {
-        const double x = dice.Uniform(20, w - 20), y = dice.Uniform(0, h), r = dice.Uniform(26, 40);
-        for (double dy : {-h, 0.0, h}) {
-            auto bush = [=](cairo_t* c) {
-                PathCircle(c, x - r * 0.6, y + dy, r * 0.7);
-                PathCircle(c, x + r * 0.6, y + dy, r * 0.7);
-                PathCircle(c, x, y + dy - r * 0.4, r * 0.85);
-            };
-            cairo_new_path(cr);
-            PathEllipse(cr, x, y + dy + r * 0.6, r * 1.4, r * 0.35);
-            FillSolid(cr, Hex(0x3E8A30, 0.35));
-            cairo_new_path(cr);
-            bush(cr);
-            FillLinear(cr, 0, y + dy - r * 1.3, 0, y + dy + r * 0.7, {{0, Hex(0x7AD05A)}, {1, Hex(0x3E9A34)}});
-            Outline(cr, Hex(0x2E7A28), 3);
-            cairo_new_path(cr);
-        }
-    }
-}
-
 }  // namespace
 
 void AddBackgroundSprites(SpriteTable& table) {
     table.push_back({"BackgroundMain", 720, 1280, DrawMain});
-    table.push_back({"BackgroundLevel", 720, 1280, DrawLevel});
     table.push_back({"BackgroundGame", 720, 1280, DrawGame});
 }
 

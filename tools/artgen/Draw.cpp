@@ -381,4 +381,33 @@ void WithLayer(cairo_t* cr, double alpha, const std::function<void()>& draw) {
     cairo_paint_with_alpha(cr, alpha);
 }
 
+// Meadow details shared by the backgrounds and the map.
+void Daisy(cairo_t* cr, double x, double y, double r, Color petals, Color heart) {
+    cairo_new_path(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * kPi / 5 - kPi / 2;
+        PathCircle(cr, x + r * 0.55 * std::cos(a), y + r * 0.55 * std::sin(a), r * 0.42);
+    }
+    FillSolid(cr, petals);
+    Outline(cr, WithAlpha(Darken(petals, 0.35), 0.5), r * 0.08);
+    FillSolid(cr, petals);
+    cairo_new_path(cr);
+    PathCircle(cr, x, y, r * 0.3);
+    FillSolid(cr, heart);
+    cairo_new_path(cr);
+}
+
+void Tuft(cairo_t* cr, double x, double y, double s, Color c) {
+    cairo_new_path(cr);
+    for (int i = -2; i <= 2; ++i) {
+        cairo_move_to(cr, x + i * s * 0.18, y);
+        cairo_curve_to(cr, x + i * s * 0.2, y - s * 0.4, x + i * s * 0.35, y - s * 0.7, x + i * s * 0.45,
+                       y - s * (0.9 - std::abs(i) * 0.15));
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    SetColor(cr, c);
+    cairo_set_line_width(cr, s * 0.12);
+    cairo_stroke(cr);
+}
+
 }  // namespace art

@@ -79,4 +79,8 @@ private:
 // Paints `draw` into a private layer and composites it at `alpha`.
 void WithLayer(cairo_t* cr, double alpha, const std::function<void()>& draw);
 
+// Meadow details: a five-petal daisy with its heart, and a tuft of grass blades rising from (x, y).
+void Daisy(cairo_t* cr, double x, double y, double r, Color petals, Color heart);
+void Tuft(cairo_t* cr, double x, double y, double s, Color c);
+
 }  // namespace art

@@ -13,6 +13,7 @@ SpriteTable AllSprites() {
     AddUiSprites(table);
     AddBackgroundSprites(table);
     AddFlagSprites(table);
+    AddMapSprites(table);
     return table;
 }
 

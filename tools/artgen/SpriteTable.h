@@ -33,6 +33,7 @@ void AddEffectSprites(SpriteTable& table);
 void AddUiSprites(SpriteTable& table);
 void AddBackgroundSprites(SpriteTable& table);
 void AddFlagSprites(SpriteTable& table);
+void AddMapSprites(SpriteTable& table);
 
 // Every sprite, in a stable order.
 SpriteTable AllSprites();

@@ -370,12 +370,15 @@ void DrawBar(cairo_t* cr, double w, double h, bool fill) {
     cairo_new_path(cr);
 }
 
-// A level button on the map: a round token; the number is drawn on it at run time.
-void DrawLevelNode(cairo_t* cr, double w, bool locked) {
-    const Color c = locked ? Hex(0x9AA0B8) : Hex(0xFF6C9A);
+// A level button on the map: a round token; the number is drawn on it at run time. Open levels are
+// pink, passed ones green, locked ones grey with a padlock.
+void DrawLevelNode(cairo_t* cr, double w, bool locked, bool passed = false) {
+    const Color c = locked ? Hex(0x9AA0B8) : passed ? Hex(0x3FB85C) : Hex(0xFF6C9A);
     DrawRoundButton(cr, w, c, [&] {
         if (!locked) return;
-        // Padlock.
+        // A small padlock low on the token, clear of the number drawn in its middle.
+        cairo_translate(cr, 0, 34);
+        cairo_scale(cr, 0.42, 0.42);
         cairo_new_path(cr);
         cairo_arc(cr, 0, -8, 16, std::numbers::pi, 2 * std::numbers::pi);
         SetColor(cr, Darken(c, 0.45));
@@ -908,6 +911,8 @@ void AddUiSprites(SpriteTable& table) {
     table.push_back(
         {"BarFill", 400, 40, [](cairo_t* cr, double w, double h) { DrawBar(cr, w, h, true); }, {22, 19, 22, 19}});
     table.push_back({"LevelNode", 110, 110, [](cairo_t* cr, double w, double) { DrawLevelNode(cr, w, false); }});
+    table.push_back(
+        {"LevelNodePassed", 110, 110, [](cairo_t* cr, double w, double) { DrawLevelNode(cr, w, false, true); }});
     table.push_back({"LevelNodeLocked", 110, 110, [](cairo_t* cr, double w, double) { DrawLevelNode(cr, w, true); }});
     table.push_back({"MapAvatar", 96, 120, DrawMapAvatar});
     table.push_back({"Pixel", 8, 8, [](cairo_t* cr, double w, double h) {

@@ -12,11 +12,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "game/board/ItemBase.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
+#include "game/map/LevelButton.h"
 #include "game/map/PanelPass.h"
+#include "game/map/UIMap.h"
 #include "game/match/MatchTip.h"
 #include "game/match/UIMove.h"
 #include "game/match/UIScore.h"
@@ -58,6 +61,13 @@ protected:
         game.Step();
         engine::Input::SetTouch(false, screen);
         game.Step();
+    }
+    void PressLevel(int level) {
+        SCOPED_TRACE(level);
+        ASSERT_NE(UIMap::Current(), nullptr);
+        LevelButton* button = UIMap::Current()->FindButton(level);
+        ASSERT_NE(button, nullptr);
+        Press(button->gameObject);
     }
     void Press(const std::string& path) {
         SCOPED_TRACE(path);
@@ -102,9 +112,9 @@ TEST_F(FirstSessionTest, FromTheTitleThroughTheTutorialOfLevel1ToLevel2) {
     ASSERT_TRUE(ArriveIn(SceneName::Main));
     Press("/MainScene/Canvas/ButtonPlay");
     ASSERT_TRUE(ArriveIn(SceneName::Level));
-    EXPECT_EQ(engine::GameObject::Find("/LevelScene/Canvas/UILevelList/Content/Level2"), nullptr)
-        << "a new player has only level 1 open";
-    Press("/LevelScene/Canvas/UILevelList/Content/Level1/Node");
+    ASSERT_NE(UIMap::Current()->FindButton(2), nullptr);
+    EXPECT_FALSE(UIMap::Current()->FindButton(2)->button->interactable) << "a new player has only level 1 open";
+    PressLevel(1);
     ASSERT_TRUE(ArriveInLevel(1));
 
     // Each tutorial step lets only its own pieces react, and says so.
@@ -135,11 +145,14 @@ TEST_F(FirstSessionTest, FromTheTitleThroughTheTutorialOfLevel1ToLevel2) {
     EXPECT_EQ(Data().dataLevel.GetLevelStarCount(1), pass.starCount);
     EXPECT_TRUE(Data().dataLevel.GetLevelUnlock(2));
 
+    const int earned = Data().dataLevel.GetLevelStarCount(1);
     Press(pass.button[1]);
     ASSERT_TRUE(ArriveIn(SceneName::Level));
-    EXPECT_EQ(Data().dataLevel.currentLevelIndex, 2);
-    Press("/LevelScene/Canvas/UILevelList/Content/Level2/Node");
-    ASSERT_TRUE(ArriveInLevel(2));
+    EXPECT_EQ(UIMap::Current()->openedMaxLevel, 2);
+    EXPECT_FALSE(engine::EventSystem::InputEnabled()) << "the map takes no touch while level 2 unlocks";
+    ASSERT_TRUE(game.RunUntil([earned] { return Data().dataBonus.GetStarBonusStarCount() == earned; }, 5.0))
+        << "the stars of level 1 fly to the star counter";
+    ASSERT_TRUE(ArriveInLevel(2)) << "then the map offers level 2 by itself";
     EXPECT_EQ(Controller().matchTip->tipIndex, MatchTip::kNoTutorial);
     const auto tap = SimBot::ChooseTap(Controller());
     ASSERT_TRUE(tap);
@@ -153,7 +166,7 @@ TEST_F(FirstSessionTest, ALostLevelCostsALifeAndCanBeTriedAgain) {
     game.OpenScene(SceneName::Level);
     ASSERT_TRUE(ArriveIn(SceneName::Level));
     const int lives = Data().dataLife.GetLifeValue();
-    Press("/LevelScene/Canvas/UILevelList/Content/Level1/Node");
+    PressLevel(1);
     ASSERT_TRUE(ArriveInLevel(1));
 
     PlayUntilDecided();
@@ -164,8 +177,7 @@ TEST_F(FirstSessionTest, ALostLevelCostsALifeAndCanBeTriedAgain) {
     Press(Button(*Panels().TopPanel()->gameObject, "ButtonRetry"));
 
     ASSERT_TRUE(ArriveIn(SceneName::Level));
-    Press("/LevelScene/Canvas/UILevelList/Content/Level1/Node");
-    ASSERT_TRUE(ArriveInLevel(1));
+    ASSERT_TRUE(ArriveInLevel(1)) << "retry goes back through the map to the same level";
     EXPECT_EQ(Controller().uIMove->moveValue, 1) << "the level starts afresh";
     EXPECT_EQ(Data().dataLife.GetLifeValue(), lives - 1) << "trying again costs nothing more";
 }

@@ -12,7 +12,7 @@
 #include "game/frame/ManagerPool.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/UIBase.h"
-#include "game/map/UILevelList.h"
+#include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/scenes/SceneLauncherLevel.h"
@@ -133,8 +133,8 @@ TEST_F(SceneFlowTest, TheLevelAskedForAtStartOpensOnceAndTheLevelButtonsChooseAf
     ASSERT_EQ(ManagerData::Instance()->dataLevel.currentLevelIndex, 10);
 
     ChangeSceneTo(SceneName::Level);
-    auto* list = engine::GameObject::Find("/LevelScene/Canvas/UILevelList")->GetComponent<UILevelList>();
-    list->ButtonLevel(2);
+    ASSERT_NE(UIMap::Current(), nullptr);
+    UIMap::Current()->OpenLevel(2);
     game.StepSeconds(1.1);
     EXPECT_EQ(Scenes().NowSceneName, SceneName::Game);
     EXPECT_EQ(ManagerData::Instance()->dataLevel.currentLevelIndex, 2);

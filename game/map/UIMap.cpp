@@ -1,0 +1,262 @@
+#include "game/map/UIMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/anim/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Log.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/data/ManagerData.h"
+#include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerScene.h"
+#include "game/frame/UiBuild.h"
+#include "game/map/LevelButton.h"
+#include "game/map/MapPath.h"
+#include "game/map/MapSlice.h"
+
+namespace {
+engine::Weak<UIMap> current;
+
+constexpr glm::vec2 kAvatarSize{96.f, 120.f};
+constexpr float kAvatarAbove = 95.f;
+constexpr float kLightSize = 170.f;
+// The frontier stands a little below the middle of the screen, clear of the top displays.
+constexpr float kLevelInView = 0.42f;
+
+int CycleOf(int level) { return (level - 1) / MapSlice::totalLevelButtonCount; }
+int ButtonInCycle(int level) { return (level - 1) % MapSlice::totalLevelButtonCount; }
+}  // namespace
+
+UIMap* UIMap::Current() { return current.Get(); }
+
+void UIMap::ResetRunState() {
+    isNext = isRate = isUnlockLevel = isRetry = false;
+    enterLevelSceneCount = 0;
+    mapLevel = 0;
+    returnScroll.reset();
+}
+
+glm::vec2 UIMap::LevelPoint(int level) {
+    const double height = MapPath::ButtonHeight(ButtonInCycle(level));
+    return {static_cast<float>(MapPath::RoadX(height)),
+            kMapBottom + static_cast<float>(CycleOf(level) * MapPath::kCycleHeight + height)};
+}
+
+float UIMap::ContentHeight() { return LevelPoint(DataLevel::levelIndexMax).y + kMapTopMargin; }
+
+void UIMap::CreditStar(int level, int starIndex) {
+    ManagerData& data = *ManagerData::Instance();
+    // Waits for: the store's transactions; the two writes then become one.
+    data.dataLevel.SetStarCollectState(level, starIndex, true);
+    data.dataBonus.ChangeStarBonusStarCount(1);
+}
+
+void UIMap::Init() {
+    current = this;
+    ++enterLevelSceneCount;
+    GetOpenedMaxLevel();
+    scrollOriginalPosY = scrollRect->anchoredPosition.y;
+    SetMapSlicePos();
+    MoveMapToLevel();
+}
+
+void UIMap::OnDestroy() {
+    // Touches blocked for an entry animation come back when the map goes, whatever cut it short.
+    engine::EventSystem::SetInputEnabled(true);
+}
+
+void UIMap::GetOpenedMaxLevel() {
+    const DataLevel& levels = ManagerData::Instance()->dataLevel;
+    openedMaxLevel = 0;
+    while (openedMaxLevel < DataLevel::levelIndexMax && levels.GetLevelUnlock(openedMaxLevel + 1)) ++openedMaxLevel;
+}
+
+float UIMap::ScrollDistance() const { return scrollOriginalPosY - scrollRect->anchoredPosition.y; }
+
+float UIMap::MaxScrollDistance() const {
+    const auto* viewport = scrollView->GetComponent<engine::RectTransform>();
+    return std::max(ContentHeight() - viewport->Size().y, 0.f);
+}
+
+void UIMap::SetScrollDistance(float distance) {
+    scrollRect->SetAnchoredPosition({0.f, scrollOriginalPosY - distance});
+    SetMapSlicePos();
+}
+
+void UIMap::ScrollToLevel(int level) {
+    const auto* viewport = scrollView->GetComponent<engine::RectTransform>();
+    SetScrollDistance(LevelPoint(level).y - viewport->Size().y * kLevelInView);
+}
+
+void UIMap::SetMapSlicePos() {
+    const float distance = std::clamp(ScrollDistance(), 0.f, MaxScrollDistance());
+    if (distance != ScrollDistance()) scrollRect->SetAnchoredPosition({0.f, scrollOriginalPosY - distance});
+    // One cycle height for the count and the remainder, or the slices would show the wrong cycles.
+    const double d = distance;
+    const int cycle = static_cast<int>(d / MapPath::kCycleHeight);
+    const double rest = std::fmod(d, MapPath::kCycleHeight);
+    std::array<int, 3> cycles{cycle, cycle, cycle};
+    if (rest > MapPath::kCycleHeight - MapPath::kSliceHeight[2] / 2) cycles[0] = cycle + 1;
+    if (rest < MapPath::kSliceHeight[0] / 2) cycles[2] = cycle - 1;
+    for (std::size_t i = 0; i < mapSlice.size(); ++i) {
+        const auto y = static_cast<float>(kMapBottom + MapPath::kSliceBottom[i] + cycles[i] * MapPath::kCycleHeight);
+        mapSlice[i]->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, y});
+        mapSlice[i]->SetMapSlice(cycles[i]);
+    }
+}
+
+void UIMap::OnMove() { SetMapSlicePos(); }
+
+LevelButton* UIMap::FindButton(int level) const {
+    for (const MapSlice* slice : mapSlice)
+        if (LevelButton* button = slice->FindButton(level); button && button->gameObject->ActiveSelf()) return button;
+    return nullptr;
+}
+
+void UIMap::PlaceAvatar(int level) { avatar->SetAnchoredPosition(LevelPoint(level) + glm::vec2(0.f, kAvatarAbove)); }
+
+void UIMap::LightFrontier(int level) {
+    // On the content, not on the button: a button that is renumbered while scrolling would take it along.
+    frontierLight->SetActive(true);
+    frontierLight->GetComponent<engine::RectTransform>()->SetAnchoredPosition(LevelPoint(level));
+}
+
+void UIMap::MoveMapToLevel() {
+    const int frontier = std::max(openedMaxLevel, 1);
+    // Every flag is taken now: one left for a later visit would open a level nobody asked for.
+    const bool unlock = std::exchange(isUnlockLevel, false);
+    const bool next = std::exchange(isNext, false);
+    const bool retry = std::exchange(isRetry, false);
+    const bool rate = std::exchange(isRate, false);
+    const bool collect = CollectStar();
+    const int asked = std::exchange(mapLevel, 0);
+    if (asked > 0) ScrollToLevel(std::clamp(asked, 1, DataLevel::levelIndexMax));
+    else if (returnScroll && !unlock && !collect && !next) SetScrollDistance(*returnScroll);
+    else ScrollToLevel(frontier);
+    returnScroll.reset();
+
+    engine::EventSystem::SetInputEnabled(false);
+    if (unlock) {
+        frontierLight->SetActive(false);
+        StartCoroutine(UnlockLevelAni(frontier));
+    } else {
+        PlaceAvatar(frontier);
+        LightFrontier(frontier);
+    }
+    // Waits for: the quit-game promotion (PanelQuitGame), on the visit DataADOnline.showQuitAdRate counts.
+    if (collect) {
+        StartCoroutine(CollectStarAni(next, rate));
+    } else if (rate) {
+        // Waits for: the rating prompt (PanelRate) opens here.
+        engine::EventSystem::SetInputEnabled(true);
+    } else if (next) {
+        StartCoroutine(MoveOn(1.5f));
+    } else if (retry) {
+        StartCoroutine(OpenLevelAfter(ManagerData::Instance()->dataLevel.currentLevelIndex, ManagerScene::kFadeTime));
+    } else {
+        engine::EventSystem::SetInputEnabled(true);
+    }
+}
+
+bool UIMap::CollectStar() const {
+    const int level = openedMaxLevel - 1;
+    if (level < 1) return false;
+    const DataLevel& levels = ManagerData::Instance()->dataLevel;
+    const int stars = levels.GetLevelStarCount(level);
+    for (int s = 0; s < stars; ++s)
+        if (!levels.GetStarCollectState(level, s)) return true;
+    return false;
+}
+
+engine::Task UIMap::UnlockLevelAni(int level) {
+    if (level > 1) PlaceAvatar(level - 1);
+    if (LevelButton* button = FindButton(level)) button->ShowButtonState(false);
+    co_await engine::Wait(0.5);
+    ManagerAudio::Instance()->PlaySound(SoundName::MoveAvatar);
+    const glm::vec2 to = LevelPoint(level) + glm::vec2(0.f, kAvatarAbove);
+    engine::Tweens::MoveLocal(*avatar->gameObject, glm::vec3(to, 0.f), 1.f).OnComplete([this, to] {
+        avatar->SetAnchoredPosition(to);
+    });
+    co_await engine::Wait(1.0);
+    if (LevelButton* button = FindButton(level))
+        engine::Tweens::Scale(*button->gameObject, glm::vec3(1.2f), 0.15f).SetLoops(2, engine::LoopType::Yoyo);
+    co_await engine::Wait(0.15);
+    if (LevelButton* button = FindButton(level)) button->ShowButtonState(true);
+    co_await engine::Wait(0.15);
+    LightFrontier(level);
+}
+
+engine::Task UIMap::CollectStarAni(bool moveOn, bool rate) {
+    if (LevelButton* passed = FindButton(openedMaxLevel - 1))
+        co_await passed->CollectStar(starTargetPos->transform.GetPosition());
+    // Waits for: the star and level bonus counters' forced tips, the first time each box is ready.
+    if (rate) {
+        // Waits for: the rating prompt (PanelRate) opens here.
+    } else if (moveOn) {
+        co_await MoveOn(0.f);
+        co_return;
+    }
+    engine::EventSystem::SetInputEnabled(true);
+}
+
+engine::Task UIMap::MoveOn(float waitTime) {
+    // The frontier, whatever level was just played: past the last level it is the last level.
+    co_await OpenLevelAfter(std::max(openedMaxLevel, 1), waitTime);
+}
+
+engine::Task UIMap::OpenLevelAfter(int level, float waitTime) {
+    co_await engine::Wait(waitTime);
+    engine::EventSystem::SetInputEnabled(true);
+    OpenLevel(level);
+}
+
+void UIMap::OpenLevel(int level) {
+    returnScroll = ScrollDistance();
+    ManagerData::Instance()->dataLevel.currentLevelIndex = level;
+    // Waits for: the level information panel (PanelLevelInfo) opens here; until then the level starts at once.
+    ManagerScene::Instance()->LoadScene(SceneName::Game);
+}
+
+UIMap* UIMap::Create(engine::GameObject* canvas) {
+    engine::GameObject* viewport = UiBuild::Stretched(canvas, "UIMap");
+    // Touches between the buttons still drag the map.
+    auto* dragArea = viewport->AddComponent<engine::Image>();
+    dragArea->sprite = "Pixel";
+    dragArea->color = glm::vec4(0.f);
+    auto* map = viewport->AddComponent<UIMap>();
+    engine::GameObject* content = UiBuild::Element(viewport, "Content", {0.f, 0.f}, {720.f, ContentHeight()});
+    map->scrollRect = content->GetComponent<engine::RectTransform>();
+    map->scrollRect->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
+    map->scrollRect->pivot = {0.5f, 0.f};
+    map->scrollRect->SetAnchoredPosition({0.f, 0.f});
+    for (int i = 0; i < 3; ++i) map->mapSlice[static_cast<std::size_t>(i)] = MapSlice::Create(content, i);
+
+    auto placeOnMap = [](engine::GameObject* object) {
+        auto* rect = object->GetComponent<engine::RectTransform>();
+        rect->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
+        return rect;
+    };
+    engine::Image* light = UiBuild::Image(content, "FrontierLight", "Ring", {0.f, 0.f}, glm::vec2(kLightSize));
+    light->raycastTarget = false;
+    light->color = {1.f, 0.93f, 0.45f, 0.9f};
+    map->frontierLight = light->gameObject;
+    placeOnMap(light->gameObject);
+    engine::Tweens::Scale(*light->gameObject, glm::vec3(1.12f), 0.6f)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetEase(engine::Ease::InOutSine);
+    engine::Image* pin = UiBuild::Image(content, "Avatar", "MapAvatar", {0.f, 0.f}, kAvatarSize);
+    pin->raycastTarget = false;
+    map->avatar = placeOnMap(pin->gameObject);
+
+    map->scrollView = viewport->AddComponent<engine::ScrollRect>();
+    map->scrollView->content = map->scrollRect;
+    map->scrollView->onValueChanged.Subscribe(map, [map](float) { map->OnMove(); });
+    map->starTargetPos = UiBuild::Element(canvas, "StarTarget", {-250.f, 560.f}, {10.f, 10.f});
+    return map;
+}

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/data/ManagerData.h"
+#include "game/frame/ManagerScene.h"
+#include "game/map/LevelButton.h"
+#include "game/map/MapPath.h"
+#include "game/map/MapSlice.h"
+#include "game/map/PanelFail.h"
+#include "game/map/UIMap.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+class UIMapTest : public ::testing::Test {
+protected:
+    GameHarness game;
+
+    static DataLevel& Levels() { return ManagerData::Instance()->dataLevel; }
+    static UIMap& Map() { return *UIMap::Current(); }
+    static float ViewHeight() { return Map().scrollView->GetComponent<engine::RectTransform>()->Size().y; }
+
+    static void UnlockTo(int last) {
+        for (int level = 2; level <= last; ++level) Levels().SetLevelUnlock(level, true);
+    }
+    void OpenMap() {
+        game.OpenScene(SceneName::Level);
+        game.Step(2);
+        ASSERT_NE(UIMap::Current(), nullptr);
+    }
+    void ChangeSceneTo(SceneName scene) {
+        ManagerScene::Instance()->LoadScene(scene);
+        game.StepSeconds(1.1);
+    }
+
+    // The slices leave no gap over the screen, and every button stands where its number belongs.
+    static void ExpectMapWhole() {
+        const float bottom = Map().ScrollDistance(), top = bottom + ViewHeight();
+        std::vector<std::pair<float, float>> spans;
+        for (const MapSlice* slice : Map().mapSlice) {
+            const auto* rect = slice->GetComponent<engine::RectTransform>();
+            spans.emplace_back(rect->anchoredPosition.y, rect->anchoredPosition.y + rect->Size().y);
+            for (std::size_t j = 0; j < slice->levelButton.size(); ++j) {
+                const LevelButton& button = *slice->levelButton[j];
+                ASSERT_EQ(button.levelIndex,
+                          static_cast<int>(j) + slice->startIndex + slice->mapIndex * MapSlice::totalLevelButtonCount);
+                const float standsAt =
+                    rect->anchoredPosition.y + button.GetComponent<engine::RectTransform>()->anchoredPosition.y;
+                ASSERT_NEAR(standsAt, UIMap::LevelPoint(button.levelIndex).y, 0.5f) << "level " << button.levelIndex;
+                ASSERT_EQ(button.gameObject->ActiveSelf(),
+                          button.levelIndex >= 1 && button.levelIndex <= DataLevel::levelIndexMax);
+            }
+        }
+        std::sort(spans.begin(), spans.end());
+        float covered = bottom;
+        for (const auto& [from, to] : spans)
+            if (from <= covered + 0.01f) covered = std::max(covered, to);
+        EXPECT_GE(covered, top) << "a gap above " << covered << " at scroll " << bottom;
+    }
+};
+
+TEST_F(UIMapTest, EveryScrollPositionIsCoveredBySlicesNumberedByWhereTheyStand) {
+    OpenMap();
+    const float cycle = static_cast<float>(MapPath::kCycleHeight);
+    for (const float distance : {0.f, 1.f, 1799.f, 1801.f, cycle / 2, cycle - 1814.f, cycle - 1812.f, cycle - 1.f,
+                                 cycle, cycle + 0.5f, 2 * cycle + 3600.f, 4 * cycle + 7199.f, 5 * cycle - 0.25f}) {
+        SCOPED_TRACE(distance);
+        Map().SetScrollDistance(distance);
+        EXPECT_FLOAT_EQ(Map().ScrollDistance(), distance);
+        ExpectMapWhole();
+    }
+}
+
+TEST_F(UIMapTest, TheScrollStopsAtLevel1AndAtLevel400) {
+    OpenMap();
+    Map().SetScrollDistance(-800.f);
+    EXPECT_EQ(Map().ScrollDistance(), 0.f);
+    ExpectMapWhole();
+    EXPECT_EQ(Map().mapSlice[2]->mapIndex, -1) << "below level 1 the top slice of the cycle before shows, empty";
+
+    Map().SetScrollDistance(1e7f);
+    EXPECT_FLOAT_EQ(Map().ScrollDistance(), Map().MaxScrollDistance());
+    ExpectMapWhole();
+    ASSERT_NE(Map().FindButton(400), nullptr);
+    EXPECT_EQ(Map().FindButton(401), nullptr) << "buttons above the last level are hidden";
+    EXPECT_LT(UIMap::LevelPoint(400).y, Map().ScrollDistance() + ViewHeight());
+}
+
+TEST_F(UIMapTest, ScrollingToALevelShowsItsButtonInItsCycle) {
+    OpenMap();
+    for (const int level : {1, 2, 71, 72, 142, 143, 250, 355, 356, 400}) {
+        SCOPED_TRACE(level);
+        Map().ScrollToLevel(level);
+        ExpectMapWhole();
+        const LevelButton* button = Map().FindButton(level);
+        ASSERT_NE(button, nullptr);
+        const float y = UIMap::LevelPoint(level).y - Map().ScrollDistance();
+        EXPECT_GT(y, 0.f);
+        EXPECT_LT(y, ViewHeight());
+    }
+}
+
+TEST_F(UIMapTest, FlingsPastSeveralCyclesNeverOpenAGap) {
+    OpenMap();
+    engine::Canvas::LayoutAll();
+    float farthest = 0.f;
+    for (int fling = 0; fling < 12 && farthest <= 2 * MapPath::kCycleHeight; ++fling) {
+        const glm::vec2 start{360.f, 200.f};
+        engine::Input::SetTouch(true, start);
+        game.Step();
+        // Downward strokes pull the higher levels into view.
+        for (int frame = 1; frame <= 5; ++frame) {
+            engine::Input::MoveTouch(start + glm::vec2(0.f, 180.f * static_cast<float>(frame)));
+            game.Step();
+        }
+        engine::Input::SetTouch(false, start + glm::vec2(0.f, 900.f));
+        game.Step();
+        ASSERT_LT(Map().scrollView->Velocity(), 0.f) << "the content glides on down";
+        for (int frame = 0; frame < 30; ++frame) {
+            game.Step();
+            farthest = std::max(farthest, Map().ScrollDistance());
+            ExpectMapWhole();
+            if (HasFatalFailure()) return;
+        }
+    }
+    EXPECT_GT(farthest, 2 * MapPath::kCycleHeight);
+}
+
+TEST_F(UIMapTest, TheMapOpensAtTheFrontierWithTheAvatarOnIt) {
+    struct Case {
+        std::vector<int> unlocked;
+        int frontier;
+    };
+    const std::vector<Case> cases{{{}, 1}, {{2, 3, 4, 5, 7, 8}, 5}, {{401}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frontier);
+        for (int level = 2; level <= 401; ++level) Levels().SetLevelUnlock(level, false);
+        for (const int level : c.unlocked) Levels().SetLevelUnlock(level, true);
+        OpenMap();
+        EXPECT_EQ(Map().openedMaxLevel, c.frontier);
+        EXPECT_EQ(Map().avatar->anchoredPosition.x, UIMap::LevelPoint(c.frontier).x);
+        ASSERT_NE(Map().FindButton(c.frontier), nullptr);
+        EXPECT_TRUE(Map().FindButton(c.frontier)->button->interactable);
+        EXPECT_TRUE(engine::EventSystem::InputEnabled()) << "nothing to show: touches come back at once";
+    }
+}
+
+TEST_F(UIMapTest, WithEveryLevelOpenTheFrontierIsTheLastLevel) {
+    UnlockTo(401);
+    OpenMap();
+    EXPECT_EQ(Map().openedMaxLevel, 400);
+    ASSERT_NE(Map().FindButton(400), nullptr);
+    EXPECT_NEAR(Map().avatar->anchoredPosition.y, UIMap::LevelPoint(400).y, 100.f);
+}
+
+TEST_F(UIMapTest, ComingBackFromALevelShowsTheMapWhereItWasLeft) {
+    UnlockTo(251);
+    OpenMap();
+    EXPECT_NEAR(UIMap::LevelPoint(251).y - Map().ScrollDistance(), ViewHeight() * 0.42f, 1.f) << "frontier";
+    Map().ScrollToLevel(9);
+    const float left = Map().ScrollDistance();
+    Map().FindButton(9)->ShowLevelPanel();
+    game.StepSeconds(1.1);
+    ASSERT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Game);
+    EXPECT_EQ(Levels().currentLevelIndex, 9);
+
+    ChangeSceneTo(SceneName::Level);
+    EXPECT_FLOAT_EQ(Map().ScrollDistance(), left);
+    ExpectMapWhole();
+}
+
+TEST_F(UIMapTest, NextOpensTheFrontierAfterTheMapHasShownIt) {
+    UnlockTo(8);
+    Levels().currentLevelIndex = 4;  // level 3 replayed, its next button pressed
+    UIMap::isNext = true;
+    OpenMap();
+    EXPECT_FALSE(engine::EventSystem::InputEnabled());
+    game.StepSeconds(1.3);
+    EXPECT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Level) << "the map is shown for 1.5 s first";
+    game.StepSeconds(1.3);
+    EXPECT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Game);
+    EXPECT_EQ(Levels().currentLevelIndex, 8) << "the frontier, not the level after the one played";
+    EXPECT_TRUE(engine::EventSystem::InputEnabled());
+}
+
+TEST_F(UIMapTest, RetryReopensTheFailedLevelOnceAndTheFlagIsNotLeftForALaterVisit) {
+    UnlockTo(8);
+    Levels().currentLevelIndex = 3;
+    UIMap::isRetry = true;
+    OpenMap();
+    game.StepSeconds(1.2);
+    EXPECT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Game);
+    EXPECT_EQ(Levels().currentLevelIndex, 3);
+
+    ChangeSceneTo(SceneName::Level);
+    game.StepSeconds(2.0);
+    EXPECT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Level) << "a second visit opens nothing by itself";
+}
+
+TEST_F(UIMapTest, AFlagRaisedWhileStarsAreCollectedIsNotLeftForALaterVisit) {
+    UnlockTo(6);
+    Levels().SetLevelStarCount(5, 1);
+    UIMap::isRetry = true;
+    OpenMap();
+    ASSERT_TRUE(game.RunUntil([] { return engine::EventSystem::InputEnabled(); }, 5.0));
+    EXPECT_EQ(ManagerData::Instance()->dataBonus.GetStarBonusStarCount(), 1);
+
+    ChangeSceneTo(SceneName::Main);
+    ChangeSceneTo(SceneName::Level);
+    game.StepSeconds(2.0);
+    EXPECT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Level);
+}
+
+TEST_F(UIMapTest, UnlockingMovesTheAvatarFromThePassedLevelToTheNewOne) {
+    UnlockTo(6);
+    UIMap::isUnlockLevel = true;
+    OpenMap();
+    EXPECT_EQ(Map().avatar->anchoredPosition.x, UIMap::LevelPoint(5).x) << "the avatar starts on the passed level";
+    EXPECT_FALSE(Map().FindButton(6)->button->interactable) << "the new level opens only at the end";
+    ASSERT_TRUE(game.RunUntil([] { return Map().FindButton(6)->button->interactable; }, 3.0));
+    EXPECT_NEAR(Map().avatar->anchoredPosition.x, UIMap::LevelPoint(6).x, 0.5f);
+}
+
+TEST_F(UIMapTest, AnUnlockAtTheFirstLevelOfACycleFindsThePassedLevelInTheCycleBefore) {
+    UnlockTo(72);
+    UIMap::isUnlockLevel = true;
+    OpenMap();
+    EXPECT_EQ(Map().avatar->anchoredPosition.x, UIMap::LevelPoint(71).x);
+    ASSERT_TRUE(game.RunUntil([] { return Map().FindButton(72)->button->interactable; }, 3.0));
+    EXPECT_NEAR(Map().avatar->anchoredPosition.x, UIMap::LevelPoint(72).x, 0.5f);
+}
+
+TEST_F(UIMapTest, AStarCountsTheMomentItsFlightStartsSoAGameClosedMidFlightKeepsIt) {
+    UnlockTo(2);
+    Levels().SetLevelStarCount(1, 3);
+    OpenMap();
+    const DataBonus& bonus = ManagerData::Instance()->dataBonus;
+    ASSERT_TRUE(game.RunUntil([] { return Levels().GetStarCollectState(1, 2); }, 5.0)) << "the highest star first";
+    EXPECT_FALSE(Levels().GetStarCollectState(1, 1));
+    EXPECT_EQ(bonus.GetStarBonusStarCount(), 1);
+
+    game.Restart();
+    EXPECT_EQ(ManagerData::Instance()->dataBonus.GetStarBonusStarCount(), 1);
+    OpenMap();
+    ASSERT_TRUE(game.RunUntil([] { return engine::EventSystem::InputEnabled(); }, 5.0));
+    EXPECT_EQ(ManagerData::Instance()->dataBonus.GetStarBonusStarCount(), 3) << "each star counted once";
+    for (int star = 0; star < 3; ++star) EXPECT_TRUE(Levels().GetStarCollectState(1, star));
+}
+
+TEST_F(UIMapTest, RetryInTheEditorLeavesNoFlagForTheMap) {
+    game.OpenScene(SceneName::Editor);
+    game.Step(2);
+    ManagerScene::Instance()->NowSceneName = SceneName::Editor;
+    engine::GameObject holder("Holder");
+    holder.AddComponent<PanelFail>()->ButtonRetry(true);
+    EXPECT_FALSE(UIMap::isRetry);
+}
+
+}  // namespace
