@@ -7,7 +7,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/Log.h"
+#include "engine/services/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -52,7 +52,7 @@ float UIMap::ContentHeight() { return LevelPoint(DataLevel::levelIndexMax).y + k
 
 void UIMap::CreditStar(int level, int starIndex) {
     ManagerData& data = *ManagerData::Instance();
-    // Waits for: the store's transactions; the two writes then become one.
+    const engine::Prefs::Transaction together;
     data.dataLevel.SetStarCollectState(level, starIndex, true);
     data.dataBonus.ChangeStarBonusStarCount(1);
 }
