@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Tween.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -11,6 +12,9 @@ std::vector<std::unique_ptr<Tween>>& Live() {
     static std::vector<std::unique_ptr<Tween>> tweens;
     return tweens;
 }
+
+[[maybe_unused]] const bool frameStepRegistered =
+    (World::SetFrameStep(FrameStep::AdvanceTweens, &TweenManager::Advance, &TweenManager::Reset), true);
 }  // namespace
 
 void TweenManager::Advance(float deltaTime) {

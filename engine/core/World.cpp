@@ -1,17 +1,31 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
 
-#include "engine/anim/TweenManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/services/Http.h"
 #include "engine/services/Log.h"
 
 namespace engine {
 namespace {
 World* current = nullptr;
+
+struct RegisteredStep {
+    std::function<void(float)> run;
+    std::function<void()> reset;
+};
+
+// A function-local static: steps register from static initialisers of other files.
+std::array<RegisteredStep, static_cast<std::size_t>(FrameStep::Count)>& Steps() {
+    static std::array<RegisteredStep, static_cast<std::size_t>(FrameStep::Count)> steps;
+    return steps;
+}
+
+void RunStep(FrameStep step, float deltaTime) {
+    if (const auto& run = Steps()[static_cast<std::size_t>(step)].run) run(deltaTime);
+}
 
 // Accumulated time is compared with a little slack so that three waits of 1/60 s reach 0.05 s.
 constexpr double kTimeSlack = 1e-6;
@@ -36,10 +50,15 @@ World& World::Get() {
     return *current;
 }
 
+void World::SetFrameStep(FrameStep step, std::function<void(float)> run, std::function<void()> reset) {
+    Steps()[static_cast<std::size_t>(step)] = {std::move(run), std::move(reset)};
+}
+
 void World::Reset() {
     delete current;
     current = nullptr;
-    TweenManager::Reset();
+    for (const RegisteredStep& step : Steps())
+        if (step.reset) step.reset();
     SceneManager::ForgetActiveScene();
     Time::time = 0.0;
     Time::frameCount = 0;
@@ -64,7 +83,7 @@ void World::Frame(float deltaTime) {
     Time::time += deltaTime;
     ++Time::frameCount;
 
-    Http::Poll();
+    RunStep(FrameStep::PollDownloads, deltaTime);
     auto posted = std::move(posted_);
     posted_.clear();
     for (auto& callback : posted) callback();
@@ -72,7 +91,7 @@ void World::Frame(float deltaTime) {
     RunStarts();
     RunUpdates();
     ResumeSequences(true);
-    TweenManager::Advance(deltaTime);
+    RunStep(FrameStep::AdvanceTweens, deltaTime);
     RunScheduledCalls();
 
     auto marked = std::move(destroyQueue_);

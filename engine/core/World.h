@@ -11,9 +11,21 @@ namespace engine {
 
 class Component;
 
+// The steps of the frame that modules above the core own. Each module registers its step from a
+// static initialiser, and the frame runs it at its place without knowing the module.
+enum class FrameStep {
+    PollDownloads,  // first, so that a sequence waiting on a download resumes in the same frame
+    AdvanceTweens,  // after the sequences, before the scheduled calls
+    Count
+};
+
 // Owns the scene tree and runs the frame. One world per process; tests reset it between cases.
 class World {
 public:
+    // `reset`, if given, clears the module's per-run state at every Reset.
+    static void SetFrameStep(FrameStep step, std::function<void(float deltaTime)> run,
+                             std::function<void()> reset = {});
+
     static World& Get();
     // Destroys every object, sequence and scheduled call and clears the engine's per-run state.
     static void Reset();

@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/World.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -140,5 +141,11 @@ void Http::Shutdown() {
     if (client.multi) curl_multi_cleanup(client.multi);
     client.multi = nullptr;
 }
+
+namespace {
+// Answers are picked up at the start of every frame.
+[[maybe_unused]] const bool frameStepRegistered =
+    (World::SetFrameStep(FrameStep::PollDownloads, [](float) { Http::Poll(); }), true);
+}  // namespace
 
 }  // namespace engine

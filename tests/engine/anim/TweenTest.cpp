@@ -41,6 +41,27 @@ protected:
 
 glm::vec3 Position(GameObject* o) { return o->transform.localPosition; }
 
+Task NoteAfterOneFrame(std::function<void()> note) {
+    co_await Wait(0.f);
+    note();
+}
+
+// The frame runs the tweens as a step the animation module registers: after the sequences, before
+// the scheduled calls; and a reset world has none left.
+TEST_F(TweenTest, TweensAdvanceBetweenTheSequencesAndTheScheduledCallsAndGoWithAReset) {
+    auto* owner = object->AddComponent<Component>();
+    owner->Invoke(Note("scheduled"), 0.f);
+    Tweens::Float(*object, 0.f, 1.f, kFrame, [](float) {}).OnComplete(Note("tween"));
+    owner->StartCoroutine(NoteAfterOneFrame(Note("sequence")));
+    Frames(1);
+    EXPECT_EQ(fired, (std::vector<std::string>{"sequence@1", "tween@1", "scheduled@1"}));
+
+    Tweens::Float(*object, 0.f, 1.f, 10.f, [](float) {});
+    ASSERT_EQ(TweenManager::ActiveCount(), 1u);
+    World::Reset();
+    EXPECT_EQ(TweenManager::ActiveCount(), 0u);
+}
+
 TEST_F(TweenTest, HalfSecondMoveEndsExactlyOnFrameThirtyAndCompletesThere) {
     object->transform.localPosition = {0.1f, 0.7f, 0.f};
     TweenHandle move = Tweens::Move(*object, {6.3f, -2.9f, 0.f}, 0.5f).SetEase(Ease::Linear).OnComplete(Note("done"));
