@@ -19,6 +19,7 @@
 #include "game/match/MatchController.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/types/SceneName.h"
+#include "game/ui/UISaveFailure.h"
 
 namespace {
 std::string DefaultDataDir() {
@@ -65,6 +66,7 @@ int RunGame(const CommandLine& line) {
         consoleCommands = std::move(*read);
     }
     if (!engine::Prefs::Open(line.dataDir.empty() ? DefaultDataDir() : line.dataDir)) return 1;
+    UISaveFailure::Watch();
     engine::Http::SetBaseUrl(line.promoServer);
     MatchLevelMap::SetEditorDir(line.editorDir);
     ManagerData::SetDevelopmentKeys(line.dev);

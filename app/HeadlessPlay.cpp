@@ -14,6 +14,7 @@
 #include "engine/services/Resources.h"
 #include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
+#include "game/ui/UISaveFailure.h"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +50,7 @@ std::unique_ptr<HeadlessPlay> HeadlessPlay::Open(const Options& options, std::st
         error = "cannot open the data folder " + play->dataDir_;
         return nullptr;
     }
+    UISaveFailure::Watch();
     return play;
 }
 

@@ -11,12 +11,14 @@
 #include "app/SimSession.h"
 #include "app/StopSignals.h"
 #include "engine/services/Log.h"
+#include "engine/services/Prefs.h"
 
 namespace {
 constexpr int kExitBadLevel = 1;
 constexpr int kExitBadInput = 2;
 constexpr int kExitNeverSettled = 3;
 constexpr int kExitNoScreenshot = 4;
+constexpr int kExitNotSaved = 5;
 // Longer than any move, step bonus or panel takes to play out.
 constexpr int kMaxAfterSeconds = 600;
 
@@ -129,10 +131,12 @@ std::string SimUsage() {
            "  --after SECONDS    takes it SECONDS of simulated time (0 to 600) after the last tap was\n"
            "                     pressed, or after the opening when there are no taps; a move may then\n"
            "                     be caught mid-blast (default: once the board has settled)\n"
-           "  exit 1: the level file is unreadable or malformed; 2: bad arguments, a tap outside the\n"
-           "  board or after the level is decided; 3: the board never settled; 4: the screenshot\n"
-           "  could not be written. Ended by SIGINT or SIGTERM, it removes its temporary folder and\n"
-           "  ends by that signal.\n";
+           "  exit 1: the level file is unreadable or malformed, or the data folder cannot be opened\n"
+           "  (a game already runs with it); 2: bad arguments, a tap outside the board or after the\n"
+           "  level is decided; 3: the board never settled; 4: the screenshot could not be written;\n"
+           "  5: the play ran to its end but a value could not be stored (a full disk, a read-only\n"
+           "  data folder). Ended by SIGINT or SIGTERM, it removes its temporary folder and ends by\n"
+           "  that signal.\n";
 }
 
 namespace {
@@ -176,7 +180,8 @@ int PlaySim(const std::vector<std::string>& args) {
         }
         PrintState(*session, static_cast<int>(i + 1));
     }
-    return session->FinishPicture() ? 0 : kExitNoScreenshot;
+    if (!session->FinishPicture()) return kExitNoScreenshot;
+    return engine::Prefs::WriteFailed() ? kExitNotSaved : 0;
 }
 }  // namespace
 

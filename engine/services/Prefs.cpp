@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/services/FolderLock.h"
 #include "engine/services/Log.h"
@@ -33,9 +34,8 @@ struct Store {
     int transactionDepth = 0;
     // A write inside the open transaction failed: it is rolled back, not committed in part.
     bool transactionFailed = false;
-    bool writesFailing = false;
     bool writeFailed = false;
-    Event<> onWriteFailure;
+    std::function<void()> onWriteFailure;
 };
 Store store;
 
@@ -200,18 +200,15 @@ bool findValue(const StatementUse& select, const std::string& key, ValueType typ
     return false;
 }
 
-// One line when writes start failing, not one per write: the game writes several values a second.
+// One line for the first failure, not one per write: the game writes several values a second. A
+// later write that succeeds may have changed nothing on the disk, so it proves no recovery.
 void noteWrite(bool succeeded, const std::string& what) {
-    if (succeeded) {
-        store.writesFailing = false;
-        return;
-    }
+    if (succeeded) return;
     if (store.transactionDepth > 0) store.transactionFailed = true;
+    if (store.writeFailed) return;
     store.writeFailed = true;
-    if (store.writesFailing) return;
-    store.writesFailing = true;
     Log::Error("could not store " + what + ": " + sqlite3_errmsg(store.db) + " (later failures are not logged)");
-    store.onWriteFailure.Invoke();
+    if (store.onWriteFailure) store.onWriteFailure();
 }
 
 void runWrite(const StatementUse& statement, const std::string& what) {
@@ -277,7 +274,6 @@ void Prefs::Close() {
     store.reportedNotOpen = false;
     store.transactionDepth = 0;
     store.transactionFailed = false;
-    store.writesFailing = false;
     store.writeFailed = false;
 }
 
@@ -366,6 +362,6 @@ Prefs::Transaction::~Transaction() {
 
 bool Prefs::WriteFailed() { return store.writeFailed; }
 
-Event<>& Prefs::OnWriteFailure() { return store.onWriteFailure; }
+void Prefs::SetWriteFailureHandler(std::function<void()> handler) { store.onWriteFailure = std::move(handler); }
 
 }  // namespace engine

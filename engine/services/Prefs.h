@@ -1,7 +1,6 @@
 #pragma once
+#include <functional>
 #include <string>
-
-#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -42,9 +41,9 @@ public:
 
     // True once a write has failed since the store was opened (a full disk, a read-only file).
     static bool WriteFailed();
-    // Raised when writes start failing: once, then again only after a write has succeeded since. The
-    // log gets one line each time, never one per failed write.
-    static Event<>& OnWriteFailure();
+    // Called at the first failed write since the store was opened, which the log tells in one line;
+    // later failures are neither told nor logged. One handler; a new one replaces it.
+    static void SetWriteFailureHandler(std::function<void()> handler);
 };
 
 }  // namespace engine

@@ -463,11 +463,11 @@ TEST_F(PrefsTest, ValuesSetToWhatTheyAreReachNoDisk) {
     }
 }
 
-TEST_F(PrefsTest, FailingWritesAreLoggedInOneLineAndRaisedOnceUntilAWriteSucceeds) {
+TEST_F(PrefsTest, FailingWritesAreLoggedInOneLineAndRaisedOnce) {
     StoreDisk disk;
     ASSERT_TRUE(Prefs::Open(dataDir));
     int raised = 0;
-    Prefs::OnWriteFailure().Subscribe([&] { ++raised; });
+    Prefs::SetWriteFailureHandler([&] { ++raised; });
     Prefs::SetInt("GoldValue", 1);
     EXPECT_FALSE(Prefs::WriteFailed());
 
@@ -483,17 +483,32 @@ TEST_F(PrefsTest, FailingWritesAreLoggedInOneLineAndRaisedOnceUntilAWriteSucceed
     EXPECT_TRUE(Prefs::WriteFailed());
     EXPECT_EQ(Prefs::GetInt("GoldValue"), 1);
 
+    // A write that succeeds in between, perhaps without reaching the disk, starts no second round.
     disk.SetFull(false);
     Prefs::SetInt("GoldValue", 3);
     EXPECT_EQ(Prefs::GetInt("GoldValue"), 3);
     disk.SetFull(true);
     testing::internal::CaptureStderr();
     Prefs::SetInt("GoldValue", 4);
-    Prefs::SetInt("GoldValue", 5);
+    {
+        Prefs::Transaction group;
+        Prefs::SetInt("GoldValue", 5);
+    }
     errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(raised, 1);
+
+    // A store opened again starts afresh.
+    Prefs::Close();
+    disk.SetFull(false);
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    EXPECT_FALSE(Prefs::WriteFailed());
+    disk.SetFull(true);
+    testing::internal::CaptureStderr();
+    Prefs::SetInt("GoldValue", 6);
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(raised, 2);
-    Prefs::OnWriteFailure().Clear();
+    Prefs::SetWriteFailureHandler({});
 }
 
 }  // namespace
