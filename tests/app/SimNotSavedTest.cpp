@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/SimCommand.h"
+#include "engine/services/Resources.h"
 #include "support/StoreDisk.h"
 
 // A sim whose data folder takes no writes plays on as the player would, says so in one line and
@@ -25,10 +26,14 @@ SimOutput RunCaptured(const std::vector<std::string>& args) {
 }
 
 TEST(SimNotSavedTest, AFullDiskEndsTheSimWithItsOwnCodeAndTheSameLines) {
+    // What main() finds beside the binary.
+    engine::Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
+    engine::Resources::SetAssetDir(MEADOWPOP_ASSET_DIR);
     const std::vector<std::string> args{"--level-file", std::string(MEADOWPOP_CONTENT_DIR) + "/Map/Level004.xml",
                                         "--taps", "3,3"};
     const SimOutput saved = RunCaptured(args);
     ASSERT_EQ(saved.exitCode, 0) << saved.err;
+    ASSERT_EQ(saved.err, "");
 
     StoreDisk disk;
     disk.SetFull(true);
