@@ -7,6 +7,7 @@ namespace {
 struct State {
     bool held = false, pressed = false, released = false;
     glm::vec2 position{0.f};
+    float scroll = 0.f;
     std::array<bool, static_cast<int>(KeyCode::Count)> keys{}, keysDown{};
 } state;
 }  // namespace
@@ -17,9 +18,11 @@ bool Input::GetMouseButtonUp(int button) { return button == 0 && state.released;
 glm::vec2 Input::MousePosition() { return state.position; }
 bool Input::GetKeyDown(KeyCode key) { return state.keysDown[static_cast<int>(key)]; }
 bool Input::GetKey(KeyCode key) { return state.keys[static_cast<int>(key)]; }
+float Input::MouseScrollDelta() { return state.scroll; }
 
 void Input::BeginFrame() {
     state.pressed = state.released = false;
+    state.scroll = 0.f;
     state.keysDown.fill(false);
 }
 
@@ -31,6 +34,8 @@ void Input::SetTouch(bool down, glm::vec2 screenPosition) {
 }
 
 void Input::MoveTouch(glm::vec2 screenPosition) { state.position = screenPosition; }
+
+void Input::AddScroll(float notches) { state.scroll += notches; }
 
 void Input::SetKey(KeyCode key, bool down) {
     const int k = static_cast<int>(key);

@@ -15,11 +15,14 @@ public:
     static glm::vec2 MousePosition();
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
+    // Wheel notches turned this frame: positive away from the player (to see what lies above).
+    static float MouseScrollDelta();
 
     // Called by the backend once per frame before the events of that frame.
     static void BeginFrame();
     static void SetTouch(bool down, glm::vec2 screenPosition);
     static void MoveTouch(glm::vec2 screenPosition);
+    static void AddScroll(float notches);
     static void SetKey(KeyCode key, bool down);
     static void Reset();
 };

@@ -140,6 +140,10 @@ private:
                 if (event.motion.which != SDL_TOUCH_MOUSEID)
                     Input::MoveTouch(FromWindow({event.motion.x, event.motion.y}));
                 break;
+            case SDL_MOUSEWHEEL:
+                Input::AddScroll(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                                                    : event.wheel.y));
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: Finger(event.tfinger, event.type); break;

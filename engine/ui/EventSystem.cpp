@@ -78,6 +78,11 @@ void EventSystem::Cancel() {
 void EventSystem::Update() {
     if (Current() != this || !inputEnabled) return;
     const glm::vec2 position = Input::MousePosition();
+    if (const float notches = Input::MouseScrollDelta(); notches != 0.f && !dragging_)
+        if (Graphic* target = Pick(position))
+            if (ScrollRect* scroll = target->gameObject->GetComponentInParent<ScrollRect>();
+                scroll && scroll->IsActiveAndEnabled())
+                scroll->Wheel(notches);
     if (Input::GetMouseButtonDown()) {
         Cancel();
         if (Graphic* target = Pick(position)) {

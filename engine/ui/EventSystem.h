@@ -13,8 +13,8 @@ class ScrollRect;
 // Routes the touch to the UI: a press goes to the top-most raycast target under it (the last
 // drawn of the images and texts that are raycast targets) and from there to the button and the
 // scroll list above it. A press that moves further than a small threshold inside a scroll list
-// drags the list instead of clicking. One event system works at a time (the first enabled);
-// input to the UI can be switched off for all of them.
+// drags the list instead of clicking; the mouse wheel scrolls the list under the pointer. One event
+// system works at a time (the first enabled); input to the UI can be switched off for all of them.
 class EventSystem : public Component {
 public:
     static constexpr float kDragThreshold = 10.f;  // view pixels

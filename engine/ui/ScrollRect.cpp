@@ -67,6 +67,11 @@ void ScrollRect::Drag(glm::vec2 screenDelta) {
 
 void ScrollRect::EndDrag() { dragging_ = false; }
 
+void ScrollRect::Wheel(float notches) {
+    velocity_ = 0.f;
+    MoveBy(-notches * wheelStep);
+}
+
 void ScrollRect::Update() {
     const float dt = Time::deltaTime;
     if (dt <= 0.f) return;

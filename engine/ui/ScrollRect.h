@@ -18,6 +18,7 @@ public:
     Weak<RectTransform> content;
     bool inertia = true;
     float decelerationRate = 0.135f;  // the share of its speed the content keeps after one second
+    float wheelStep = 120.f;          // UI units per wheel notch
     Event<float> onValueChanged;      // the vertical normalized position
 
     // 1 shows the top of the content, 0 its bottom.
@@ -30,6 +31,8 @@ public:
     void BeginDrag();
     void Drag(glm::vec2 screenDelta);
     void EndDrag();
+    // Wheel notches, positive to see what lies above; the content stops gliding.
+    void Wheel(float notches);
 
     void Update() override;
 

@@ -126,6 +126,33 @@ TEST_F(EventSystemTest, DraggingAListDoesNotClickTheButtonInItUnlessItsScrolling
     }
 }
 
+TEST_F(EventSystemTest, TheWheelScrollsOnlyTheListUnderThePointerAndOnlyWhileInputIsOn) {
+    auto* scroll = Element<ScrollRect>("list", nullptr, {400.f, 400.f});
+    auto* content = Element<Image>("content", scroll->gameObject, {400.f, 1000.f});
+    scroll->content = &content->Rect();
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    const float middle = scroll->VerticalNormalizedPosition();
+    auto wheel = [](glm::vec2 at, float notches) {
+        Input::BeginFrame();
+        Input::MoveTouch(at);
+        Input::AddScroll(notches);
+        Frame();
+    };
+    wheel({360.f, 640.f}, 1.f);
+    EXPECT_GT(scroll->VerticalNormalizedPosition(), middle) << "turned away, the list shows what lies above";
+    const float above = scroll->VerticalNormalizedPosition();
+    wheel({360.f, 640.f}, 0.f);
+    EXPECT_EQ(scroll->VerticalNormalizedPosition(), above) << "a turn counts in its own frame only";
+    wheel({360.f + 300.f, 640.f}, -1.f);
+    EXPECT_EQ(scroll->VerticalNormalizedPosition(), above) << "the pointer is beside the list";
+    EventSystem::SetInputEnabled(false);
+    wheel({360.f, 640.f}, -1.f);
+    EXPECT_EQ(scroll->VerticalNormalizedPosition(), above) << "input is off";
+    EventSystem::SetInputEnabled(true);
+    wheel({360.f, 640.f}, -30.f);
+    EXPECT_EQ(scroll->VerticalNormalizedPosition(), 0.f) << "held at the bottom end";
+}
+
 TEST_F(EventSystemTest, NoUiUnderTheTouchLeavesItToTheBoard) {
     Element<Image>("corner", nullptr, {10.f, 10.f}, {-300.f, 600.f});
     Touch(true, {360.f, 640.f});
