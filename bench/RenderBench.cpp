@@ -1,6 +1,7 @@
-// Frame time of the title screen with a panel open and 200 live particles, stepped and drawn with
-// the software renderer at 720 x 1280, next to a loop that only clears and flushes the same target:
-// the difference is what running and drawing the screen costs.
+// Frame time of the title screen with a panel open and 200 live particles, and of the level map
+// scrolling fast (a screen and more per frame, so its slices change cycle and renumber their buttons
+// often), each stepped and drawn with the software renderer at 720 x 1280, next to a loop that only
+// clears and flushes the same target: the difference is what running and drawing a screen costs.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -18,6 +19,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/WorldRenderer.h"
 #include "game/frame/ManagerPanel.h"
+#include "game/map/UIMap.h"
 
 using namespace engine;
 
@@ -81,8 +83,36 @@ void BM_MainSceneFrame(benchmark::State& state) {
     state.counters["particles"] = static_cast<double>(sparks->ParticleCount());
 }
 
+void BM_MapScrollingFrame(benchmark::State& state) {
+    std::string error;
+    const std::unique_ptr<HeadlessPlay> play = HeadlessPlay::Open({}, error);
+    if (!play || !SceneManager::LoadScene("02Level")) {
+        state.SkipWithError(play ? "no scene 02Level" : error.c_str());
+        return;
+    }
+    play->Step();  // the launcher starts
+    UIMap* map = UIMap::Current();
+    if (!map) {
+        state.SkipWithError("no level map in 02Level");
+        return;
+    }
+    Target target;
+    WorldRenderer::Render(*target.painter);
+    constexpr float kStep = 1500.f;  // UI units per frame
+    float direction = 1.f;
+    for (auto _ : state) {
+        const float next = map->ScrollDistance() + direction * kStep;
+        if (next < 0.f || next > map->MaxScrollDistance()) direction = -direction;
+        map->SetScrollDistance(map->ScrollDistance() + direction * kStep);
+        play->Step();
+        WorldRenderer::Render(*target.painter);
+        SDL_RenderFlush(target.renderer);
+    }
+}
+
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScrollingFrame)->Unit(benchmark::kMillisecond);
 
 // Keeps each run's time per iteration so that the ratio can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -102,9 +132,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto empty = reporter.milliseconds.find("BM_EmptyFrame");
     const auto scene = reporter.milliseconds.find("BM_MainSceneFrame");
+    const auto map = reporter.milliseconds.find("BM_MapScrollingFrame");
     if (empty != reporter.milliseconds.end() && scene != reporter.milliseconds.end() && empty->second > 0.0)
         std::printf("empty frame %.3f ms, title screen frame %.3f ms, title screen / empty %.1f\n", empty->second,
                     scene->second, scene->second / empty->second);
+    if (scene != reporter.milliseconds.end() && map != reporter.milliseconds.end() && scene->second > 0.0)
+        std::printf("map frame scrolling fast %.3f ms, map / title screen %.2f\n", map->second,
+                    map->second / scene->second);
     benchmark::Shutdown();
     return 0;
 }
