@@ -17,16 +17,37 @@ constexpr int countdownTextSize = 35;
 // Far more than a player could want; the game itself never changes the maximum.
 constexpr int kMostLives = 99;
 
-std::string hoursMinutesSeconds(int hours, int minutes, int seconds) {
+DataLife::TimerText UnlimitedTimer(int left) {
     char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, minutes, seconds);
-    return text;
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60);
+    return {text, unlimitedTextSize};
 }
 
-std::string minutesSeconds(int minutes, int seconds) {
+DataLife::TimerText Countdown(int left) {
     char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
-    return text;
+    std::snprintf(text, sizeof text, "%02d:%02d", left / 60, left % 60);
+    return {text, countdownTextSize};
+}
+
+// What the time since the last check brings: whole lives, and the countdown then left.
+struct Regeneration {
+    int lives;
+    int left;
+};
+
+Regeneration Regenerate(int left, int elapsed) {
+    Regeneration due{elapsed / DataLife::lifeRecoverInterval, left - elapsed % DataLife::lifeRecoverInterval};
+    if (due.left <= 0) {
+        due.left += DataLife::lifeRecoverInterval;
+        ++due.lives;
+    }
+    return due;
+}
+
+// The stamp has no year: across the turn of the year or after the clock was set back the difference
+// is negative, and counting it would take lives away.
+int SecondsSinceLastCheck(const ClockStamp& now) {
+    return std::max(ClockStamp::SecondsBetween(ClockStamp::Read(lastCheckKey), now), 0);
 }
 }  // namespace
 
@@ -47,11 +68,9 @@ int DataLife::GetLifeMaxValue() const { return StoredNumber::Read("LifeMaxValue"
 
 int DataLife::GetLifeTimerPassedTime() {
     const ClockStamp now = ClockStamp::Now();
-    const int elapsed = ClockStamp::SecondsBetween(ClockStamp::Read(lastCheckKey), now);
+    const int elapsed = SecondsSinceLastCheck(now);
     now.Write(lastCheckKey);
-    // The stamp has no year: across the turn of the year or after the clock was set back the difference
-    // is negative, and counting it would take lives away.
-    return std::max(elapsed, 0);
+    return elapsed;
 }
 
 int DataLife::GetLifeTimerLeftTime() const { return StoredNumber::Read("LifeTimerLeftTime", 0, lifeRecoverInterval); }
@@ -68,28 +87,28 @@ DataLife::TimerText DataLife::RunRegenerationStep() {
     const int unlimitedLeft = GetULimitedTimer();
     if (unlimitedLeft > 0) {
         // The last check stays where it was, so the time under unlimited lives counts once they end.
-        return {hoursMinutesSeconds(unlimitedLeft / 3600, unlimitedLeft / 60 % 60, unlimitedLeft % 60),
-                unlimitedTextSize};
+        return UnlimitedTimer(unlimitedLeft);
     }
 
     if (GetLifeValue() >= GetLifeMaxValue()) {
         SetLifeTimerLeftTime(lifeRecoverInterval);
         return {"Full", countdownTextSize};
     }
-    int left = GetLifeTimerLeftTime();
-    const int elapsed = GetLifeTimerPassedTime();
-    int lives = elapsed / lifeRecoverInterval;
-    left -= elapsed % lifeRecoverInterval;
-    if (left <= 0) {
-        left += lifeRecoverInterval;
-        ++lives;
-    }
-    ChangeLifeValue(lives);
+    const Regeneration due = Regenerate(GetLifeTimerLeftTime(), GetLifeTimerPassedTime());
+    ChangeLifeValue(due.lives);
 
     if (GetLifeValue() < GetLifeMaxValue()) {
-        SetLifeTimerLeftTime(left);
-        return {minutesSeconds(left / 60, left % 60), countdownTextSize};
+        SetLifeTimerLeftTime(due.left);
+        return Countdown(due.left);
     }
     SetLifeTimerLeftTime(lifeRecoverInterval);
     return {"Full", countdownTextSize};
+}
+
+DataLife::TimerText DataLife::PeekLifeTimer() const {
+    const int unlimitedLeft = GetULimitedTimer();
+    if (unlimitedLeft > 0) return UnlimitedTimer(unlimitedLeft);
+    const Regeneration due = Regenerate(GetLifeTimerLeftTime(), SecondsSinceLastCheck(ClockStamp::Now()));
+    if (GetLifeValue() + due.lives >= GetLifeMaxValue()) return {"Full", countdownTextSize};
+    return Countdown(due.left);
 }

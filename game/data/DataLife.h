@@ -38,4 +38,6 @@ public:
     // step and answers the countdown to show. Only one display may run it, since it consumes the time.
     // At full lives nothing is due and nothing is written: the clock starts when a life is lost.
     TimerText RunRegenerationStep();
+    // The same countdown as it stands now, for any other display: read, never stepped.
+    TimerText PeekLifeTimer() const;
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/UiBuild.h"
 #include "game/map/LevelButton.h"
@@ -219,7 +220,14 @@ engine::Task UIMap::OpenLevelAfter(int level, float waitTime) {
 void UIMap::OpenLevel(int level) {
     returnScroll = ScrollDistance();
     ManagerData::Instance()->dataLevel.currentLevelIndex = level;
-    // Waits for: the level information panel (PanelLevelInfo) opens here; until then the level starts at once.
+    // Waits for: the level information panel (PanelLevelInfo) opens here; until then the level starts at
+    // once, and it is the map that sends a player with no life left (unlimited lives are lives) to the
+    // life panel, as that panel's play button will.
+    const DataLife& life = ManagerData::Instance()->dataLife;
+    if (life.GetLifeValue() <= 0 && life.GetULimitedTimer() <= 0) {
+        ManagerPanel::Instance()->EnterPanel(PanelType::PanelLifeShop);
+        return;
+    }
     ManagerScene::Instance()->LoadScene(SceneName::Game);
 }
 
