@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/KilledChild.h"
 #include "support/StoreDisk.h"
 
 namespace engine {
@@ -375,11 +376,7 @@ TEST_F(PrefsTest, IntsStoredWiderThan32BitsReadAsTheNearestInt) {
 }
 
 TEST_F(PrefsTest, AGroupKilledHalfWayLeavesNothingOfItAndACommittedGroupAll) {
-    fflush(nullptr);
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        if (!Prefs::Open(dataDir)) _exit(1);
+    ASSERT_TRUE(KilledInChild(dataDir, [] {
         {
             Prefs::Transaction done;
             Prefs::SetInt("First", 1);
@@ -397,13 +394,7 @@ TEST_F(PrefsTest, AGroupKilledHalfWayLeavesNothingOfItAndACommittedGroupAll) {
         }
         Prefs::DeleteKey("Third");
         raise(SIGKILL);
-        _exit(2);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
-
-    ASSERT_TRUE(Prefs::Open(dataDir));
+    }));
     EXPECT_EQ(Prefs::GetInt("First"), 1);
     EXPECT_EQ(Prefs::GetInt("Second"), 2);
     EXPECT_EQ(Prefs::GetString("Third"), "3");

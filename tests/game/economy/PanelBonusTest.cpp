@@ -25,6 +25,14 @@ struct Holdings {
         for (int tool = 1; tool <= 7; ++tool) h.tools[tool - 1] = data.dataTool.GetToolCount(tool);
         return h;
     }
+    // These holdings with `reward` added, for rewards far from every cap.
+    Holdings With(const RewardVector& reward) const {
+        Holdings h = *this;
+        h.gold += reward[RewardIndex::Gold];
+        h.lives += reward[RewardIndex::Life];
+        for (int tool = 1; tool <= 7; ++tool) h.tools[tool - 1] += reward[RewardIndex::FirstTool + tool - 1];
+        return h;
+    }
 };
 
 class PanelBonusTest : public ::testing::Test {
@@ -62,18 +70,14 @@ TEST_F(PanelBonusTest, ShowsEachRewardThatIsThereWithItsCount) {
 
 TEST_F(PanelBonusTest, TheWholeRewardIsCreditedOnceWhenThePanelHasClosed) {
     ManagerData::Instance()->dataLife.ChangeLifeValue(-2);
-    Open(SceneName::Main, {100, 1, 1, 0, 3, 0, 0, 0, 2, 0, 0});
+    const RewardVector reward{100, 1, 1, 0, 3, 0, 0, 0, 2, 0, 0};
+    Open(SceneName::Main, reward);
     const Holdings before = Holdings::Now();
     game.StepSeconds(5.0);
     EXPECT_EQ(Holdings::Now(), before) << "nothing is credited while the panel is open";
 
     CloseAndSettle();
-    Holdings expected = before;
-    expected.gold += 100;
-    expected.lives += 1;
-    expected.tools[0] += 1;
-    expected.tools[2] += 3;
-    expected.tools[6] += 2;
+    const Holdings expected = before.With(reward);
     EXPECT_EQ(Holdings::Now(), expected);
     game.StepSeconds(10.0);
     EXPECT_EQ(Holdings::Now(), expected);
@@ -124,13 +128,7 @@ TEST_F(PanelBonusTest, AGameKilledWhileTheRewardIsCreditedKeepsAllOfItOrNone) {
         ASSERT_GT(UIGold::instance->FlyingGold(), 0) << "killed while the coins fly";
         raise(SIGKILL);
     }));
-    Holdings expected = before;
-    expected.gold += 100;
-    expected.lives += 1;
-    expected.tools[0] += 1;
-    expected.tools[2] += 3;
-    expected.tools[6] += 2;
-    EXPECT_EQ(Holdings::Now(), expected);
+    EXPECT_EQ(Holdings::Now(), before.With(reward));
 }
 
 }  // namespace
