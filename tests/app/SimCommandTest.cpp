@@ -15,22 +15,13 @@
 #include <sstream>
 #include <utility>
 
+#include "support/BinaryRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct SimRun {
-    int exitCode = -1;
-    std::vector<std::string> out;
-    std::vector<std::string> err;
-};
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using SimRun = BinaryRun;
 
 class SimCommandTest : public ::testing::Test {
 protected:
@@ -47,21 +38,7 @@ protected:
         return path;
     }
 
-    SimRun Sim(const std::string& arguments) {
-        const std::string errFile = dir_ + "/stderr.txt";
-        const std::string command = std::string(MEADOWPOP_BINARY) + " sim " + arguments + " 2>" + errFile;
-        SimRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string out;
-        std::array<char, 4096> buffer{};
-        for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = Lines(out);
-        std::ifstream err(errFile);
-        run.err = Lines(std::string(std::istreambuf_iterator<char>(err), {}));
-        return run;
-    }
+    SimRun Sim(const std::string& arguments) { return BinaryRun::Of("sim " + arguments, dir_); }
 
     std::string dir_;
 };
@@ -106,10 +83,11 @@ TEST_F(SimCommandTest, PrintsOneStateLineBeforeTheTapsAndAfterEach) {
 
 // Obstacles are named by their kind with their state; a lock also names the piece it covers.
 TEST_F(SimCommandTest, ObstaclesShowTheirKindStateAndCoveredPiece) {
-    const std::string file = WriteFile(
-        "Level011.xml",
-        "<LevelData><Move>20</Move><NormalItemColor>1,2</NormalItemColor><ResetItem>1*0</ResetItem>"
-        "<Goal>5*0*1,23*0*1</Goal><MapSize>1,5</MapSize><Map>1*0-5*3,1*0-12*23,1*0-23*2,1*0-1*1,1*0-1*1</Map></LevelData>");
+    const std::string file =
+        WriteFile("Level011.xml",
+                  "<LevelData><Move>20</Move><NormalItemColor>1,2</NormalItemColor><ResetItem>1*0</ResetItem>"
+                  "<Goal>5*0*1,23*0*1</Goal><MapSize>1,5</MapSize><Map>1*0-5*3,1*0-12*23,1*0-23*2,1*0-1*1,1*0-1*1</"
+                  "Map></LevelData>");
     const SimRun run = Sim("--level-file " + file + " --taps \"\"");
     ASSERT_EQ(run.exitCode, 0) << (run.err.empty() ? "" : run.err[0]);
     ASSERT_EQ(run.out.size(), 1u);
