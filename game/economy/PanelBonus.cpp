@@ -34,7 +34,29 @@ constexpr glm::vec2 kItemSize{126.f, 150.f};
 
 void PanelBonus::Open(const RewardVector& reward) {
     bonus = reward;
+    bonusCredited = false;
     ManagerPanel::Instance()->EnterPanel(PanelType::PanelBonus);
+}
+
+void PanelBonus::OpenGranted(const RewardVector& reward) {
+    {
+        engine::Prefs::Transaction whole;
+        RewardVector rest = reward;
+        // The display keeps the old amount until the coins fly in, when the panel closes.
+        if (UIGold* goldDisplay = GoldDisplay()) {
+            goldDisplay->HoldBack(UIGold::CreditGold(reward[RewardIndex::Gold]));
+            rest[RewardIndex::Gold] = 0;
+        }
+        Credit(rest, nullptr, {});
+    }
+    bonus = reward;
+    bonusCredited = true;
+    ManagerPanel::Instance()->EnterPanel(PanelType::PanelBonus);
+}
+
+UIGold* PanelBonus::GoldDisplay() {
+    UIGold* goldDisplay = UIGold::instance.Get();
+    return goldDisplay && goldDisplay->IsActiveAndEnabled() ? goldDisplay : nullptr;
 }
 
 void PanelBonus::OnEnter() {
@@ -50,18 +72,25 @@ void PanelBonus::ShowBonus() {
 }
 
 void PanelBonus::OnClose() {
+    const glm::vec3 from = panelSlot->transform.GetPosition();
+    if (!bonusCredited) {
+        Credit(bonus, GoldDisplay(), from);
+    } else if (UIGold* goldDisplay = GoldDisplay()) {
+        goldDisplay->FlyGold(bonus[RewardIndex::Gold], from);
+    }
+    bonusCredited = false;
+}
+
+void PanelBonus::Credit(const RewardVector& reward, UIGold* goldDisplay, glm::vec3 from) {
     ManagerData& data = *ManagerData::Instance();
     // The whole reward or, should the game die here, none of it.
-    engine::Prefs::Transaction reward;
+    engine::Prefs::Transaction whole;
     // The gold flies into the gold display when the scene has one, which credits it.
-    UIGold* goldDisplay = UIGold::instance.Get();
-    if (goldDisplay && goldDisplay->IsActiveAndEnabled() && bonus[RewardIndex::Gold] > 0) {
-        goldDisplay->AddGoldAni(bonus[RewardIndex::Gold], panelSlot->transform.GetPosition());
-    } else {
-        data.dataGold.ChangeGoldValue(bonus[RewardIndex::Gold]);
-    }
-    data.dataLife.ChangeLifeValue(bonus[RewardIndex::Life]);
-    for (int tool = 1; tool <= 7; ++tool) data.dataTool.ChangeToolValue(tool, bonus[RewardIndex::FirstTool + tool - 1]);
+    if (goldDisplay && reward[RewardIndex::Gold] > 0) goldDisplay->AddGoldAni(reward[RewardIndex::Gold], from);
+    else data.dataGold.ChangeGoldValue(reward[RewardIndex::Gold]);
+    data.dataLife.ChangeLifeValue(reward[RewardIndex::Life]);
+    for (int tool = 1; tool <= 7; ++tool)
+        data.dataTool.ChangeToolValue(tool, reward[RewardIndex::FirstTool + tool - 1]);
 }
 
 namespace {
@@ -97,6 +126,6 @@ void BuildPanelBonus(engine::GameObject& root) {
     Language::Attach(*collectLabel, kCollect);
 }
 const engine::TemplateRegistration panelBonusTemplate("Prefab/Panel/PanelBonus", BuildPanelBonus);
-// What the host grants (purchases, watched videos) is shown and credited by this panel.
-[[maybe_unused]] const bool rewardHandlerRegistered = (SystemNotify::SetRewardHandler(&PanelBonus::Open), true);
+// What the host grants (purchases, watched videos) is credited at once and shown by this panel.
+[[maybe_unused]] const bool rewardHandlerRegistered = (SystemNotify::SetRewardHandler(&PanelBonus::OpenGranted), true);
 }  // namespace

@@ -42,15 +42,25 @@ void UIGold::ButtonAddGold() { CurrencyDisplay::OpenShop(PanelType::PanelGoldSho
 
 void UIGold::AddGoldAni(int value, glm::vec3 pos) {
     if (value <= 0) return;
-    // Stored now, so a game that dies while the coins fly keeps it; the display lags behind by what
-    // the store really took (less than `value` at the cap).
+    // Stored now, so a game that dies while the coins fly keeps it.
+    HoldBack(CreditGold(value));
+    FlyGold(value, pos);
+}
+
+int UIGold::CreditGold(int value) {
     DataGold& gold = ManagerData::Instance()->dataGold;
     const int before = gold.GetGoldValue();
-    flyingGold_ += value;
     gold.ChangeGoldValue(value);
-    flyingGold_ += gold.GetGoldValue() - before - value;
+    return gold.GetGoldValue() - before;
+}
+
+void UIGold::HoldBack(int gold) {
+    flyingGold_ += std::max(gold, 0);
     ShowGoldValue();
-    StartCoroutine(GoldAni(value, pos));
+}
+
+void UIGold::FlyGold(int value, glm::vec3 pos) {
+    if (value > 0) StartCoroutine(GoldAni(value, pos));
 }
 
 engine::Task UIGold::GoldAni(int goldCount, glm::vec3 pos) {

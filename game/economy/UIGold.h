@@ -36,6 +36,12 @@ public:
     // kMostCoins coins, each carrying a share, so a flight lasts a few seconds whatever the amount.
     // Returns at once. The caller must not add the gold itself.
     void AddGoldAni(int value, glm::vec3 pos);
+    // Adds `value` gold to the store and answers what it took (less at the cap).
+    static int CreditGold(int value);
+    // Keeps `gold` already stored off the display until coins carry it in.
+    void HoldBack(int gold);
+    // Flies `value` gold in without crediting it: it was stored when it was granted.
+    void FlyGold(int value, glm::vec3 pos);
     engine::Task GoldAni(int goldCount, glm::vec3 pos);
     engine::Task ShowGold(std::vector<engine::Weak<engine::GameObject>> goldTemp);
     engine::Task AddGold(engine::Weak<engine::GameObject> goldTemp, int index);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/services/Host.h"
 #include "engine/text/Text.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/PanelBonus.h"
@@ -129,6 +130,34 @@ TEST_F(PanelBonusTest, AGameKilledWhileTheRewardIsCreditedKeepsAllOfItOrNone) {
         raise(SIGKILL);
     }));
     EXPECT_EQ(Holdings::Now(), before.With(reward));
+}
+
+TEST_F(PanelBonusTest, WhatTheHostGrantsIsStoredAtOnceAndThePanelOnlyShowsIt) {
+    game.OpenScene(SceneName::Main);
+    game.Step(2);
+    const Holdings before = Holdings::Now();
+    RewardVector pack{1000};
+    for (int i = RewardIndex::FirstTool; i < RewardIndex::FirstTool + 7; ++i) pack[i] = 3;
+
+    // Gift pack 2: killed while its reward panel is open, the game keeps what was paid for.
+    ASSERT_TRUE(KilledInChild(game.DataDir(), [&] {
+        engine::Host::Deliver("SystemNotify", "notifyItemBought", "9");
+        game.StepSeconds(1.0);
+        ASSERT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelBonus));
+        raise(SIGKILL);
+    }));
+    EXPECT_EQ(Holdings::Now(), before.With(pack));
+    EXPECT_TRUE(ManagerData::Instance()->dataGold.IsGiftBought(2));
+
+    // The display shows the gold coming in as the panel closes, and the panel credits nothing again.
+    const Holdings bought = Holdings::Now();
+    engine::Host::Deliver("SystemNotify", "notifyItemBought", "6");
+    game.Step(1);
+    EXPECT_EQ(Holdings::Now().gold, bought.gold + 10000);
+    EXPECT_EQ(UIGold::instance->goldValue->text, std::to_string(bought.gold));
+    CloseAndSettle();
+    EXPECT_EQ(Holdings::Now().gold, bought.gold + 10000);
+    EXPECT_EQ(UIGold::instance->goldValue->text, std::to_string(bought.gold + 10000));
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(SystemNotifyTest, AWatchedVideoPaysFiveGoldThroughTheRewardPanel) {
 
 TEST_F(SystemNotifyTest, RewardsGoToTheRegisteredHandlerAndWithoutOneAreLogged) {
     struct RestorePanel {
-        ~RestorePanel() { SystemNotify::SetRewardHandler(&PanelBonus::Open); }
+        ~RestorePanel() { SystemNotify::SetRewardHandler(&PanelBonus::OpenGranted); }
     } restore;
     std::vector<RewardVector> shown;
     SystemNotify::SetRewardHandler([&shown](const RewardVector& reward) { shown.push_back(reward); });
