@@ -34,6 +34,7 @@ std::string CommandLine::Usage() {
            "  --panel NAME          open that panel once the scene has started (PanelSetting, ...)\n"
            "  --language NAME       store that interface language first (English, Arabic, Hindi, ...)\n"
            "  --screenshot FILE     with --headless: write the last frame to a PNG\n"
+           "  --draw                with --headless: draw every frame offscreen as the window would\n"
            "  --help                this text\n";
 }
 
@@ -63,6 +64,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         bool ok = true;
         if (arg == "--help" || arg == "-h") line.help = true;
         else if (arg == "--headless") line.headless = true;
+        else if (arg == "--draw") line.draw = true;
         else if (arg == "--dev") line.dev = true;
         else if (arg == "--fullscreen") line.fullscreen = true;
         else if (arg == "--level") ok = number(line.level);
@@ -88,6 +90,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             ok = false;
         }
         if (!ok) return std::nullopt;
+    }
+    if (line.draw && !line.headless) {
+        error = "--draw needs --headless (a window draws every frame anyway)";
+        return std::nullopt;
     }
     if (!line.consoleFile.empty() && !line.dev) {
         error = "--console-file needs --dev";

@@ -7,6 +7,7 @@
 struct CommandLine {
     bool help = false;
     bool headless = false;
+    bool draw = false;
     bool dev = false;
     bool fullscreen = false;
     std::optional<int> level;

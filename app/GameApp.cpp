@@ -77,7 +77,7 @@ int RunGame(const CommandLine& line) {
     if (!line.headless) engine::AudioDevice::Open();
 
     std::unique_ptr<engine::Backend> backend =
-        line.headless ? engine::CreateHeadlessBackend(720, 1280)
+        line.headless ? engine::CreateHeadlessBackend(720, 1280, line.draw)
                       : engine::CreateWindowBackend(line.width, line.height, line.fullscreen);
     if (!backend) {
         engine::Log::Error("no window could be opened (run with --headless where there is no display)");

@@ -45,7 +45,7 @@ std::unique_ptr<HeadlessPlay> HeadlessPlay::Open(const Options& options, std::st
     engine::Random::Seed(options.seed);
     play->shippedContentDir_ = engine::Resources::ContentDir();
     UIMap::ResetRunState();
-    play->backend_ = engine::CreateHeadlessBackend(kViewWidth, kViewHeight);
+    play->backend_ = engine::CreateHeadlessBackend(kViewWidth, kViewHeight, options.draw);
     if (!engine::Prefs::Open(play->dataDir_)) {
         error = "cannot open the data folder " + play->dataDir_;
         return nullptr;
@@ -71,6 +71,7 @@ double HeadlessPlay::SimulatedSeconds() const {
 void HeadlessPlay::Step(const std::function<void()>& input) {
     if (input) input();
     engine::World::Get().Frame(backend_->DeltaTime());
+    backend_->Present();
     // This frame's presses are spent; touches set before the next step belong to it.
     backend_->PollEvents();
     ++frames_;

@@ -19,6 +19,8 @@ public:
         std::string dataDir;
         // Start of the temporary folder's name, so a folder left behind says who made it.
         std::string tempPrefix = "meadowpop-play";
+        // Every frame drawn offscreen as the window would draw it.
+        bool draw = false;
     };
 
     // Nothing, with `error` saying why in one line, when the temporary folder cannot be made or

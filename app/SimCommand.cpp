@@ -72,6 +72,10 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
     SimArguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "--draw") {
+            parsed.options.draw = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             error = arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown argument '" + arg + "'";
             return std::nullopt;
@@ -124,13 +128,14 @@ void PrintState(const SimSession& session, int tapIndex) {
 
 std::string SimUsage() {
     return "usage: meadowpop sim --level-file FILE [--level N] [--seed S] [--data-dir DIR] [--taps \"R,C;R,C\"]\n"
-           "                     [--screenshot FILE [--after SECONDS]]\n"
+           "                     [--screenshot FILE [--after SECONDS]] [--draw]\n"
            "  plays FILE headless as level N (default: the number of a file named LevelNNN, else 100)\n"
            "  and prints one JSON line before the first tap and after each tap.\n"
            "  --screenshot FILE  writes a picture of the view (720x1280 PNG) after the last tap\n"
            "  --after SECONDS    takes it SECONDS of simulated time (0 to 600) after the last tap was\n"
            "                     pressed, or after the opening when there are no taps; a move may then\n"
            "                     be caught mid-blast (default: once the board has settled)\n"
+           "  --draw             draws every frame offscreen as the window would (to time drawing)\n"
            "  exit 1: the level file is unreadable or malformed, or the data folder cannot be opened\n"
            "  (a game already runs with it); 2: bad arguments, a tap outside the board or after the\n"
            "  level is decided; 3: the board never settled; 4: the screenshot could not be written;\n"

@@ -82,7 +82,7 @@ std::unique_ptr<SimSession> SimSession::Open(const Options& options, std::string
     std::unique_ptr<SimSession> session(new SimSession());
     session->levelIndex_ = options.levelIndex > 0 ? options.levelIndex : LevelIndexOfFile(options.levelFile);
     engine::Log::SetVerbose(false);
-    session->play_ = HeadlessPlay::Open({options.seed, options.dataDir, "meadowpop-sim"}, error);
+    session->play_ = HeadlessPlay::Open({options.seed, options.dataDir, "meadowpop-sim", options.draw}, error);
     if (!session->play_) return nullptr;
     const std::string contentDir = session->play_->TempDir() + "/content";
     if (!MakeContent(engine::Resources::ContentDir(), contentDir, MatchLevelMap::LevelFileName(session->levelIndex_),
@@ -91,7 +91,8 @@ std::unique_ptr<SimSession> SimSession::Open(const Options& options, std::string
         return nullptr;
     }
     engine::Resources::SetContentDir(contentDir);
-    session->play_->OnFrame([session = session.get()] {
+    session->play_->OnFrame([session = session.get(), onFrame = options.onFrame] {
+        if (onFrame) onFrame();
         // A run told to stop by a signal stops between frames, so it can clean up after itself.
         StopSignals::ThrowIfReceived();
         const Picture* picture = session->picture_ ? &*session->picture_ : nullptr;

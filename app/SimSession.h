@@ -20,6 +20,10 @@ public:
         unsigned seed = 12345;
         // Empty: a fresh temporary folder, removed at the end.
         std::string dataDir;
+        // Every frame drawn offscreen as the window would draw it.
+        bool draw = false;
+        // Called after every frame, drawn or not.
+        std::function<void()> onFrame;
     };
     enum class State { Playing, Won, OutOfMoves, Stuck };
     enum class TapResult { Done, OutsideBoard, LevelDecided, Timeout };

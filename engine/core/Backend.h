@@ -17,8 +17,10 @@ public:
     virtual bool SaveScreenshot(const std::string& path) = 0;
 };
 
-// Draws nothing until a screenshot is asked for; needs no display. `width` x `height` is the view.
-std::unique_ptr<Backend> CreateHeadlessBackend(int width, int height);
+// Needs no display. `width` x `height` is the view. Draws nothing until a screenshot is asked for,
+// unless `drawEveryFrame`: then every Present draws the frame as the window would, so the cost of
+// drawing can be timed without one.
+std::unique_ptr<Backend> CreateHeadlessBackend(int width, int height, bool drawEveryFrame = false);
 // A resizable window of `width` x `height` (fullscreen on request, F11 toggles) showing the view of
 // Screen::width x Screen::height letterboxed; nullptr (and a log line) when no window can be opened.
 std::unique_ptr<Backend> CreateWindowBackend(int width, int height, bool fullscreen);

@@ -13,10 +13,11 @@ namespace engine {
 namespace {
 
 // Steps frames of the fixed step as fast as the CPU allows, and draws only when a screenshot is
-// wanted: with SDL's software renderer into an offscreen surface, so no display is needed.
+// wanted or every frame is to be drawn: with SDL's software renderer into an offscreen surface, so
+// no display is needed.
 class HeadlessBackend : public Backend {
 public:
-    HeadlessBackend(int width, int height) {
+    HeadlessBackend(int width, int height, bool drawEveryFrame) : drawEveryFrame_(drawEveryFrame) {
         Screen::width = width;
         Screen::height = height;
     }
@@ -30,7 +31,11 @@ public:
         return true;
     }
     float DeltaTime() override { return Time::fixedStep; }
-    void Present() override {}
+    void Present() override {
+        if (!drawEveryFrame_ || !Open()) return;
+        WorldRenderer::Render(*painter_);
+        SDL_RenderFlush(renderer_);
+    }
     bool SaveScreenshot(const std::string& path) override {
         if (!Open()) return false;
         WorldRenderer::Render(*painter_);
@@ -56,6 +61,7 @@ private:
         return true;
     }
 
+    bool drawEveryFrame_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
@@ -63,8 +69,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateHeadlessBackend(int width, int height) {
-    return std::make_unique<HeadlessBackend>(width, height);
+std::unique_ptr<Backend> CreateHeadlessBackend(int width, int height, bool drawEveryFrame) {
+    return std::make_unique<HeadlessBackend>(width, height, drawEveryFrame);
 }
 
 }  // namespace engine

@@ -133,7 +133,8 @@ struct PictureMoment {
 
 class SimScreenshotTest : public SimCommandTest, public ::testing::WithParamInterface<PictureMoment> {};
 
-// Mid-move, once settled, and long after: the picture never changes what is printed.
+// Mid-move, once settled, long after, and with every frame drawn: the picture never changes what
+// is printed.
 TEST_P(SimScreenshotTest, WritesThePictureOfTheViewAndTheSameStateLines) {
     const std::string file = WriteFile("board.xml", kLevel);
     const std::string picture = dir_ + "/board.png";
@@ -147,7 +148,8 @@ TEST_P(SimScreenshotTest, WritesThePictureOfTheViewAndTheSameStateLines) {
 
 INSTANTIATE_TEST_SUITE_P(After, SimScreenshotTest,
                          ::testing::Values(PictureMoment{"EndOfPlay", ""}, PictureMoment{"MidMove", " --after 0.2"},
-                                           PictureMoment{"LongAfterTheMove", " --after 4"}),
+                                           PictureMoment{"LongAfterTheMove", " --after 4"},
+                                           PictureMoment{"MidMoveDrawingEveryFrame", " --after 0.2 --draw"}),
                          [](const ::testing::TestParamInfo<PictureMoment>& param) { return param.param.name; });
 
 struct ErrorCase {

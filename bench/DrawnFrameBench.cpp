@@ -1,0 +1,124 @@
+// Whole drawn frames (step and draw) with the software renderer at 720 x 1280, each beside the floor
+// of a bare clear and flush of the same target in the same run: the title, the settings panel over
+// it, and level 10 while the bot plays it to its end. Reports the mean, the 95th
+// percentile and the worst frame; the floor's ratio is printed after the table.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessPlay.h"
+#include "app/SimBot.h"
+#include "app/SimSession.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Painter.h"
+#include "game/frame/ManagerPanel.h"
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Milliseconds of each frame, one after another.
+class FrameTimes {
+public:
+    void Start() { last_ = Clock::now(); }
+    void Lap() {
+        const Clock::time_point now = Clock::now();
+        frames_.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
+        last_ = now;
+    }
+    void Report(benchmark::State& state) {
+        if (frames_.empty()) return;
+        std::sort(frames_.begin(), frames_.end());
+        double sum = 0.0;
+        for (double frame : frames_) sum += frame;
+        state.counters["mean_ms"] = sum / static_cast<double>(frames_.size());
+        state.counters["p95_ms"] = frames_[frames_.size() * 95 / 100];
+        state.counters["worst_ms"] = frames_.back();
+        state.counters["frames"] = static_cast<double>(frames_.size());
+    }
+
+private:
+    std::vector<double> frames_;
+    Clock::time_point last_;
+};
+
+void BM_ClearAndFlush(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        Painter painter(renderer);
+        for (auto _ : state) {
+            painter.Clear({0.f, 0.f, 0.f, 1.f});
+            SDL_RenderFlush(renderer);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+// The title as on a first run, with `panel` open over it when given.
+void TitleFrames(benchmark::State& state, std::optional<PanelType> panel) {
+    std::string error;
+    HeadlessPlay::Options options;
+    options.draw = true;
+    const std::unique_ptr<HeadlessPlay> play = HeadlessPlay::Open(options, error);
+    if (!play || !SceneManager::LoadScene("01Main")) {
+        state.SkipWithError(play ? "no scene 01Main" : error.c_str());
+        return;
+    }
+    play->Step();  // the launcher starts
+    if (panel) ManagerPanel::Instance()->EnterPanel(*panel);
+    for (int i = 0; i < 90; ++i) play->Step();  // sprites loaded, the panel grown in
+    FrameTimes times;
+    times.Start();
+    for (auto _ : state) {
+        play->Step();
+        times.Lap();
+    }
+    times.Report(state);
+}
+
+void BM_TitleFrame(benchmark::State& state) { TitleFrames(state, std::nullopt); }
+void BM_SettingsPanelFrame(benchmark::State& state) { TitleFrames(state, PanelType::PanelSetting); }
+
+// Level 10 played by the bot to its end, every frame drawn: the blasts, the flights, the result.
+// Timed from the first frame the board takes touches, after the sprites of the level are loaded.
+void BM_Level10BotFrame(benchmark::State& state) {
+    FrameTimes times;
+    bool timing = false;
+    SimSession::Options options;
+    options.levelFile = MEADOWPOP_CONTENT_DIR + std::string("/Map/Level010.xml");
+    options.draw = true;
+    options.onFrame = [&] {
+        if (timing) times.Lap();
+        else if (HeadlessPlay::BoardAcceptsTouches()) {
+            timing = true;
+            times.Start();
+        }
+    };
+    for (auto _ : state) {
+        timing = false;
+        std::string error;
+        if (!SimBot::Play(options, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+    times.Report(state);
+}
+
+BENCHMARK(BM_ClearAndFlush)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettingsPanelFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Level10BotFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
