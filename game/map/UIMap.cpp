@@ -17,9 +17,12 @@
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/UiBuild.h"
+#include "game/map/BonusBox.h"
 #include "game/map/LevelButton.h"
 #include "game/map/MapPath.h"
 #include "game/map/MapSlice.h"
+#include "game/map/UILevelBonus.h"
+#include "game/map/UIStarBonus.h"
 
 namespace {
 engine::Weak<UIMap> current;
@@ -196,8 +199,14 @@ engine::Task UIMap::UnlockLevelAni(int level) {
 engine::Task UIMap::CollectStarAni(bool moveOn, bool rate) {
     if (LevelButton* passed = FindButton(openedMaxLevel - 1))
         co_await passed->CollectStar(starTargetPos->transform.GetPosition());
-    // Waits for: the star and level bonus counters' forced tips, the first time each box is ready.
-    if (rate) {
+    // The first box of each kind ever ready is pointed out, and takes the place of moving on.
+    if (BonusBox::IsReady(true) && engine::Prefs::GetInt("StarBonusForceTip") == 0) {
+        uIStarBonus->ForceTip();
+        engine::Prefs::SetInt("StarBonusForceTip", 1);
+    } else if (BonusBox::IsReady(false) && engine::Prefs::GetInt("LevelBonusForceTip") == 0) {
+        uILevelBonus->ForceTip();
+        engine::Prefs::SetInt("LevelBonusForceTip", 1);
+    } else if (rate) {
         // Waits for: the rating prompt (PanelRate) opens here.
     } else if (moveOn) {
         co_await MoveOn(0.f);
@@ -265,6 +274,8 @@ UIMap* UIMap::Create(engine::GameObject* canvas) {
     map->scrollView = viewport->AddComponent<engine::ScrollRect>();
     map->scrollView->content = map->scrollRect;
     map->scrollView->onValueChanged.Subscribe(map, [map](float) { map->OnMove(); });
-    map->starTargetPos = UiBuild::Element(canvas, "StarTarget", {-250.f, 560.f}, {10.f, 10.f});
+    map->uIStarBonus = UIStarBonus::Create(canvas, {-240.f, 470.f});
+    map->uILevelBonus = UILevelBonus::Create(canvas, {240.f, 470.f});
+    map->starTargetPos = map->uIStarBonus->boxIcon;
     return map;
 }

@@ -15,6 +15,8 @@ class ScrollRect;
 }  // namespace engine
 class LevelButton;
 class MapSlice;
+class UILevelBonus;
+class UIStarBonus;
 
 // The level map: 400 levels on a tall scrolling map drawn by three slices that move by whole cycles
 // as it scrolls, the avatar at the frontier, and on entry what the last level's result asked for.
@@ -40,6 +42,8 @@ public:
     engine::ScrollRect* scrollView = nullptr;
     engine::GameObject* frontierLight = nullptr;
     engine::GameObject* starTargetPos = nullptr;
+    UIStarBonus* uIStarBonus = nullptr;
+    UILevelBonus* uILevelBonus = nullptr;
     std::array<MapSlice*, 3> mapSlice{};
     float scrollOriginalPosY = 0.f;
     int openedMaxLevel = 0;

@@ -395,6 +395,61 @@ void DrawLevelNode(cairo_t* cr, double w, bool locked, bool passed = false) {
     });
 }
 
+// A reward box of the map: a rounded chest with a domed lid, golden bands and a lock plate that
+// carries its emblem, a star for the star box and a pennant for the level box.
+void DrawBonusBox(cairo_t* cr, double w, double h, Color wood, bool star) {
+    const double left = w * 0.08, right = w * 0.92, lidTop = h * 0.1, seam = h * 0.42, bottom = h * 0.9;
+    auto body = [=](cairo_t* c) { PathRoundRect(c, left, seam, right - left, bottom - seam, w * 0.06); };
+    auto lid = [=](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_move_to(c, left, seam + 4);
+        cairo_curve_to(c, left, lidTop, right, lidTop, right, seam + 4);
+        cairo_close_path(c);
+    };
+    SoftShadow(cr, int(w), int(h), body, 0, h * 0.03, h * 0.04, {0.1, 0.05, 0.2, 0.4});
+    cairo_new_path(cr);
+    body(cr);
+    FillLinear(cr, 0, seam, 0, bottom, {{0, Lighten(wood, 0.1)}, {1, Darken(wood, 0.25)}});
+    Outline(cr, Darken(wood, 0.55), 4);
+    cairo_new_path(cr);
+    lid(cr);
+    FillLinear(cr, 0, lidTop, 0, seam, {{0, Lighten(wood, 0.35)}, {1, wood}});
+    Outline(cr, Darken(wood, 0.55), 4);
+    cairo_new_path(cr);
+    const Color gold = Hex(0xFFC93C);
+    for (double x : {w * 0.25, w * 0.75}) {
+        cairo_rectangle(cr, x - w * 0.045, lidTop + h * 0.09, w * 0.09, bottom - lidTop - h * 0.09);
+        FillLinear(cr, x - w * 0.045, 0, x + w * 0.045, 0, {{0, Lighten(gold, 0.3)}, {1, Darken(gold, 0.2)}});
+        cairo_new_path(cr);
+    }
+    cairo_rectangle(cr, left, seam - 3, right - left, 10);
+    FillSolid(cr, Darken(gold, 0.1));
+    cairo_new_path(cr);
+    const double cx = w / 2, cy = seam + h * 0.08, r = w * 0.12;
+    PathRoundRect(cr, cx - r, cy - r, 2 * r, 2 * r, r * 0.35);
+    FillLinear(cr, 0, cy - r, 0, cy + r, {{0, Lighten(gold, 0.35)}, {1, Darken(gold, 0.15)}});
+    Outline(cr, Darken(gold, 0.5), 3);
+    cairo_new_path(cr);
+    if (star) {
+        PathStar(cr, cx, cy, r * 0.75, r * 0.33, 5);
+        FillSolid(cr, Hex(0xFFFFFF));
+        Outline(cr, Darken(gold, 0.4), 2);
+    } else {
+        cairo_rectangle(cr, cx - r * 0.45, cy - r * 0.6, r * 0.12, r * 1.2);
+        FillSolid(cr, Hex(0xFFFFFF));
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - r * 0.33, cy - r * 0.6);
+        cairo_line_to(cr, cx + r * 0.55, cy - r * 0.32);
+        cairo_line_to(cr, cx - r * 0.33, cy - r * 0.04);
+        cairo_close_path(cr);
+        FillSolid(cr, Hex(0xFF4A6A));
+        Outline(cr, Hex(0xFFFFFF), 2);
+    }
+    cairo_new_path(cr);
+    Gloss(cr, lid, left + w * 0.05, lidTop, (right - left) * 0.9, (seam - lidTop) * 0.6, 0.5);
+    cairo_new_path(cr);
+}
+
 // The player's marker on the map: a map pin with a heart.
 void DrawMapAvatar(cairo_t* cr, double w, double h) {
     const double cx = w / 2, r = w * 0.36;
@@ -915,6 +970,10 @@ void AddUiSprites(SpriteTable& table) {
         {"LevelNodePassed", 110, 110, [](cairo_t* cr, double w, double) { DrawLevelNode(cr, w, false, true); }});
     table.push_back({"LevelNodeLocked", 110, 110, [](cairo_t* cr, double w, double) { DrawLevelNode(cr, w, true); }});
     table.push_back({"MapAvatar", 96, 120, DrawMapAvatar});
+    table.push_back({"BonusBoxStar", 300, 255,
+                     [](cairo_t* cr, double w, double h) { DrawBonusBox(cr, w, h, Hex(0x8A5CD8), true); }});
+    table.push_back({"BonusBoxLevel", 300, 255,
+                     [](cairo_t* cr, double w, double h) { DrawBonusBox(cr, w, h, Hex(0xD8643C), false); }});
     table.push_back({"Pixel", 8, 8, [](cairo_t* cr, double w, double h) {
                          cairo_rectangle(cr, 0, 0, w, h);
                          FillSolid(cr, {1, 1, 1, 1});

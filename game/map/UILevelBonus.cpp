@@ -1,0 +1,22 @@
+#include "game/map/UILevelBonus.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/text/Text.h"
+#include "game/frame/UiBuild.h"
+#include "game/map/BonusBox.h"
+#include "game/ui/Language.h"
+
+std::string UILevelBonus::CountLabel() const {
+    if (auto* language = countText->GetComponent<Language>()) language->SetLanguage();
+    const std::string& label = countText->text;
+    const int milestone = BonusBox::kLevelThreshold * (BonusBox::Index(false) + 1);
+    return label.substr(0, label.find('-')) + " " + std::to_string(milestone);
+}
+
+UILevelBonus* UILevelBonus::Create(engine::GameObject* parent, glm::vec2 position) {
+    auto* counter = UiBuild::Element(parent, "UILevelBonus", position, kCounterSize)->AddComponent<UILevelBonus>();
+    counter->Build(false);
+    return counter;
+}
