@@ -3,6 +3,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/services/Prefs.h"
+
 namespace {
 StoreDisk* current = nullptr;
 
@@ -90,6 +92,8 @@ StoreDisk::StoreDisk() {
 }
 
 StoreDisk::~StoreDisk() {
+    // A store opened on this layer calls it until it closes, even to close: it must not outlive it.
+    engine::Prefs::Close();
     sqlite3_vfs_unregister(&vfs_);
     current = nullptr;
 }

@@ -4,7 +4,7 @@
 // Stands in for the disk under the preferences store while it lives: a SQLite file layer over the
 // real one that counts the writes reaching the write-ahead log (one or more per commit, none when a
 // commit changed nothing) and, when full, fails them as a full disk does. The store takes it up at
-// its next Open.
+// its next Open, and is closed when the disk goes.
 class StoreDisk {
 public:
     StoreDisk();
