@@ -5,10 +5,9 @@
 
 namespace engine {
 
-void BrokenInvariant(std::string_view what, std::source_location where) {
+void BrokenInvariant(std::string_view what, const char* file, unsigned line) {
     // Straight to standard error: a log sink set by a test or a tool must not swallow the last word.
-    std::fprintf(stderr, "%s:%u: broken invariant: %.*s\n", where.file_name(), static_cast<unsigned>(where.line()),
-                 static_cast<int>(what.size()), what.data());
+    std::fprintf(stderr, "%s:%u: broken invariant: %.*s\n", file, line, static_cast<int>(what.size()), what.data());
     std::fflush(stderr);
     std::abort();
 }

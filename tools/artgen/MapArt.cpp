@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 namespace art {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kHalfWidth = MapPath::kMapWidth / 2;
 
 enum class Kind { Patch, Tree, Bush, Pond, Rock, Flower, Tuft };
