@@ -259,15 +259,14 @@ void ReadBoard(pugi::xml_node levelData, LevelDocument& document) {
 
     const ElementText map(levelData, "Map");
     const std::vector<std::string_view> entries = map.Entries(true);
-    // In 64 bits, so that a wild size meets the entry count instead of an overflow.
-    const long long needed = static_cast<long long>(document.rows) * document.columns;
-    if (static_cast<long long>(entries.size()) < needed) {
+    const std::size_t needed = static_cast<std::size_t>(document.rows * document.columns);
+    if (entries.size() < needed) {
         map.Fail("has " + std::to_string(entries.size()) + " cells, needs " + std::to_string(needed) + " for " +
                  std::to_string(document.rows) + " x " + std::to_string(document.columns));
     }
-    document.cells.reserve(static_cast<std::size_t>(needed));
-    for (int index = 0; index < needed; ++index) {
-        document.cells.push_back(ReadCell(map, entries[static_cast<std::size_t>(index)], index, document.columns));
+    document.cells.reserve(needed);
+    for (std::size_t index = 0; index < needed; ++index) {
+        document.cells.push_back(ReadCell(map, entries[index], static_cast<int>(index), document.columns));
     }
 }
 
