@@ -13,6 +13,7 @@
 #include "game/frame/ManagerScene.h"
 #include "game/map/PanelPass.h"
 #include "game/map/PanelQuitLevel.h"
+#include "game/map/UIMap.h"
 #include "game/match/UIScore.h"
 #include "game/match/UIStarSlider.h"
 #include "support/GoalLevel.h"
@@ -159,6 +160,25 @@ TEST_F(LevelResultTest, NextMovesOnToTheFollowingLevelOnTheMap) {
     Pass().ButtonNext();
     EXPECT_EQ(Data().dataLevel.currentLevelIndex, kLevel + 1);
     ASSERT_TRUE(game.RunUntil([] { return ManagerScene::Instance()->NowSceneName == SceneName::Level; }, 3.0));
+}
+
+TEST_F(LevelResultTest, TheCompletePanelLeavesTheMapWhatToShow) {
+    struct Case {
+        bool rated, replay, rate, unlock;
+    };
+    for (const Case c :
+         {Case{false, false, true, true}, Case{true, false, false, true}, Case{false, true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "rated " << c.rated << ", replay " << c.replay);
+        engine::Prefs::SetInt("Rate", c.rated ? 1 : 0);
+        Data().dataLevel.SetLevelUnlock(kLevel + 1, c.replay);
+        UIMap::isRate = UIMap::isUnlockLevel = UIMap::isNext = false;
+        Win(600, 0.1);
+        EXPECT_EQ(UIMap::isRate, c.rate);
+        EXPECT_EQ(UIMap::isUnlockLevel, c.unlock);
+        EXPECT_FALSE(UIMap::isNext) << "only the next button asks to move on";
+    }
+    Pass().ButtonNext();
+    EXPECT_TRUE(UIMap::isNext);
 }
 
 TEST_F(LevelResultTest, FailingCostsALifeUnlessUnlimitedLivesRun) {

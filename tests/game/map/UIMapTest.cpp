@@ -209,6 +209,17 @@ TEST_F(UIMapTest, RetryReopensTheFailedLevelOnceAndTheFlagIsNotLeftForALaterVisi
     EXPECT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Level) << "a second visit opens nothing by itself";
 }
 
+TEST_F(UIMapTest, ARatingAskedForIsTakenAndNoLevelOpens) {
+    UnlockTo(3);
+    UIMap::isRate = true;
+    UIMap::isNext = true;
+    OpenMap();
+    EXPECT_FALSE(UIMap::isRate);
+    EXPECT_TRUE(engine::EventSystem::InputEnabled()) << "the rating prompt comes first, touches with it";
+    game.StepSeconds(2.0);
+    EXPECT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Level);
+}
+
 TEST_F(UIMapTest, AFlagRaisedWhileStarsAreCollectedIsNotLeftForALaterVisit) {
     UnlockTo(6);
     Levels().SetLevelStarCount(5, 1);
