@@ -1,5 +1,6 @@
 #include "app/SimBot.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/BoxCollider.h"
@@ -21,15 +22,16 @@ bool Touchable(const ItemBase* item) {
 
 bool IsBomb(const ItemBase* item) { return item->ItemType == ItemType::ItemBomb; }
 
-int GroupSize(const BoardGrid<ItemBase*>& items, glm::ivec2 start, std::vector<bool>& seen) {
+// The cells of the group of plain pieces that `start` belongs to, marked as seen.
+std::vector<glm::ivec2> Group(const BoardGrid<ItemBase*>& items, glm::ivec2 start, std::vector<bool>& seen) {
     const ItemBase* first = items(start.x, start.y);
     std::vector<glm::ivec2> open{start};
+    std::vector<glm::ivec2> group;
     seen[static_cast<std::size_t>(start.x * items.Columns() + start.y)] = true;
-    int size = 0;
     while (!open.empty()) {
         const glm::ivec2 at = open.back();
         open.pop_back();
-        ++size;
+        group.push_back(at);
         for (const glm::ivec2 step : kNeighbours) {
             const glm::ivec2 next = at + step;
             if (!items.Contains(next.x, next.y)) continue;
@@ -40,7 +42,40 @@ int GroupSize(const BoardGrid<ItemBase*>& items, glm::ivec2 start, std::vector<b
             open.push_back(next);
         }
     }
-    return size;
+    return group;
+}
+
+// Whether a match of `colour` beside the piece would do it any good: plain pieces, bombs and the
+// kinds only blasts reach take nothing from it, nor do coloured kinds of another colour.
+bool TakesAHit(const ItemBase* item, int colour) {
+    switch (item->ItemType) {
+        case ItemType::ItemNull:
+        case ItemType::ItemNormal:
+        case ItemType::ItemBomb:
+        case ItemType::ItemBoxIron:
+        case ItemType::ItemMonster: return false;
+        case ItemType::ItemBallColor:
+        case ItemType::ItemBoxColor: return item->Value == colour;
+        case ItemType::ItemEgg: return item->Value == 0 || item->Value == colour;
+        default: return true;
+    }
+}
+
+// How much a group is worth to the bot: its pieces, and more for each obstacle beside it, which is
+// how the goals of obstacle levels are met.
+int GroupWorth(const BoardGrid<ItemBase*>& items, const std::vector<glm::ivec2>& group) {
+    constexpr int kPerObstacle = 4;
+    const int colour = items(group.front().x, group.front().y)->Value;
+    std::vector<const ItemBase*> hit;
+    for (const glm::ivec2 at : group) {
+        for (const glm::ivec2 step : kNeighbours) {
+            const glm::ivec2 next = at + step;
+            if (!items.Contains(next.x, next.y)) continue;
+            const ItemBase* other = items(next.x, next.y);
+            if (TakesAHit(other, colour) && std::find(hit.begin(), hit.end(), other) == hit.end()) hit.push_back(other);
+        }
+    }
+    return static_cast<int>(group.size()) + kPerObstacle * static_cast<int>(hit.size());
 }
 }  // namespace
 
@@ -48,7 +83,7 @@ std::optional<glm::ivec2> SimBot::ChooseTap(const MatchController& controller) {
     const BoardGrid<ItemBase*>& items = controller.itemList;
     std::optional<glm::ivec2> bomb;
     std::optional<glm::ivec2> group;
-    int groupSize = 1;
+    int groupWorth = 1;
     std::vector<bool> seen(static_cast<std::size_t>(items.Rows() * items.Columns()), false);
     for (int x = 0; x < items.Rows(); ++x) {
         for (int y = 0; y < items.Columns(); ++y) {
@@ -62,8 +97,9 @@ std::optional<glm::ivec2> SimBot::ChooseTap(const MatchController& controller) {
                 if (!bomb) bomb = glm::ivec2(x, y);
             } else if (item->ItemType == ItemType::ItemNormal &&
                        !seen[static_cast<std::size_t>(x * items.Columns() + y)]) {
-                if (const int size = GroupSize(items, {x, y}, seen); size > groupSize) {
-                    groupSize = size;
+                const std::vector<glm::ivec2> cells = Group(items, {x, y}, seen);
+                if (const int worth = GroupWorth(items, cells); cells.size() > 1 && worth > groupWorth) {
+                    groupWorth = worth;
                     group = glm::ivec2(x, y);
                 }
             }

@@ -8,7 +8,8 @@
 class MatchController;
 
 // The simple player the level tools and benchmarks use: fires a bomb when one can be touched
-// (one beside another bomb first), else taps the largest group.
+// (one beside another bomb first), else taps the group worth most: its size, and more for each
+// obstacle a match there would hit.
 class SimBot {
 public:
     struct Result {

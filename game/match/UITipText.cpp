@@ -35,6 +35,21 @@ const std::vector<UITipText::TipTextEntry>& UITipText::TipTexts() {
         {"TipBubble", "Pop pieces inside bubbles to burst the bubbles."},
         {"TipBigBomb", "The bigger the group, the stronger the bomb!"},
         {"TipCombineBomb", "Two bombs side by side: tap one to fire both together!"},
+        {"TipBalloon", "Pop pieces next to a balloon to pop it!"},
+        {"TipBox", "Pop pieces next to a box: each hit breaks one layer."},
+        {"TipBallColor", "A coloured balloon pops only to pieces of its own colour, or to a bomb."},
+        {"TipLock", "Pop pieces next to a lock to open it and free the piece inside."},
+        {"TipBoxColor", "A gift box opens only to pieces of its own colour, or to a bomb."},
+        {"TipEgg", "A hit paints the egg its colour; hit it again in that colour to hatch it!"},
+        {"TipCake", "Every hit eats one layer of the cake."},
+        {"TipHoney", "Break the honey box, then pop pieces beside the honey to collect it."},
+        {"TipIron", "Only bombs break iron boxes!"},
+        {"TipCorn", "Each hit peels the corn: clear it down to the cob!"},
+        {"TipFlower", "Hit a flower to open it, then hit it again before it closes!"},
+        {"TipSheep", "Pop pieces next to the sheep: every hop counts!"},
+        {"TipLight", "Hit a lantern twice in a row: left alone, it lights up again."},
+        {"TipMonster", "Monsters only run from bombs!"},
+        {"TipGem", "Gems lock and unlock after every move: collect them while they are open!"},
     };
     return texts;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/LogCapture.h"
+#include "engine/services/Resources.h"
+#include "game/board/MatchLevelMap.h"
 #include "support/PieceBoard.h"
 
 namespace {
@@ -36,6 +38,19 @@ INSTANTIATE_TEST_SUITE_P(
         ReachCase{"LockedPiecesCount", {"12*100 12*62 12*10"}, "9*0*1,11*0*1,1*4*1,1*3*1", "3", {TargetItem04}},
         ReachCase{"BubblesNeedABubbleCell", {"3 3"}, "50*0*1", "3", {TargetSlotBubble}}),
     [](const ::testing::TestParamInfo<ReachCase>& param) { return std::string(param.param.name); });
+
+// A level that cannot be won must never ship.
+TEST(ShippedLevelsTest, EveryGoalOfEveryShippedLevelCanBeReached) {
+    for (int level = 1; level <= 30; ++level) {
+        const std::string name = MatchLevelMap::LevelFileName(level);
+        const std::optional<std::string> text =
+            engine::Resources::ReadFile(MEADOWPOP_CONTENT_DIR "/Map/" + name + ".xml");
+        ASSERT_TRUE(text) << name;
+        const LevelDocumentResult parsed = LevelDocument::Parse(*text);
+        ASSERT_TRUE(std::holds_alternative<LevelDocument>(parsed)) << name;
+        EXPECT_TRUE(UnreachableGoals(std::get<LevelDocument>(parsed)).empty()) << name;
+    }
+}
 
 // The level still plays: the fault is named once in the log, for the level tools to find.
 TEST_F(PieceBoardTest, AGoalNothingCanReachIsLoggedOnceWhenTheLevelLoads) {

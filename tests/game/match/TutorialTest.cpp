@@ -116,6 +116,7 @@ TEST_F(TutorialTest, AStepPointingOffTheBoardEndsTheTutorialInsteadOfTheGame) {
 class ShippedTutorialTest : public ::testing::TestWithParam<int> {};
 
 // The pieces around a tutorial's lit cells come from the dice; they must never join the taught group.
+// Lit cells whose pieces cannot be tapped show the obstacle the step teaches.
 TEST_P(ShippedTutorialTest, TheTaughtGroupIsExactlyTheLitCellsWhateverTheSeed) {
     const int level = GetParam();
     for (int seed = 1; seed <= 60; ++seed) {
@@ -132,7 +133,10 @@ TEST_P(ShippedTutorialTest, TheTaughtGroupIsExactlyTheLitCellsWhateverTheSeed) {
         ASSERT_TRUE(controller.CanMatchItem(controller.itemList(hand.x, hand.y)));
         Cells group;
         for (const ItemBase* item : controller.matchList) group.insert({item->X, item->Y});
-        ASSERT_EQ(group, lit) << "level " << level << ", seed " << seed;
+        Cells litPieces;
+        for (const auto& cell : lit)
+            if (controller.itemList(cell.first, cell.second)->CanMatch) litPieces.insert(cell);
+        ASSERT_EQ(group, litPieces) << "level " << level << ", seed " << seed;
     }
 }
 
@@ -151,7 +155,8 @@ TEST_P(ShippedTutorialTest, TheTipBoxIsWhollyOnScreen) {
     EXPECT_LE(y + boxHalfHeight, viewHalfHeight - 8.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedTutorialTest, ::testing::Values(1, 3, 4, 7),
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedTutorialTest,
+                         ::testing::Values(1, 3, 4, 7, 11, 12, 14, 16, 17, 18, 19, 21, 22, 23, 24, 26, 27, 28, 29),
                          [](const ::testing::TestParamInfo<int>& param) {
                              return "Level" + std::to_string(param.param);
                          });
