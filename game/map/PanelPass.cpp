@@ -145,7 +145,8 @@ void PanelPass::ShowPiggyBank() {
     const bool available = ManagerData::Instance()->dataLevel.GetLevelUnlock(kPiggyBankLevel);
     piggyBankSlot->SetActive(available);
     characterSlot->SetActive(!available);
-    piggyBankGoldText->text = std::to_string(ManagerData::Instance()->dataGold.GetPiggyBankGoldValue());
+    shownPiggyBankGold_ = ManagerData::Instance()->dataGold.GetPiggyBankGoldValue();
+    piggyBankGoldText->text = std::to_string(shownPiggyBankGold_);
 }
 
 void PanelPass::ShowStar() {
@@ -194,9 +195,16 @@ void PanelPass::ShowButton() {
 engine::Task PanelPass::AddPiggyBankGold(int starIndex) {
     const std::string key = PiggyBankKey(CurrentLevel(), starIndex);
     if (!piggyBankSlot->ActiveSelf() || engine::Prefs::GetInt(key) != 0) co_return;
-    engine::Prefs::SetInt(key, 1);
     const int gold = StarGold(starIndex);
     DataGold& bank = ManagerData::Instance()->dataGold;
+    // The star's mark and its gold are stored together before the coin flies: a game that dies
+    // meanwhile neither loses the gold nor pays the star twice.
+    const bool paid = bank.GetPiggyBankGoldValue() < DataGold::piggyBankGoldMaxValue;
+    {
+        engine::Prefs::Transaction payment;
+        engine::Prefs::SetInt(key, 1);
+        if (paid) bank.ChangePiggyBankGoldValue(gold);
+    }
 
     ObjectPool<EffectType>& effects = *ManagerPool::Instance()->poolEffect;
     engine::Weak<engine::GameObject> coinHandle = effects.GetObject(EffectType::GoldAni);
@@ -217,7 +225,7 @@ engine::Task PanelPass::AddPiggyBankGold(int starIndex) {
     co_await engine::Wait(kCoinFlightTime);
 
     engine::GameObject* coin = coinHandle.Get();
-    if (bank.GetPiggyBankGoldValue() < DataGold::piggyBankGoldMaxValue) {
+    if (paid) {
         ManagerAudio::Instance()->PlaySound(SoundName::GoldCollcet);
         engine::Tweens::Kill(*piggyBankImage);
         piggyBankImage->transform.localScale = glm::vec3(1.f);
@@ -236,8 +244,8 @@ engine::Task PanelPass::AddPiggyBankGold(int starIndex) {
             effects.RecycleObject(EffectType::GoldAddText, label, kGoldTextLifetime);
         }
         if (coin) ReturnCoin(*coin);
-        bank.ChangePiggyBankGoldValue(gold);
-        piggyBankGoldText->text = std::to_string(bank.GetPiggyBankGoldValue());
+        shownPiggyBankGold_ = std::min(shownPiggyBankGold_ + gold, DataGold::piggyBankGoldMaxValue);
+        piggyBankGoldText->text = std::to_string(shownPiggyBankGold_);
     } else if (coin) {
         // The bank is full: the coin bounces off it and fades away.
         engine::Tweens::Kill(*coin);

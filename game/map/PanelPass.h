@@ -59,4 +59,7 @@ private:
     // After the last star has landed, or at once when no star was earned.
     void OnStarsShown();
     void ShowPiggyBankTip();
+
+    // The bank's gold as the panel shows it: the store has it already while a star's coin flies.
+    int shownPiggyBankGold_ = 0;
 };

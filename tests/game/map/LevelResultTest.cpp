@@ -121,6 +121,23 @@ TEST_F(LevelResultTest, EachStarOfALevelPaysIntoThePiggyBankOnlyOnce) {
     EXPECT_EQ(engine::Prefs::GetInt(PanelPass::PiggyBankKey(kLevel, 2)), 1);
 }
 
+TEST_F(LevelResultTest, AGameKilledWhileAStarsCoinFliesKeepsItsGoldAndPaysTheStarOnce) {
+    OpenPiggyBank();
+    game.WriteLevel(kLevel, GoalLevel("1*1*5", 10, 1000));
+    ASSERT_TRUE(KilledInChild(game.DataDir(), [this] {
+        // The first star lands 0.5 + 0.7 s after the panel opens; its coin flies for a second.
+        Win(600, 1.6);
+        ASSERT_EQ(Pass().piggyBankGoldText->text, "0") << "the coin is still in the air";
+        raise(SIGKILL);
+    }));
+    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 10);
+    EXPECT_EQ(engine::Prefs::GetInt(PanelPass::PiggyBankKey(kLevel, 0)), 1);
+
+    Win(600);
+    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 10);
+    EXPECT_EQ(Pass().piggyBankGoldText->text, "10");
+}
+
 TEST_F(LevelResultTest, BeforeThePiggyBankIsAvailableNothingIsPaidAndTheStarsPayLater) {
     Win(600);
     EXPECT_FALSE(Pass().piggyBankSlot->ActiveSelf());
