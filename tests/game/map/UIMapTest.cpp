@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/services/HostConsole.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -268,6 +269,21 @@ TEST_F(UIMapTest, AStarCountsTheMomentItsFlightStartsSoAGameClosedMidFlightKeeps
     ASSERT_TRUE(game.RunUntil([] { return engine::EventSystem::InputEnabled(); }, 5.0));
     EXPECT_EQ(ManagerData::Instance()->dataBonus.GetStarBonusStarCount(), 3) << "each star counted once";
     for (int star = 0; star < 3; ++star) EXPECT_TRUE(Levels().GetStarCollectState(1, star));
+}
+
+TEST_F(UIMapTest, TheConsolePassesLevelsAndShowsTheMapAgain) {
+    OpenMap();
+    for (const char* bad : {"pass", "pass 0", "pass 401", "pass 5 4", "pass five", "pass 5 2 1"}) {
+        SCOPED_TRACE(bad);
+        engine::HostConsole::Run(bad);
+        EXPECT_FALSE(Levels().GetLevelUnlock(2));
+    }
+    engine::HostConsole::Run("pass 250 2");
+    EXPECT_EQ(Levels().GetLevelStarCount(250), 2);
+    EXPECT_TRUE(Levels().GetStarCollectState(250, 1));
+    game.StepSeconds(1.2);
+    EXPECT_EQ(Map().openedMaxLevel, 251);
+    ASSERT_NE(Map().FindButton(251), nullptr);
 }
 
 TEST_F(UIMapTest, RetryInTheEditorLeavesNoFlagForTheMap) {
