@@ -11,11 +11,6 @@ using engine::Prefs;
 
 namespace {
 ClockStamp stampOf(const engine::LocalTime& time) { return {time.dayOfYear, time.hour, time.minute, time.second}; }
-
-int secondsInYear(int year) {
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return (leap ? 366 : 365) * 86400;
-}
 }  // namespace
 
 ClockStamp ClockStamp::Now() { return stampOf(engine::Clock::Now()); }
@@ -56,6 +51,11 @@ int ClockStamp::SecondsBetween(const ClockStamp& from, const ClockStamp& to) {
 int ClockStamp::SecondsUntil(const ClockStamp& end, int longest) {
     const engine::LocalTime now = engine::Clock::Now();
     int remaining = SecondsBetween(stampOf(now), end);
-    if (remaining > longest && end.day > now.dayOfYear) remaining -= secondsInYear(now.year - 1);
+    if (remaining > longest && end.day > now.dayOfYear) remaining -= SecondsInYear(now.year - 1);
     return std::min(remaining, longest);
+}
+
+int ClockStamp::SecondsInYear(int year) {
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return (leap ? 366 : 365) * 86400;
 }

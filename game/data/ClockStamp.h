@@ -28,5 +28,7 @@ struct ClockStamp {
     // (a clock set back on the same day) counts as `longest`.
     static int SecondsUntil(const ClockStamp& end, int longest);
 
+    static int SecondsInYear(int year);
+
     bool operator==(const ClockStamp&) const = default;
 };

@@ -44,6 +44,8 @@ void ManagerData::ClearChangeEvents() {
     dataGold.OnChangeGiftType.Clear();
     dataLife.OnChangeLife.Clear();
     dataTool.OnChangeTool.Clear();
+    dataFarm.OnCapacityChange.Clear();
+    dataFarm.OnAnimalCountChange.Clear();
     dataLanguage.OnLanguageChange.Clear();
     dataBonus.OnStarBonusStarCountChange.Clear();
     dataBonus.OnLevelBonusLevelCountChange.Clear();

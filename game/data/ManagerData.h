@@ -2,6 +2,7 @@
 #include "game/data/DataADOnline.h"
 #include "game/data/DataBonus.h"
 #include "game/data/DataDaily.h"
+#include "game/data/DataFarm.h"
 #include "game/data/DataGold.h"
 #include "game/data/DataLanguage.h"
 #include "game/data/DataLevel.h"
@@ -17,6 +18,7 @@ public:
     DataGold dataGold;
     DataLife dataLife;
     DataTool dataTool;
+    DataFarm dataFarm;
     DataLevel dataLevel;
     DataDaily dataDaily;
     DataLanguage dataLanguage;

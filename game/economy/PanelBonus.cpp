@@ -91,6 +91,9 @@ void PanelBonus::Credit(const RewardVector& reward, UIGold* goldDisplay, glm::ve
     data.dataLife.ChangeLifeValue(reward[RewardIndex::Life]);
     for (int tool = 1; tool <= 7; ++tool)
         data.dataTool.ChangeToolValue(tool, reward[RewardIndex::FirstTool + tool - 1]);
+    // Rewarded animals come even to a full farm: the capacity bounds only what the player buys.
+    data.dataFarm.ChangeAnimalCount(AnimalType::Animal01Chicken, reward[RewardIndex::Chicken]);
+    data.dataFarm.ChangeAnimalCount(AnimalType::Animal02Sheep, reward[RewardIndex::Sheep]);
 }
 
 namespace {

@@ -18,11 +18,16 @@ namespace {
 struct Holdings {
     int gold, lives;
     std::array<int, 7> tools;
+    int chickens, sheep;
     bool operator==(const Holdings&) const = default;
 
     static Holdings Now() {
         ManagerData& data = *ManagerData::Instance();
-        Holdings h{data.dataGold.GetGoldValue(), data.dataLife.GetLifeValue(), {}};
+        Holdings h{data.dataGold.GetGoldValue(),
+                   data.dataLife.GetLifeValue(),
+                   {},
+                   data.dataFarm.GetAnimalCount(AnimalType::Animal01Chicken),
+                   data.dataFarm.GetAnimalCount(AnimalType::Animal02Sheep)};
         for (int tool = 1; tool <= 7; ++tool) h.tools[tool - 1] = data.dataTool.GetToolCount(tool);
         return h;
     }
@@ -32,6 +37,8 @@ struct Holdings {
         h.gold += reward[RewardIndex::Gold];
         h.lives += reward[RewardIndex::Life];
         for (int tool = 1; tool <= 7; ++tool) h.tools[tool - 1] += reward[RewardIndex::FirstTool + tool - 1];
+        h.chickens += reward[RewardIndex::Chicken];
+        h.sheep += reward[RewardIndex::Sheep];
         return h;
     }
 };
@@ -71,7 +78,9 @@ TEST_F(PanelBonusTest, ShowsEachRewardThatIsThereWithItsCount) {
 
 TEST_F(PanelBonusTest, TheWholeRewardIsCreditedOnceWhenThePanelHasClosed) {
     ManagerData::Instance()->dataLife.ChangeLifeValue(-2);
-    const RewardVector reward{100, 1, 1, 0, 3, 0, 0, 0, 2, 0, 0};
+    // The farm holds one animal; rewarded animals come all the same.
+    ManagerData::Instance()->dataFarm.ChangeAnimalCount(AnimalType::Animal02Sheep, 1);
+    const RewardVector reward{100, 1, 1, 0, 3, 0, 0, 0, 2, 3, 1};
     Open(SceneName::Main, reward);
     const Holdings before = Holdings::Now();
     game.StepSeconds(5.0);
@@ -111,12 +120,12 @@ TEST_F(PanelBonusTest, LivesAndToolsStopAtTheirMaximum) {
 
 TEST_F(PanelBonusTest, AGameKilledWhileTheRewardIsCreditedKeepsAllOfItOrNone) {
     ManagerData::Instance()->dataLife.ChangeLifeValue(-2);
-    const RewardVector reward{100, 1, 1, 0, 3, 0, 0, 0, 2, 0, 0};
+    const RewardVector reward{100, 1, 1, 0, 3, 0, 0, 0, 2, 2, 1};
     const Holdings before = Holdings::Now();
     ASSERT_TRUE(KilledInChild(game.DataDir(), [&] {
         Open(SceneName::Main, reward);
-        // The tools come last.
-        ManagerData::Instance()->dataTool.OnChangeTool.Subscribe([] { raise(SIGKILL); });
+        // The animals come last.
+        ManagerData::Instance()->dataFarm.OnAnimalCountChange.Subscribe([] { raise(SIGKILL); });
         ManagerPanel::Instance()->ExitPanel();
         game.StepSeconds(PanelBase::kMoveTime + 0.1);
     }));
