@@ -79,3 +79,46 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WrongColourTest,
                          });
 
 }  // namespace
+
+namespace {
+
+struct LayerCase {
+    const char* name;
+    const char* piece;
+    const char* goal;
+    std::vector<std::string> pictures;  // at the start, then after each hit that leaves it standing
+};
+
+class LayerPictureTest : public PieceBoardTest, public ::testing::WithParamInterface<LayerCase> {};
+
+// Hits in separate moves: each layer that goes shows the picture of the layers left.
+TEST_P(LayerPictureTest, ShowsThePictureOfTheLayersLeftAndCountsOnceWhenGone) {
+    const LayerCase& c = GetParam();
+    Open({"3 4 3", "4 " + std::string(c.piece) + " 4", "3 4 3"}, c.goal);
+    const ItemType kind = At(1, 1)->ItemType;
+    std::vector<std::string> pictures{PictureAt(1, 1)};
+    int hits = 0;
+    while (At(1, 1)->ItemType == kind && hits < 5) {
+        At(1, 1)->Bomb(true);
+        ++hits;
+        if (At(1, 1)->ItemType == kind && !Controller().slotList(1, 1)->IsEmpty) pictures.push_back(PictureAt(1, 1));
+        Resolve();
+    }
+    EXPECT_EQ(pictures, c.pictures);
+    EXPECT_EQ(hits, static_cast<int>(c.pictures.size()));
+    EXPECT_EQ(GoalDone(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LayerPictureTest,
+    ::testing::Values(LayerCase{"BoxOfThree", "5*3", "5*0*9", {"ItemBoxNormal3", "ItemBoxNormal2", "ItemBoxNormal1"}},
+                      LayerCase{
+                          "BoxOfFiveShowsThreeAtMost",
+                          "5*5",
+                          "5*0*9",
+                          {"ItemBoxNormal3", "ItemBoxNormal3", "ItemBoxNormal3", "ItemBoxNormal2", "ItemBoxNormal1"}},
+                      LayerCase{"Cake", "8*3", "8*0*9", {"ItemCake3", "ItemCake2", "ItemCake1"}},
+                      LayerCase{"Corn", "11*2", "11*0*9", {"ItemCorn2", "ItemCorn1"}}),
+    [](const ::testing::TestParamInfo<LayerCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
