@@ -165,9 +165,9 @@ void DrawCake(cairo_t* cr, int w, int h, int layers) {
     const Color cream = Hex(0xFFF4F8);
     const Color icing = Hex(0xFF8FB8);
     double top = 150;
-    double topWidth = 0;
     for (int tier = 0; tier < layers; ++tier) {
-        const double tw = 132 - tier * 30, th = 34;
+        // Fewer tiers stand taller, so a one-layer cake still reads at a glance.
+        const double tw = 132 - tier * 30, th = layers == 1 ? 60 : layers == 2 ? 46 : 38;
         const double x = 80 - tw / 2, y = top - th;
         auto body = [=](cairo_t* c) { PathRoundRect(c, x, y, tw, th, 10); };
         Glossy(cr, w, h, body, tier % 2 ? icing : sponge, y, y + th, 0.3);
@@ -184,9 +184,7 @@ void DrawCake(cairo_t* cr, int w, int h, int layers) {
         Outline(cr, Hex(0xD9A0B8), 2);
         cairo_new_path(cr);
         top = y;
-        topWidth = tw;
     }
-    (void)topWidth;
     PathCircle(cr, 80, top - 10, 11);
     FillRadial(cr, 76, top - 14, 0, 80, top - 10, 11, {{0, Hex(0xFF8A8A)}, {1, Hex(0xD0142C)}});
     Outline(cr, Hex(0x7A0A18), 2.5);
