@@ -1,9 +1,12 @@
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/core/Backend.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/DrawFormat.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/WorldRenderer.h"
@@ -40,7 +43,12 @@ public:
         if (!Open()) return false;
         WorldRenderer::Render(*painter_);
         SDL_RenderFlush(renderer_);
-        if (!PngWriter::Write(path, surface_->w, surface_->h, surface_->pixels, surface_->pitch)) {
+        // The PNG writer takes R, G, B, A in memory order on every machine.
+        std::vector<Uint8> rgba(static_cast<std::size_t>(surface_->w) * surface_->h * 4);
+        const int pitch = surface_->w * 4;
+        if (SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels, surface_->pitch,
+                              SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch) != 0 ||
+            !PngWriter::Write(path, surface_->w, surface_->h, rgba.data(), pitch)) {
             Log::Error("cannot write the screenshot " + path);
             return false;
         }
@@ -50,8 +58,7 @@ public:
 private:
     bool Open() {
         if (painter_) return true;
-        // RGBA32 is R, G, B, A in memory order on every machine: what the PNG writer takes.
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_RGBA32);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, kDrawPixelFormat);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (!renderer_) {
             Log::Error(std::string("cannot draw headless: ") + SDL_GetError());

@@ -8,6 +8,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/DrawFormat.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PngWriter.h"
@@ -36,8 +37,7 @@ public:
             window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         if (!renderer_) return Fail("cannot draw in the window");
-        view_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, Screen::width,
-                                  Screen::height);
+        view_ = SDL_CreateTexture(renderer_, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, Screen::width, Screen::height);
         if (!view_) return Fail("cannot make the view texture");
         SDL_SetTextureScaleMode(view_, SDL_ScaleModeLinear);
         painter_ = std::make_unique<Painter>(renderer_);

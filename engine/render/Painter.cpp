@@ -43,15 +43,15 @@ void Painter::DrawPolygon(SDL_Texture* texture, const glm::mat4& localToWorld, c
     if (!texture || points.size() < 3 || uvs.size() != points.size()) return;
     const SDL_Color tint{Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a)};
     if (tint.a == 0) return;
-    std::vector<SDL_Vertex> vertices(points.size());
+    vertices_.resize(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         const glm::vec2 pixel = ToPixels(glm::vec2(localToWorld * glm::vec4(points[i], 0.f, 1.f)));
-        vertices[i] = {{pixel.x, pixel.y}, tint, {uvs[i].x, 1.f - uvs[i].y}};
+        vertices_[i] = {{pixel.x, pixel.y}, tint, {uvs[i].x, 1.f - uvs[i].y}};
     }
-    std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    indices_.clear();
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
 }
 
 void Painter::DrawRect(SDL_Texture* texture, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
@@ -128,20 +128,37 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect& part, glm::vec2 corner,
     const SDL_FRect where{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
     const Uint8 alpha = Channel(colour.a);
     if (alpha == 0) return;
-    if (const auto flat = sprites_->FlatColour(texture); flat && std::abs(angle) < 1e-3) {
-        const glm::vec4 fill = *flat * colour;
+    const TextureTraits* traits = sprites_->Traits(texture);
+    const bool upright = !mirrored && std::abs(angle) < 1e-3;
+    if (traits && traits->flat && std::abs(angle) < 1e-3) {
+        const glm::vec4 fill = *traits->flat * colour;
         SDL_SetRenderDrawColor(renderer_, Channel(fill.r), Channel(fill.g), Channel(fill.b), Channel(fill.a));
         SDL_RenderFillRectF(renderer_, &where);
         return;
     }
-    SDL_SetTextureColorMod(texture, Channel(colour.r), Channel(colour.g), Channel(colour.b));
-    SDL_SetTextureAlphaMod(texture, alpha);
+    // The renderer takes the whole pixels of the rectangle it is given.
+    const int drawnW = static_cast<int>(where.w), drawnH = static_cast<int>(where.h);
+    SDL_Texture* drawn = texture;
+    SDL_Rect from = part;
+    if (drawnW != part.w || drawnH != part.h) {
+        if (SDL_Texture* sized = sprites_->Sized(texture, part, drawnW, drawnH)) {
+            drawn = sized;
+            from = {0, 0, drawnW, drawnH};
+        }
+    }
+    SDL_SetTextureColorMod(drawn, Channel(colour.r), Channel(colour.g), Channel(colour.b));
+    SDL_SetTextureAlphaMod(drawn, alpha);
+    // A turned copy has corners of nothing around the picture, which only blending leaves alone.
+    const bool opaque = traits && traits->opaque && alpha == 255 && upright;
+    SDL_SetTextureBlendMode(drawn, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The plain copy is much the faster on the software renderer, which turns through a scratch surface.
-    if (!mirrored && std::abs(angle) < 1e-3) SDL_RenderCopyF(renderer_, texture, &part, &where);
+    if (upright) SDL_RenderCopyF(renderer_, drawn, &from, &where);
     else
-        SDL_RenderCopyExF(renderer_, texture, &part, &where, angle, nullptr,
+        SDL_RenderCopyExF(renderer_, drawn, &from, &where, angle, nullptr,
                           mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
+
+void Painter::EndFrame() { sprites_->EndFrame(); }
 
 void Painter::DrawSprite(const std::string& sprite, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
                          glm::vec4 colour) {

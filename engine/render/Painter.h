@@ -8,6 +8,7 @@
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -48,6 +49,8 @@ public:
     // smaller than two borders shrinks all of them alike, so corners keep their shape.
     void DrawSliced(SDL_Texture* texture, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max, glm::vec4 colour,
                     glm::vec4 border);
+    // After the last draw of a frame: lets go of what recent frames no longer drew.
+    void EndFrame();
     // Draws the named sprite over the local rectangle; nothing when it is missing.
     void DrawSprite(const std::string& sprite, const glm::mat4& localToWorld, glm::vec2 min, glm::vec2 max,
                     glm::vec4 colour);
@@ -64,6 +67,9 @@ private:
     glm::vec2 centre_{0.f};
     float pixelsPerUnit_ = 100.f;
     glm::vec2 size_{720.f, 1280.f};
+    // Kept between polygons, so drawing one allocates nothing.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
 };
 
 }  // namespace engine

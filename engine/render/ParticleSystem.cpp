@@ -76,11 +76,14 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime); }
 void ParticleSystem::Draw(Painter& painter) const {
     const SpriteTexture* texture = painter.Sprites().Get(sprite);
     if (!texture) return;
+    // A round spark looks the same turned, and an upright copy is far cheaper than a turned one.
+    const TextureTraits* traits = painter.Sprites().Traits(texture->texture);
+    const bool turns = !traits || !traits->round;
     for (const Particle& p : particles_) {
         const float t = p.age / p.lifetime;
         const float extent = p.size * (1.f + (endSize - 1.f) * t) * 0.5f;
         glm::mat4 place = glm::translate(glm::mat4(1.f), glm::vec3(p.position, 0.f));
-        place = glm::rotate(place, glm::radians(p.rotation), glm::vec3(0.f, 0.f, 1.f));
+        if (turns) place = glm::rotate(place, glm::radians(p.rotation), glm::vec3(0.f, 0.f, 1.f));
         painter.DrawRect(texture->texture, place, glm::vec2(-extent), glm::vec2(extent),
                          glm::mix(startColor, endColor, t));
     }

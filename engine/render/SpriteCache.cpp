@@ -4,19 +4,39 @@
 #include <SDL_image.h>
 #include <SDL_render.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "engine/render/DrawFormat.h"
 #include "engine/services/Log.h"
 #include "engine/services/Resources.h"
 
 namespace engine {
+static_assert(kDrawPixelFormat == SDL_PIXELFORMAT_ARGB8888);
+
 namespace {
 constexpr int kFlatCheckMaxPixels = 64 * 64;
+// A sized texture no frame has drawn for this long is let go; past the budget, sooner.
+constexpr long long kSizedKeepFrames = 60;
+constexpr std::size_t kSizedBudgetBytes = 48u << 20;
+// The most two turns of a round sprite may differ at one radius, of 255, in each channel
+// weighted by alpha: a soft edge sampled across pixels differs a little, a star's points a lot.
+constexpr float kRoundTolerance = 24.f;
 
-// The colour every pixel has, for ARGB8888 surfaces; nothing when they differ.
-std::optional<glm::vec4> SingleColour(SDL_Surface* surface) {
-    if (surface->w * surface->h > kFlatCheckMaxPixels || SDL_MUSTLOCK(surface)) return std::nullopt;
+glm::vec4 Pixel(const SDL_Surface* surface, int x, int y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
+    return glm::vec4(r, g, b, a);
+}
+
+// The colour every pixel has; nothing when they differ.
+std::optional<glm::vec4> SingleColour(const SDL_Surface* surface) {
+    if (surface->w * surface->h > kFlatCheckMaxPixels) return std::nullopt;
     const auto* first = static_cast<const Uint32*>(surface->pixels);
     for (int y = 0; y < surface->h; ++y) {
         const auto* row =
@@ -24,14 +44,61 @@ std::optional<glm::vec4> SingleColour(SDL_Surface* surface) {
         for (int x = 0; x < surface->w; ++x)
             if (row[x] != *first) return std::nullopt;
     }
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(*first, surface->format, &r, &g, &b, &a);
-    return glm::vec4(r, g, b, a) / 255.f;
+    return Pixel(surface, 0, 0) / 255.f;
+}
+
+bool Opaque(const SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x)
+            if (Pixel(surface, x, y).a < 255.f) return false;
+    return true;
+}
+
+// The colour weighted by alpha at a point between pixel centres.
+glm::vec4 Sample(const SDL_Surface* surface, glm::vec2 at) {
+    const glm::vec2 clamped = glm::clamp(at, glm::vec2(0.f), glm::vec2(surface->w - 1, surface->h - 1));
+    const glm::ivec2 low = glm::min(glm::ivec2(clamped), glm::ivec2(surface->w - 2, surface->h - 2));
+    const glm::vec2 t = clamped - glm::vec2(low);
+    auto weighted = [&](int x, int y) {
+        const glm::vec4 p = Pixel(surface, x, y);
+        return glm::vec4(glm::vec3(p) * (p.a / 255.f), p.a);
+    };
+    return glm::mix(glm::mix(weighted(low.x, low.y), weighted(low.x + 1, low.y), t.x),
+                    glm::mix(weighted(low.x, low.y + 1), weighted(low.x + 1, low.y + 1), t.x), t.y);
+}
+
+// Square, and at every radius the same along eight directions.
+bool Round(const SDL_Surface* surface) {
+    if (surface->w != surface->h || surface->w < 4) return false;
+    const glm::vec2 centre(static_cast<float>(surface->w - 1) * 0.5f);
+    for (float radius = 0.5f; radius < centre.x; radius += 1.f) {
+        glm::vec4 lowest(1e9f), highest(-1e9f);
+        for (int step = 0; step < 8; ++step) {
+            const float angle = static_cast<float>(step) * 0.7853982f;
+            const glm::vec4 value = Sample(surface, centre + radius * glm::vec2(std::cos(angle), std::sin(angle)));
+            lowest = glm::min(lowest, value);
+            highest = glm::max(highest, value);
+        }
+        const glm::vec4 spread = highest - lowest;
+        if (std::max({spread.r, spread.g, spread.b, spread.a}) > kRoundTolerance) return false;
+    }
+    return true;
+}
+
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
 }
 }  // namespace
 
+SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer), scalesOnCopy_(IsSoftwareRenderer(renderer)) {}
+
 SpriteCache::~SpriteCache() {
-    for (auto& [name, sprite] : loaded_) SDL_DestroyTexture(sprite.texture);
+    for (auto& [key, sized] : sized_) SDL_DestroyTexture(sized.texture);
+    for (auto& [texture, loaded] : byTexture_) {
+        SDL_DestroyTexture(texture);
+        if (loaded.source) SDL_FreeSurface(loaded.source);
+    }
 }
 
 const SpriteTexture* SpriteCache::Get(const std::string& name) {
@@ -40,9 +107,9 @@ const SpriteTexture* SpriteCache::Get(const std::string& name) {
     if (!indexRead_) ReadIndex();
     const std::string path = Resources::AssetDir() + "/sprites/" + name + ".png";
     SDL_Surface* surface = IMG_Load(path.c_str());
-    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    if (surface && surface->format->format != kDrawPixelFormat) {
         // Tinting with alpha needs an alpha channel on the software renderer's triangle path.
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kDrawPixelFormat, 0);
         SDL_FreeSurface(surface);
         surface = converted;
     }
@@ -55,12 +122,67 @@ const SpriteTexture* SpriteCache::Get(const std::string& name) {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (const auto colour = SingleColour(surface)) flat_[texture] = *colour;
+    Loaded& loaded = byTexture_[texture];
+    loaded.traits = {SingleColour(surface), Opaque(surface), Round(surface)};
     SpriteTexture& sprite = loaded_[name];
     const auto border = borders_.find(name);
     sprite = {texture, surface->w, surface->h, border == borders_.end() ? glm::vec4(0.f) : border->second};
-    SDL_FreeSurface(surface);
+    if (scalesOnCopy_) loaded.source = surface;
+    else SDL_FreeSurface(surface);
     return &sprite;
+}
+
+const TextureTraits* SpriteCache::Traits(SDL_Texture* texture) const {
+    const auto it = byTexture_.find(texture);
+    return it == byTexture_.end() ? nullptr : &it->second.traits;
+}
+
+std::size_t SpriteCache::SizedKeyHash::operator()(const SizedKey& key) const {
+    std::size_t hash = std::hash<const void*>()(key.texture);
+    for (const int value : {key.x, key.y, key.w, key.h, key.width, key.height})
+        hash = hash * 1000003u ^ static_cast<std::size_t>(value);
+    return hash;
+}
+
+SDL_Texture* SpriteCache::Sized(SDL_Texture* texture, const SDL_Rect& part, int width, int height) {
+    if (!scalesOnCopy_ || width <= 0 || height <= 0) return nullptr;
+    const SizedKey key{texture, part.x, part.y, part.w, part.h, width, height};
+    if (auto it = sized_.find(key); it != sized_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture;
+    }
+    const auto loaded = byTexture_.find(texture);
+    if (loaded == byTexture_.end() || !loaded->second.source) return nullptr;
+    SDL_Surface* source = loaded->second.source;
+    if (part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 || part.x + part.w > source->w ||
+        part.y + part.h > source->h)
+        return nullptr;
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kDrawPixelFormat);
+    if (!scaled) return nullptr;
+    // The same linear stretch the renderer makes into its scratch surface, so the pixels match.
+    SDL_Rect from = part;
+    SDL_Texture* made = SDL_SoftStretchLinear(source, &from, scaled, nullptr) == 0
+                            ? SDL_CreateTextureFromSurface(renderer_, scaled)
+                            : nullptr;
+    SDL_FreeSurface(scaled);
+    if (!made) return nullptr;
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    sized_[key] = {made, bytes, frame_};
+    sizedBytes_ += bytes;
+    return made;
+}
+
+void SpriteCache::EndFrame() {
+    const bool overBudget = sizedBytes_ > kSizedBudgetBytes;
+    std::erase_if(sized_, [&](const auto& entry) {
+        const SizedEntry& sized = entry.second;
+        if (frame_ - sized.lastFrame <= kSizedKeepFrames && !(overBudget && sized.lastFrame < frame_)) return false;
+        SDL_DestroyTexture(sized.texture);
+        sizedBytes_ -= sized.bytes;
+        return true;
+    });
+    ++frame_;
 }
 
 void SpriteCache::ReadIndex() {
@@ -74,11 +196,6 @@ void SpriteCache::ReadIndex() {
         glm::vec4 border;
         if (fields >> name >> size >> border.x >> border.y >> border.z >> border.w) borders_[name] = border;
     }
-}
-
-std::optional<glm::vec4> SpriteCache::FlatColour(SDL_Texture* texture) const {
-    auto it = flat_.find(texture);
-    return it == flat_.end() ? std::nullopt : std::optional<glm::vec4>(it->second);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <set>
 #include <string>
@@ -6,7 +7,9 @@
 
 #include <glm/glm.hpp>
 
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -21,31 +24,72 @@ struct SpriteTexture {
     glm::vec4 border{0.f};
 };
 
+// What a sprite's pixels let the painter skip.
+struct TextureTraits {
+    // The colour of a small sprite that is one flat colour (the tinted fills), which is drawn
+    // faster as a filled rectangle than as a stretched picture.
+    std::optional<glm::vec4> flat;
+    // Every pixel fully opaque: drawn unturned and untinted in alpha, it needs no blending.
+    bool opaque = false;
+    // A disc that looks the same turned any way (round sparks): never worth turning.
+    bool round = false;
+};
+
 // Sprites by name from Resources::AssetDir()/sprites/<Name>.png, loaded on first use, with their
 // borders from the asset index beside them (lines "Name WxH [left top right bottom]"). A missing
 // sprite is reported once and then draws nothing.
 class SpriteCache {
 public:
-    explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SpriteCache(SDL_Renderer* renderer);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
     // nullptr when the sprite cannot be loaded.
     const SpriteTexture* Get(const std::string& name);
-    // The colour of a small sprite that is one flat colour (the tinted fills), which is drawn
-    // faster as a filled rectangle than as a stretched picture.
-    std::optional<glm::vec4> FlatColour(SDL_Texture* texture) const;
+    // nullptr for a texture that is no sprite of this cache (a text).
+    const TextureTraits* Traits(SDL_Texture* texture) const;
+    // The software renderer scales a picture on every copy, through a scratch surface it makes and
+    // frees each time: there `part` of a sprite's texture is scaled once to `width` x `height` and
+    // kept while frames draw it at that size. nullptr on other renderers, which scale for free, and
+    // for textures that are no sprite of this cache.
+    SDL_Texture* Sized(SDL_Texture* texture, const SDL_Rect& part, int width, int height);
+    // Lets go of the sized textures that no recent frame has drawn.
+    void EndFrame();
+    std::size_t SizedCount() const { return sized_.size(); }
 
 private:
+    struct Loaded {
+        TextureTraits traits;
+        // The decoded pixels, kept to scale from where the renderer would scale on every copy.
+        SDL_Surface* source = nullptr;
+    };
+    struct SizedKey {
+        SDL_Texture* texture;
+        int x, y, w, h, width, height;
+        bool operator==(const SizedKey&) const = default;
+    };
+    struct SizedKeyHash {
+        std::size_t operator()(const SizedKey& key) const;
+    };
+    struct SizedEntry {
+        SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        long long lastFrame = 0;
+    };
+
     void ReadIndex();
 
     SDL_Renderer* renderer_;
+    bool scalesOnCopy_ = false;
     bool indexRead_ = false;
     std::unordered_map<std::string, glm::vec4> borders_;
     std::unordered_map<std::string, SpriteTexture> loaded_;
     std::set<std::string> missing_;
-    std::unordered_map<SDL_Texture*, glm::vec4> flat_;
+    std::unordered_map<SDL_Texture*, Loaded> byTexture_;
+    std::unordered_map<SizedKey, SizedEntry, SizedKeyHash> sized_;
+    std::size_t sizedBytes_ = 0;
+    long long frame_ = 0;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@ void WorldRenderer::Render(Painter& painter) {
     painter.Clear({0.f, 0.f, 0.f, 1.f});
     Canvas::LayoutAll();
     for (const DrawItem& item : DrawList::Collect()) item.drawable->Draw(painter);
+    painter.EndFrame();
 }
 
 }  // namespace engine

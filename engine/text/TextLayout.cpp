@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/render/DrawFormat.h"
+
 namespace engine {
 namespace {
 
@@ -231,9 +233,8 @@ SDL_Surface* TextLayout::Render(std::string_view text, const TextStyle& style) {
     }
     std::vector<int> tops;
     const int height = StackLines(metrics, style.lineSpacing, tops);
-    SDL_Surface* target = width > 0 && height > 0
-                              ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
-                              : nullptr;
+    SDL_Surface* target =
+        width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kDrawPixelFormat) : nullptr;
     if (target) SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const RenderedLine& line = lines[i];

@@ -70,7 +70,7 @@ TEST_P(PainterTilingTest, AbuttingTilesLeaveNoGapAndDoNotSpill) {
     if (c.flatSprite) {
         const SpriteTexture* pixel = painter->Sprites().Get("Pixel");
         ASSERT_NE(pixel, nullptr);
-        ASSERT_TRUE(painter->Sprites().FlatColour(pixel->texture)) << "the fill path needs a one-colour sprite";
+        ASSERT_TRUE(painter->Sprites().Traits(pixel->texture)->flat) << "the fill path needs a one-colour sprite";
         texture = pixel->texture;
     }
     painter->SetView({0.f, 0.f}, c.pixelsPerUnit, {kView, kView});

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/DrawFormat.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/services/Resources.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kView = 256;
+
+// A software-rendered view of its own, as the headless backend draws.
+struct View {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kView, kView, 32, kDrawPixelFormat);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~View() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    // The most any channel of any pixel differs, of 255.
+    int LargestDifference(const View& other) const {
+        SDL_RenderFlush(renderer);
+        SDL_RenderFlush(other.renderer);
+        const auto* mine = static_cast<const Uint8*>(surface->pixels);
+        const auto* theirs = static_cast<const Uint8*>(other.surface->pixels);
+        int largest = 0;
+        for (int i = 0; i < surface->pitch * kView; ++i) largest = std::max(largest, std::abs(mine[i] - theirs[i]));
+        return largest;
+    }
+};
+
+class SpriteCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override { Resources::SetAssetDir(MEADOWPOP_ASSET_DIR); }
+};
+
+struct TraitsCase {
+    const char* sprite;
+    bool opaque;
+    bool round;
+};
+void PrintTo(const TraitsCase& c, std::ostream* out) { *out << c.sprite; }
+
+class SpriteTraitsTest : public SpriteCacheTest, public ::testing::WithParamInterface<TraitsCase> {};
+
+TEST_P(SpriteTraitsTest, OpaqueAndRoundSpritesAreToldApart) {
+    View view;
+    SpriteCache cache(view.renderer);
+    const SpriteTexture* sprite = cache.Get(GetParam().sprite);
+    ASSERT_NE(sprite, nullptr);
+    const TextureTraits* traits = cache.Traits(sprite->texture);
+    ASSERT_NE(traits, nullptr);
+    EXPECT_EQ(traits->opaque, GetParam().opaque);
+    EXPECT_EQ(traits->round, GetParam().round);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SpriteTraitsTest,
+                         ::testing::Values(TraitsCase{"BackgroundMain", true, false},
+                                           TraitsCase{"Particle", false, true},
+                                           // Four points, turned as they fly.
+                                           TraitsCase{"Sparkle", false, false},
+                                           // Sixteen rays: the same at eight turns, not at every one.
+                                           TraitsCase{"LightRays", false, false}, TraitsCase{"Star", false, false}),
+                         [](const ::testing::TestParamInfo<TraitsCase>& param) { return param.param.sprite; });
+
+TEST_F(SpriteCacheTest, TextsAndOtherTexturesHaveNoTraits) {
+    View view;
+    SpriteCache cache(view.renderer);
+    SDL_Texture* own = SDL_CreateTexture(view.renderer, kDrawPixelFormat, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    EXPECT_EQ(cache.Traits(own), nullptr);
+    EXPECT_EQ(cache.Sized(own, {0, 0, 4, 4}, 8, 8), nullptr);
+    SDL_DestroyTexture(own);
+}
+
+struct PlacementCase {
+    const char* name;
+    glm::vec2 centre;  // view pixels from the top left
+    glm::vec2 size;    // view pixels
+    float turn;        // degrees
+    glm::vec4 colour;
+    // Turning goes through the renderer's rotation either way, which may round a channel apart.
+    int tolerance = 0;
+};
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
+
+class SizedSpriteTest : public SpriteCacheTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+// The sprite scaled once and kept must draw exactly what the renderer's own scaling on every copy
+// draws: the same stretch, the same whole-pixel rectangle, the same tint and blending.
+TEST_P(SizedSpriteTest, DrawsTheSamePixelsAsTheRenderersOwnScaling) {
+    const PlacementCase& c = GetParam();
+    View painted, plain;
+    {
+        Painter painter(painted.renderer);
+        painter.SetView({0.f, 0.f}, 1.f, {kView, kView});
+        painter.Clear({0.2f, 0.4f, 0.6f, 1.f});
+        glm::mat4 place =
+            glm::translate(glm::mat4(1.f), glm::vec3(c.centre.x - kView * 0.5f, kView * 0.5f - c.centre.y, 0.f));
+        place = glm::rotate(place, glm::radians(c.turn), glm::vec3(0.f, 0.f, 1.f));
+        painter.DrawSprite("Star", place, -c.size * 0.5f, c.size * 0.5f, c.colour);
+        ASSERT_EQ(painter.Sprites().SizedCount(), 1u) << "the sprite was not drawn from a sized texture";
+        SDL_RenderFlush(painted.renderer);
+    }
+    SDL_Surface* loaded = IMG_Load((std::string(MEADOWPOP_ASSET_DIR) + "/sprites/Star.png").c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, kDrawPixelFormat, 0);
+    SDL_FreeSurface(loaded);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(plain.renderer, converted);
+    SDL_FreeSurface(converted);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureColorMod(texture, static_cast<Uint8>(c.colour.r * 255.f + 0.5f),
+                           static_cast<Uint8>(c.colour.g * 255.f + 0.5f),
+                           static_cast<Uint8>(c.colour.b * 255.f + 0.5f));
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(c.colour.a * 255.f + 0.5f));
+    SDL_SetRenderDrawColor(plain.renderer, 51, 102, 153, 255);
+    SDL_RenderClear(plain.renderer);
+    const SDL_FRect where{c.centre.x - c.size.x * 0.5f, c.centre.y - c.size.y * 0.5f, c.size.x, c.size.y};
+    SDL_RenderCopyExF(plain.renderer, texture, nullptr, &where, -c.turn, nullptr, SDL_FLIP_NONE);
+    SDL_DestroyTexture(texture);
+    EXPECT_LE(painted.LargestDifference(plain), c.tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, SizedSpriteTest,
+    ::testing::Values(PlacementCase{"Enlarged", {128.f, 128.f}, {150.f, 150.f}, 0.f, glm::vec4(1.f)},
+                      PlacementCase{"ShrunkAndTinted", {100.f, 90.f}, {40.f, 24.f}, 0.f, {1.f, 0.5f, 0.25f, 0.6f}},
+                      PlacementCase{"HangingOverTheEdge", {10.f, 250.f}, {120.f, 120.f}, 0.f, glm::vec4(1.f)},
+                      PlacementCase{"Turned", {128.f, 128.f}, {100.f, 100.f}, 30.f, {1.f, 1.f, 1.f, 0.8f}, 1}),
+    [](const ::testing::TestParamInfo<PlacementCase>& param) { return param.param.name; });
+
+TEST_F(SpriteCacheTest, ASizeKeptWhileDrawnIsLetGoOnceFramesStopDrawingIt) {
+    View view;
+    Painter painter(view.renderer);
+    painter.SetView({0.f, 0.f}, 1.f, {kView, kView});
+    const auto draw = [&](float size) {
+        painter.DrawSprite("Star", glm::mat4(1.f), glm::vec2(-size * 0.5f), glm::vec2(size * 0.5f), glm::vec4(1.f));
+    };
+    for (int frame = 0; frame < 200; ++frame) {
+        draw(100.f);
+        if (frame == 0) draw(50.f);
+        painter.EndFrame();
+    }
+    EXPECT_EQ(painter.Sprites().SizedCount(), 1u) << "the size drawn only once is still kept";
+    const SpriteTexture* star = painter.Sprites().Get("Star");
+    ASSERT_NE(star, nullptr);
+    SDL_Texture* kept = painter.Sprites().Sized(star->texture, {0, 0, star->width, star->height}, 100, 100);
+    draw(100.f);
+    painter.EndFrame();
+    EXPECT_EQ(painter.Sprites().Sized(star->texture, {0, 0, star->width, star->height}, 100, 100), kept)
+        << "a size drawn every frame is made again";
+}
+
+}  // namespace
