@@ -1,6 +1,7 @@
 // The console's "pass" command: "pass 250 2" stores levels 1 to 250 as won with 2 stars each (3 when
-// left out), their stars collected, and level 251 open, then shows the map again, so the map of a far
-// player can be looked at without playing there.
+// left out) and level 251 open, then shows the map as right after winning level 250: level 251
+// unlocks and the stars of level 250 fly to the star counter. The map of a far player and its entry
+// animations can be looked at without playing there.
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "engine/services/Prefs.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerScene.h"
+#include "game/map/UIMap.h"
 
 namespace {
 bool ReadNumber(std::string_view& text, int& value) {
@@ -30,11 +32,12 @@ bool PassLevels(std::string_view arguments) {
         const engine::Prefs::Transaction all;
         for (int level = 1; level <= last; ++level) {
             levels.SetLevelStarCount(level, stars);
-            for (int star = 0; star < stars; ++star) levels.SetStarCollectState(level, star, true);
+            for (int star = 0; star < stars && level < last; ++star) levels.SetStarCollectState(level, star, true);
             levels.SetLevelUnlock(level + 1, true);
         }
     }
     ManagerScene& scenes = *ManagerScene::Instance();
+    UIMap::isUnlockLevel = true;
     if (scenes.NowSceneName == SceneName::Level) scenes.LoadScene(SceneName::Level);
     return true;
 }

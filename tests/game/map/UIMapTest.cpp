@@ -280,10 +280,14 @@ TEST_F(UIMapTest, TheConsolePassesLevelsAndShowsTheMapAgain) {
     }
     engine::HostConsole::Run("pass 250 2");
     EXPECT_EQ(Levels().GetLevelStarCount(250), 2);
-    EXPECT_TRUE(Levels().GetStarCollectState(250, 1));
+    EXPECT_TRUE(Levels().GetStarCollectState(249, 1));
+    EXPECT_FALSE(Levels().GetStarCollectState(250, 1)) << "the last level's stars fly on the map";
     game.StepSeconds(1.2);
     EXPECT_EQ(Map().openedMaxLevel, 251);
     ASSERT_NE(Map().FindButton(251), nullptr);
+    EXPECT_FALSE(Map().FindButton(251)->button->interactable) << "level 251 is unlocking";
+    ASSERT_TRUE(game.RunUntil([] { return engine::EventSystem::InputEnabled(); }, 6.0));
+    EXPECT_EQ(ManagerData::Instance()->dataBonus.GetStarBonusStarCount(), 2);
 }
 
 TEST_F(UIMapTest, RetryInTheEditorLeavesNoFlagForTheMap) {
