@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,38 +16,14 @@
 #include "game/types/SceneName.h"
 #include "support/GameHarness.h"
 #include "support/ScopedTemplate.h"
+#include "support/SpacedLevel.h"
 
 using Cell = std::pair<int, int>;
 using Cells = std::set<Cell>;
 
-// A level whose map is one text row per board row, cells separated by spaces:
-//   "1".."6" a plain piece of that colour, "o" one of random colour, "." a gap, "_" an empty cell,
-//   "S" a spy piece (below), and a bomb as its kind letter and colour: "L1" line, "R2" row,
-//   "C3" circle, "K4" colour ("K0" takes a colour of the level).
+// A level drawn as SpacedLevel draws it, with the bomb tests' colours and a goal of ten pieces of colour 1.
 inline std::string BombLevel(const std::vector<std::string>& rows, const std::string& colours = "1,2,3,4") {
-    std::string map;
-    std::size_t columns = 0;
-    for (const std::string& row : rows) {
-        std::istringstream cells(row);
-        std::string c;
-        columns = 0;
-        while (cells >> c) {
-            ++columns;
-            if (!map.empty()) map += ",";
-            if (c == ".") map += "0*0-0*0";
-            else if (c == "_") map += "1*0-0*0";
-            else if (c == "o") map += "1*0-1*0";
-            else if (c == "S") map += "1*0-3*0";
-            else if (c.size() == 1) map += "1*0-1*" + c;
-            else {
-                const int kind = std::string("LRCK").find(c[0]) + 1;
-                map += "1*0-2*" + std::to_string(kind * 10 + (c[1] - '0'));
-            }
-        }
-    }
-    return "<LevelData><Move>20</Move><NormalItemColor>" + colours +
-           "</NormalItemColor><ResetItem>1*0</ResetItem><Goal>1*1*10</Goal><MapSize>" + std::to_string(rows.size()) +
-           "," + std::to_string(columns) + "</MapSize><Map>" + map + "</Map></LevelData>";
+    return SpacedLevel(rows, "1*1*10", colours);
 }
 
 // A piece that only counts the hits it receives; it stands in for the balloon kind.

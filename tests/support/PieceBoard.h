@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,31 +12,12 @@
 #include "game/match/UITarget.h"
 #include "game/types/SceneName.h"
 #include "support/GameHarness.h"
+#include "support/SpacedLevel.h"
 
-// A level whose map is one text row per board row, cells separated by spaces: "1".."6" a plain
-// piece of that colour, "L1" a line bomb of colour 1, "." a gap, "_" an empty cell, and any other
-// piece as its level code "type*value" ("5*3" a box of three layers).
+// A level drawn as SpacedLevel draws it, with its own goals and new pieces of colour 3 unless told.
 inline std::string PieceLevel(const std::vector<std::string>& rows, const std::string& goals,
                               const std::string& colours = "3") {
-    std::string map;
-    std::size_t columns = 0;
-    for (const std::string& row : rows) {
-        std::istringstream cells(row);
-        std::string c;
-        columns = 0;
-        while (cells >> c) {
-            ++columns;
-            if (!map.empty()) map += ",";
-            if (c == ".") map += "0*0-0*0";
-            else if (c == "_") map += "1*0-0*0";
-            else if (c == "L1") map += "1*0-2*11";
-            else if (c.find('*') != std::string::npos) map += "1*0-" + c;
-            else map += "1*0-1*" + c;
-        }
-    }
-    return "<LevelData><Move>20</Move><NormalItemColor>" + colours +
-           "</NormalItemColor><ResetItem>1*0</ResetItem><Goal>" + goals + "</Goal><MapSize>" +
-           std::to_string(rows.size()) + "," + std::to_string(columns) + "</MapSize><Map>" + map + "</Map></LevelData>";
+    return SpacedLevel(rows, goals, colours);
 }
 
 class PieceBoardTest : public ::testing::Test {
