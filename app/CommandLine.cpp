@@ -20,7 +20,8 @@ std::string CommandLine::Usage() {
     return "usage: meadowpop [options]\n"
            "  --level N             open level N directly (development)\n"
            "  --data-dir DIR        where player data is kept (default $XDG_DATA_HOME/meadowpop)\n"
-           "  --promo-server URL    base address of the promotion server (default none)\n"
+           "  --promotion-server URL  base address of the promotion server (default: the build's,\n"
+           "                        else none: offline); --promo-server is the same\n"
            "  --editor-dir DIR      folder of level files for the editor scene\n"
            "  --size WxH            window size (default 540x960)\n"
            "  --fullscreen          start full screen\n"
@@ -73,7 +74,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (arg == "--scene") ok = value(line.scene);
         else if (arg == "--screenshot") ok = value(line.screenshot);
         else if (arg == "--data-dir") ok = value(line.dataDir);
-        else if (arg == "--promo-server") ok = value(line.promoServer);
+        else if (arg == "--promotion-server" || arg == "--promo-server") ok = value(line.promotionServer);
         else if (arg == "--editor-dir") ok = value(line.editorDir);
         else if (arg == "--console-file") ok = value(line.consoleFile);
         else if (arg == "--panel") ok = value(line.panel);

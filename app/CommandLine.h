@@ -16,7 +16,8 @@ struct CommandLine {
     std::string scene;
     std::string screenshot;
     std::string dataDir;
-    std::string promoServer;
+    // Empty: offline, every promotion place hidden. The build may set a default.
+    std::string promotionServer = MEADOWPOP_PROMOTION_SERVER;
     std::string editorDir;
     std::string consoleFile;
     std::string panel;

@@ -67,7 +67,7 @@ int RunGame(const CommandLine& line) {
     }
     if (!engine::Prefs::Open(line.dataDir.empty() ? DefaultDataDir() : line.dataDir)) return 1;
     UISaveFailure::Watch();
-    engine::Http::SetBaseUrl(line.promoServer);
+    engine::Http::SetBaseUrl(line.promotionServer);
     MatchLevelMap::SetEditorDir(line.editorDir);
     ManagerData::SetDevelopmentKeys(line.dev);
     SceneLauncherGame::sceneLevelIndex = line.level.value_or(0);

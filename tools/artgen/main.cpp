@@ -1,8 +1,9 @@
 // artgen: draws every sprite and synthesises every sound of the game into an asset folder.
-//   artgen <assetdir>                      write sprites/, sounds/, music/
+//   artgen <assetdir>                      write sprites/, sounds/, music/, promotion/
 //   artgen --sheet <out.png> <assetdir> [prefix]   contact sheet of the sprites already written
 #include "ContactSheet.h"
 #include "Music.h"
+#include "Promotion.h"
 #include "SoundTable.h"
 #include "SpritePng.h"
 #include "SpriteTable.h"
@@ -68,8 +69,9 @@ bool WriteIndex(const art::SpriteTable& sprites, const fs::path& dir) {
 
 int Generate(const fs::path& root) {
     const fs::path spriteDir = root / "sprites", soundDir = root / "sounds", musicDir = root / "music";
+    const fs::path promotionDir = root / "promotion";
     std::error_code ec;
-    for (const fs::path& dir : {spriteDir, soundDir, musicDir}) {
+    for (const fs::path& dir : {spriteDir, soundDir, musicDir, promotionDir}) {
         fs::create_directories(dir, ec);
         if (ec) {
             std::fprintf(stderr, "artgen: cannot create %s: %s\n", dir.string().c_str(), ec.message().c_str());
@@ -78,6 +80,7 @@ int Generate(const fs::path& root) {
     }
 
     const art::SpriteTable sprites = art::AllSprites();
+    const art::SpriteTable promotion = art::PromotionPictures();
     const std::vector<art::SoundDef> sounds = art::AllSounds();
     std::vector<std::function<bool()>> jobs;
     // The music is the longest job; start it first so it overlaps the sprites.
@@ -85,6 +88,7 @@ int Generate(const fs::path& root) {
     for (const art::SoundDef& s : sounds)
         jobs.emplace_back([&] { return art::WriteWav(soundDir / (s.name + ".wav"), s.make(), 1); });
     for (const art::SpriteDef& def : sprites) jobs.emplace_back([&] { return RenderSprite(def, spriteDir); });
+    for (const art::SpriteDef& def : promotion) jobs.emplace_back([&] { return RenderSprite(def, promotionDir); });
 
     bool ok = RunAll(jobs);
     if (!WriteIndex(sprites, spriteDir)) {
