@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/map/MapPath.h"
 
 namespace engine {
 class GameObject;
@@ -12,7 +13,7 @@ class LevelButton;
 // are numbered by the cycle it shows.
 class MapSlice : public engine::Component {
 public:
-    static constexpr int totalLevelButtonCount = 71;
+    static constexpr int totalLevelButtonCount = MapPath::kButtonsPerCycle;
     static constexpr int kNoCycle = -10;
 
     int startIndex = 1;
