@@ -56,7 +56,8 @@ void ItemObstacle::Pulse(std::function<void()> done) {
 
 void ItemObstacle::FadeOutRemoval() {
     std::vector<engine::SpriteRenderer*> shown = gameObject->GetComponentsInChildren<engine::SpriteRenderer>(true);
-    engine::Tweens::Float(*picture, 1.f, 0.f, kRemovalTime, [shown](float a) {
+    // Made on the piece's object, so that a piece recycled before the fade ends loses its fade too.
+    engine::Tweens::Float(*gameObject, 1.f, 0.f, kRemovalTime, [shown](float a) {
         for (engine::SpriteRenderer* sprite : shown) sprite->color.a = a;
     }).OnComplete([this] { Recycle(); });
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/frame/ManagerPool.h"
 #include "support/PieceBoard.h"
 
 namespace {
@@ -98,5 +99,24 @@ INSTANTIATE_TEST_SUITE_P(
         ReactionCase{"LockedGemIgnoresABlast", "23*2", "23*0*5", Hit::Blast, ItemGem, 2, 0},
         ReactionCase{"UnlockedGemIsCollectedByMatch", "23*1", "23*0*5", Hit::Match, ItemNormal, 3, 1}),
     [](const auto& kase) { return std::string(kase.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A piece fading out when the level is left is back in its pool at once; the end of its fade must not
+// take it back again from wherever the pool has given it out since.
+TEST_F(PieceBoardTest, APieceFadingAsTheBoardIsHandedBackStaysWithItsNextUser) {
+    Open({"3 4 3", "4 3*0 4"});
+    At(1, 1)->Bomb(true);
+    Controller().RecycleItemAndSlot();
+    ObjectPool<ItemType>& pool = *ManagerPool::Instance()->poolItem;
+    engine::GameObject* reused = pool.GetObject(ItemType::ItemBallNormal);
+    ASSERT_NE(reused, nullptr);
+    reused->SetActive(true);
+    game.StepSeconds(0.5);
+    EXPECT_TRUE(reused->ActiveSelf());
+    EXPECT_EQ(pool.IdleCount(ItemType::ItemBallNormal), 0u);
+}
 
 }  // namespace
