@@ -11,8 +11,13 @@ std::function<LocalTime()>& source() {
     return current;
 }
 
+long long& shift() {
+    static long long seconds = 0;
+    return seconds;
+}
+
 LocalTime systemNow() {
-    std::time_t now = std::time(nullptr);
+    std::time_t now = std::time(nullptr) + static_cast<std::time_t>(shift());
     std::tm local{};
     localtime_r(&now, &local);
     // A leap second (tm_sec 60) would give callers a minute of 61 seconds.
@@ -24,6 +29,11 @@ LocalTime Clock::Now() { return source() ? source()() : systemNow(); }
 
 void Clock::SetSource(std::function<LocalTime()> newSource) { source() = std::move(newSource); }
 
-void Clock::Reset() { source() = nullptr; }
+void Clock::Reset() {
+    source() = nullptr;
+    shift() = 0;
+}
+
+void Clock::Shift(long long seconds) { shift() += seconds; }
 
 }  // namespace engine

@@ -18,7 +18,12 @@ public:
     static LocalTime Now();
     // An empty source means the system clock.
     static void SetSource(std::function<LocalTime()> source);
+    // Clears the source and the shift.
     static void Reset();
+    // Moves the system clock's answers by `seconds` from now on (a development aid: production and
+    // lives that wait for real time can be looked at without waiting). A source set for tests is
+    // not shifted.
+    static void Shift(long long seconds);
 };
 
 }  // namespace engine

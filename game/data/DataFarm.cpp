@@ -55,10 +55,10 @@ void DataFarm::SetAnimalHungry(AnimalType type, int animalIndex, bool isHungry) 
     Prefs::SetInt(HungryKey(type, animalIndex), isHungry ? 0 : 1);
 }
 
-void DataFarm::ResetAnimalTimer(AnimalType type, int animalIndex) {
+void DataFarm::ResetAnimalTimer(AnimalType type, int animalIndex, int secondsAgo) {
     // The year beside the day of the year tells a stamp of last December from a clock set back.
     Prefs::Transaction stamp;
-    ClockStamp::Now().Write(TimerPrefix(type, animalIndex));
+    ClockStamp::Now().AddSeconds(-secondsAgo).Write(TimerPrefix(type, animalIndex));
     Prefs::SetInt(TimerPrefix(type, animalIndex) + "Year", engine::Clock::Now().year);
 }
 

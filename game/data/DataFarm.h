@@ -55,8 +55,8 @@ public:
 
     bool GetAnimalHungry(AnimalType type, int animalIndex) const;
     void SetAnimalHungry(AnimalType type, int animalIndex, bool isHungry);
-    // Starts the animal's clock now.
-    void ResetAnimalTimer(AnimalType type, int animalIndex);
+    // Starts the animal's clock now, or as if it had been started `secondsAgo` earlier.
+    void ResetAnimalTimer(AnimalType type, int animalIndex, int secondsAgo = 0);
     // Seconds of production left, from `producingInterval` just after feeding down to 0 when ready.
     // A clock found behind the animal's stamp (set back, or a year earlier) starts its cycle again
     // from now: the animal is never held longer than one cycle nor ready before one has passed.

@@ -275,6 +275,7 @@ UIMap* UIMap::Create(engine::GameObject* canvas) {
     map->scrollView->onValueChanged.Subscribe(map, [map](float) { map->OnMove(); });
     map->uIStarBonus = UIStarBonus::Create(canvas, {-240.f, 470.f});
     map->uILevelBonus = UILevelBonus::Create(canvas, {240.f, 470.f});
+    // Waits for: the farm's entry icon (UIIconFarm), grey until level 26 opens; it loads the Farm scene.
     map->starTargetPos = map->uIStarBonus->boxIcon;
     return map;
 }

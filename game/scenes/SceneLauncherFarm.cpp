@@ -2,11 +2,22 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/services/Resources.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/economy/UIGold.h"
+#include "game/economy/UISliver.h"
+#include "game/farm/UIFarm.h"
+#include "game/farm/UIFarmController.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/UiBuild.h"
+#include "game/fx/UIButtonAni.h"
 #include "game/scenes/SceneRoots.h"
+#include "game/ui/Language.h"
 #include "game/ui/UISettingButton.h"
 
 void SceneLauncherFarm::OnSceneEnter() {
@@ -26,10 +37,27 @@ namespace {
 void BuildFarmScene() {
     CreateSceneCamera();
     engine::GameObject* root = CreateSceneRoot("FarmScene");
-    root->AddComponent<SceneLauncherFarm>();
+    auto* launcher = root->AddComponent<SceneLauncherFarm>();
     engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
-    // Waits for: the farm screen; until then the scene holds only its settings button.
+    UiBuild::Stretched(canvas, "Background")->AddComponent<engine::Image>()->sprite = "BackgroundFarm";
+    UIFarmController::Create(canvas);
+
+    engine::Resources::Instantiate(UIFarm::kTemplate, canvas);
+    engine::Resources::Instantiate(UIGold::kTemplate, canvas);
+    engine::Resources::Instantiate(UISliver::kTemplate, canvas);
     UISettingButton::Create(canvas, {290.f, 570.f});
+
+    // Back to the map, under the farm's capacity.
+    engine::Button* quit = UiBuild::Button(canvas, "ButtonQuit", "ButtonOrange", {0.f, 0.f}, {180.f, 90.f},
+                                           [launcher] { launcher->ButtonQuitFarm(); });
+    auto* quitRect = quit->gameObject->GetComponent<engine::RectTransform>();
+    quitRect->SetAnchors({0.f, 1.f}, {0.f, 1.f});
+    quitRect->SetAnchoredPosition({110.f, -150.f});
+    quit->gameObject->AddComponent<UIButtonAni>();
+    engine::Text* label =
+        UiBuild::Text(quit->gameObject, "Label", "Map", 40, {0.f, 4.f}, {160.f, 76.f}, UiBuild::kTextLight);
+    label->bold = true;
+    Language::Attach(*label, "Map");
 }
 const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Farm), BuildFarmScene), true);
 }  // namespace

@@ -14,6 +14,7 @@ SpriteTable AllSprites() {
     AddBackgroundSprites(table);
     AddFlagSprites(table);
     AddMapSprites(table);
+    AddFarmSprites(table);
     return table;
 }
 

@@ -34,6 +34,7 @@ void AddUiSprites(SpriteTable& table);
 void AddBackgroundSprites(SpriteTable& table);
 void AddFlagSprites(SpriteTable& table);
 void AddMapSprites(SpriteTable& table);
+void AddFarmSprites(SpriteTable& table);
 
 // Every sprite, in a stable order.
 SpriteTable AllSprites();

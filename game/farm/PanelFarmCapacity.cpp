@@ -1,0 +1,85 @@
+#include "game/farm/PanelFarmCapacity.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/services/Resources.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/data/ManagerData.h"
+#include "game/frame/ManagerAudio.h"
+#include "game/frame/PanelFrame.h"
+#include "game/frame/UiBuild.h"
+#include "game/ui/Language.h"
+
+namespace {
+constexpr const char* kTitle = "Farm Size";
+constexpr const char* kExpand = "Expand";
+constexpr const char* kFree = "Free";
+constexpr glm::vec2 kBodySize{620.f, 620.f};
+
+DataFarm& Farm() { return ManagerData::Instance()->dataFarm; }
+}  // namespace
+
+void PanelFarmCapacity::Init() {
+    PanelBase::Init();
+    Farm().OnCapacityChange.Subscribe(this, [this] {
+        ShowCapacity();
+        ShowPrice();
+    });
+}
+
+void PanelFarmCapacity::OnEnter() {
+    ShowCapacity();
+    ShowPrice();
+}
+
+void PanelFarmCapacity::ShowCapacity() {
+    const int capacity = Farm().GetFarmCapacity();
+    capacityText->text = std::to_string(capacity) + "->" + std::to_string(capacity + 1);
+}
+
+void PanelFarmCapacity::ShowPrice() {
+    const int capacity = Farm().GetFarmCapacity();
+    // "Free" is a label in the player's language; a price is digits in any.
+    freeText->gameObject->SetActive(capacity == 1);
+    priceText->gameObject->SetActive(capacity != 1);
+    priceText->text =
+        capacity < DataFarm::farmCapacityMax ? std::to_string(DataFarm::addCapacityPrice[capacity - 1]) : "????";
+    expandButton->SetActive(capacity < DataFarm::farmCapacityMax);
+}
+
+void PanelFarmCapacity::ButtonExpand() {
+    ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
+    // Waits for: the gold shop, which opens here when the gold is short; until then nothing is taken.
+    Farm().ExpandCapacity(ManagerData::Instance()->dataGold);
+}
+
+namespace {
+void BuildPanelFarmCapacity(engine::GameObject& root) {
+    auto* panel = root.AddComponent<PanelFarmCapacity>();
+    PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
+    Language::Attach(*frame.title, kTitle);
+    UiBuild::Image(frame.slot, "Barn", "IconBarn", {0.f, 150.f}, {150.f, 150.f})->raycastTarget = false;
+    panel->capacityText = UiBuild::Text(frame.slot, "Capacity", "", 64, {0.f, 10.f}, {400.f, 90.f});
+    panel->capacityText->bold = true;
+    UiBuild::Image(frame.slot, "GoldIcon", "IconGold", {-70.f, -80.f}, {56.f, 56.f})->raycastTarget = false;
+    panel->priceText = UiBuild::Text(frame.slot, "Price", "", 44, {30.f, -80.f}, {200.f, 60.f});
+    panel->priceText->bold = true;
+    panel->freeText = UiBuild::Text(frame.slot, "Free", kFree, 44, {30.f, -80.f}, {200.f, 60.f});
+    panel->freeText->bold = true;
+    Language::Attach(*panel->freeText, kFree);
+    engine::Weak<PanelFarmCapacity> owner(panel);
+    engine::Button* expand =
+        UiBuild::Button(frame.slot, "ButtonExpand", "ButtonGreen", {0.f, -200.f}, {300.f, 110.f}, [owner] {
+            if (PanelFarmCapacity* p = owner.Get()) p->ButtonExpand();
+        });
+    engine::Text* label =
+        UiBuild::Text(expand->gameObject, "Label", kExpand, 44, {0.f, 4.f}, {270.f, 90.f}, UiBuild::kTextLight);
+    label->bold = true;
+    Language::Attach(*label, kExpand);
+    panel->expandButton = expand->gameObject;
+}
+const engine::TemplateRegistration panelFarmCapacityTemplate("Prefab/Panel/PanelFarmCapacity", BuildPanelFarmCapacity);
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+#include "game/frame/PanelBase.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+// Enlarges the farm by one place for gold: the first step is free, and ten places is the most.
+class PanelFarmCapacity : public PanelBase {
+public:
+    engine::Text* capacityText = nullptr;
+    engine::Text* priceText = nullptr;
+    engine::Text* freeText = nullptr;
+    engine::GameObject* expandButton = nullptr;
+
+    void Init() override;
+    void OnEnter() override;
+    void ShowCapacity();
+    void ShowPrice();
+    void ButtonExpand();
+};
