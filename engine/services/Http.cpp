@@ -102,6 +102,8 @@ void finish(CURL* easy, CURLcode result) {
 
 void Http::SetBaseUrl(std::string baseUrl) { client.baseUrl = std::move(baseUrl); }
 
+bool Http::HasBaseUrl() { return !client.baseUrl.empty(); }
+
 std::shared_ptr<HttpRequest> Http::Get(const std::string& pathOrUrl) {
     auto request = std::make_shared<HttpRequest>();
     if (client.baseUrl.empty()) return failed(request, "no server address is set");

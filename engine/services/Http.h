@@ -23,6 +23,8 @@ class Http {
 public:
     // Empty (the default) makes every request fail at once.
     static void SetBaseUrl(std::string baseUrl);
+    // False when the game plays offline.
+    static bool HasBaseUrl();
     // A path is joined to the base address; a full address ("scheme://...") is used as it stands.
     static std::shared_ptr<HttpRequest> Get(const std::string& pathOrUrl);
     static void Poll();

@@ -1,4 +1,10 @@
 #pragma once
+#include <memory>
+#include <string_view>
+
+namespace engine {
+struct HttpRequest;
+}
 
 // How often full-screen advertisements and promotions may appear, as the promotion server configures
 // it, and the advertising clock that keeps new players free of them for their first hours. Until the
@@ -18,4 +24,19 @@ public:
     void Init();
     // Whether more than showAdTime whole hours have passed since the first start.
     bool GetADTime() const;
+
+    // Asks the promotion server for the configuration in that language. Without a server the
+    // built-in values apply at once.
+    void StartDownload(std::string_view languageCode);
+    // Takes the answer once it has arrived; called every frame.
+    void Update();
+    // Sets the fields from an answer: six fields split at "*". A field that is missing or not a number
+    // keeps its built-in value, and so does every field of an empty answer.
+    void ApplyAnswer(std::string_view answer);
+
+    // Answers longer than this are not a configuration.
+    static constexpr size_t maxAnswerBytes = 64 * 1024;
+
+private:
+    std::shared_ptr<engine::HttpRequest> request;
 };

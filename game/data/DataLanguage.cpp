@@ -1,5 +1,6 @@
 #include "game/data/DataLanguage.h"
 
+#include <array>
 #include <string>
 
 #include "engine/services/Prefs.h"
@@ -14,4 +15,11 @@ LanguageType DataLanguage::GetLanguage() const {
 void DataLanguage::SetLanguage(LanguageType languageType) {
     Prefs::SetString("Language", std::string(EnumName(languageType)));
     OnLanguageChange.Invoke();
+}
+
+std::string_view DataLanguage::GetLanguageCode() const {
+    // In the order of LanguageType.
+    static constexpr std::array<std::string_view, 20> codes{"en", "es", "pt", "ar", "fr", "ja", "de", "ko", "zh", "hi",
+                                                            "ru", "it", "id", "tr", "nl", "sv", "ro", "pl", "el", "hu"};
+    return codes.at(static_cast<size_t>(GetLanguage()));
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/core/Event.h"
 #include "game/types/LanguageType.h"
 
@@ -10,4 +12,6 @@ public:
     // English until the player chooses, and for any stored text that names no language.
     LanguageType GetLanguage() const;
     void SetLanguage(LanguageType languageType);
+    // The two-letter code the promotion server knows the language by ("en", "nl", ...).
+    std::string_view GetLanguageCode() const;
 };

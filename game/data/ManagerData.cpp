@@ -8,9 +8,9 @@ using engine::Prefs;
 
 void ManagerData::OnInitialized() {
     ManagerScene::Instance()->OnLoadSceneEnd.Subscribe(this, [this] { ClearChangeEvents(); });
-    // Waits for: the ad configuration download, which the platform layer starts with the ad clock.
     dataADOnline.Init();
     DataInitialized();
+    dataADOnline.StartDownload(dataLanguage.GetLanguageCode());
 }
 
 void ManagerData::DataInitialized() {
@@ -32,6 +32,7 @@ void ManagerData::DataInitialized() {
 void ManagerData::SetDevelopmentKeys(bool enabled) { developmentKeys = enabled; }
 
 void ManagerData::Update() {
+    dataADOnline.Update();
     if (!developmentKeys || !engine::Input::GetKeyDown(engine::KeyCode::D)) return;
     Prefs::DeleteAll();
     dataADOnline.Init();

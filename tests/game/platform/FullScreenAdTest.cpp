@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/services/Host.h"
+#include "engine/services/Http.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
 #include "game/data/ManagerData.h"
@@ -73,11 +74,15 @@ TEST_F(FullScreenAdTest, TheClockStartsOnceAndSurvivesRestarts) {
 }
 
 TEST_F(FullScreenAdTest, NothingIsShownBeforeTheConfigurationArrives) {
+    // A server is named, and no frame runs, so its answer stays on the way.
+    engine::Http::SetBaseUrl("http://127.0.0.1:9");
     ManagerData::Instance()->dataLevel.SetLevelUnlock(8, true);
     game.Clock().AdvanceSeconds(48 * 3600);
     for (int i = 0; i < 10; ++i) SystemPorting::OpenFullScreenAd();
     EXPECT_EQ(AdsRequested(), 0);
     EXPECT_EQ(Online().showFullAdCount, 0);
+    engine::Http::Shutdown();
+    engine::Http::SetBaseUrl("");
 }
 
 TEST_F(FullScreenAdTest, EveryThirdLevelEndOnceTheLevelIsOpenAndTheFirstHoursHavePassed) {
