@@ -176,8 +176,9 @@ engine::Task AnimalBase::CollectGoldAni(int sliver) {
     amount->raycastTarget = false;
     engine::Tweens::MoveLocalY(*effect, 160.f, 1.f);
     engine::UITweens::Fade(*group, 0.f, 0.5f).SetDelay(0.5f);
+    // Gone on time even when a meal cuts this sequence short.
+    engine::GameObject::Destroy(effect, 1.f);
     co_await engine::Wait(1.0);
-    engine::GameObject::Destroy(effect);
     ShowAnimalAni();
 }
 

@@ -37,7 +37,10 @@ void PanelFarmCapacity::OnEnter() {
 
 void PanelFarmCapacity::ShowCapacity() {
     const int capacity = Farm().GetFarmCapacity();
-    capacityText->text = std::to_string(capacity) + "->" + std::to_string(capacity + 1);
+    // A full-grown farm has no next size to promise.
+    capacityText->text = capacity < DataFarm::farmCapacityMax
+                             ? std::to_string(capacity) + "->" + std::to_string(capacity + 1)
+                             : std::to_string(capacity);
 }
 
 void PanelFarmCapacity::ShowPrice() {

@@ -26,6 +26,13 @@ protected:
 
 TEST_P(IdleWritesTest, ASceneLeftAloneWritesNothing) {
     ManagerData::Instance()->dataLife.ChangeLifeValue(GetParam().lives - 5);
+    // The farm's animals are there, one in each state.
+    DataFarm& farm = ManagerData::Instance()->dataFarm;
+    farm.ChangeAnimalCount(AnimalType::Animal01Chicken, 3);
+    farm.SetAnimalHungry(AnimalType::Animal01Chicken, 2, false);
+    farm.ResetAnimalTimer(AnimalType::Animal01Chicken, 2);
+    farm.SetAnimalHungry(AnimalType::Animal01Chicken, 3, false);
+    farm.ResetAnimalTimer(AnimalType::Animal01Chicken, 3, DataFarm::producingInterval);
     if (GetParam().scene == SceneName::Game) OpenGoalLevel(game, "1*1*5");
     else game.OpenScene(GetParam().scene);
     game.StepSeconds(3.0);
@@ -41,7 +48,7 @@ TEST_P(IdleWritesTest, ASceneLeftAloneWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, IdleWritesTest,
                          testing::Values(Idle{"Title", SceneName::Main, 5}, Idle{"LevelList", SceneName::Level, 5},
-                                         Idle{"Level", SceneName::Game, 5}),
+                                         Idle{"Level", SceneName::Game, 5}, Idle{"Farm", SceneName::Farm, 5}),
                          [](const testing::TestParamInfo<Idle>& param) { return param.param.name; });
 
 }  // namespace
