@@ -54,7 +54,7 @@ glm::vec3 AnimalBase::DrawSpot(float lowFraction, float highFraction) const {
     const float least = std::min(kLeastStep, std::min(half.x, half.y));
     std::vector<glm::vec2> others;
     for (const AnimalBase* other : gameObject->Parent()->GetComponentsInChildren<AnimalBase>(false))
-        if (other != this) others.push_back(other->gameObject->transform.localPosition);
+        if (other != this) others.push_back(other->spot_);
     // Of a few spots far enough from here, the one with the most room from the rest of the herd.
     glm::vec2 best = here;
     float bestRoom = -1.f;
@@ -77,6 +77,7 @@ void AnimalBase::InitAnimal(AnimalType type, int index) {
     animalType = type;
     animalIndex = index;
     gameObject->transform.localPosition = DrawSpot(0.f, 1.f);
+    spot_ = gameObject->transform.localPosition;
     ShowAnimalAni();
 }
 
@@ -120,6 +121,7 @@ float AnimalBase::CollectAni() {
 float AnimalBase::ProducingAni() {
     animalSG->SetAnimation(0, ClipsOf(animalType).walk, true);
     const glm::vec3 target = DrawSpot(0.f, 0.8f);
+    spot_ = target;
     const glm::vec3 here = gameObject->transform.localPosition;
     const float duration = std::max(glm::distance(target, here) / kWalkSpeed, 0.1f);
     engine::TweenManager::KillTweensOf(*gameObject);

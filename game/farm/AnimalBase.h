@@ -67,6 +67,10 @@ private:
     engine::Task StateSequence();
     engine::Task FeedSequence(float eatTime);
     engine::Task CollectGoldAni(int sliver);
-    // A point of the meadow clear of where the animal stands, within `low` .. `high` of its area.
+    // A point of the meadow a step away from where the animal stands, with the most room from where
+    // the others stand or are heading, within `low` .. `high` of the area's height.
     glm::vec3 DrawSpot(float lowFraction, float highFraction) const;
+
+    // Where the animal stands, or where it is walking to.
+    glm::vec2 spot_{0.f};
 };
