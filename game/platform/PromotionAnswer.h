@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Waits for: the loader of the four promotion lists and their places, which read the answers and
+// keep the pictures through this and PromotionCache.
+
+// One promoted game of a promotion list: its picture's address and the store address it opens.
+struct PromotionEntry {
+    std::string image;
+    std::string target;
+    // The game's identifier in the target; it names the cached picture.
+    std::string id;
+    // A big entry of the more-games list (its picture address ends in "b.jpg").
+    bool big = false;
+};
+
+// The entries of a list answer: pieces split at "*", a piece holding "http:" is a picture address,
+// one holding "market:" a store address, and the i-th picture goes with the i-th store address.
+// Only a store address "market://details?id=" + a checked identifier is kept, so no other scheme or
+// hidden address is ever handed to the platform; a rejected one drops its pair, the others keep theirs.
+std::vector<PromotionEntry> ParsePromotionAnswer(std::string_view answer);
+
+// Whether text may name a cached picture: letters, digits, ".", "_", "-", at most maxIdLength
+// characters, and not "." or "..".
+bool IsPromotionId(std::string_view text);
+
+inline constexpr size_t maxIdLength = 128;
+inline constexpr size_t maxImageAddressLength = 1024;
