@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/ManagerData.h"
+#include "game/economy/CurrencyDisplay.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
@@ -55,8 +56,9 @@ void PanelFarmCapacity::ShowPrice() {
 
 void PanelFarmCapacity::ButtonExpand() {
     ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
-    // Waits for: the gold shop, which opens here when the gold is short; until then nothing is taken.
-    Farm().ExpandCapacity(ManagerData::Instance()->dataGold);
+    // Waits for: the gold shop, which opens here when the gold is short; until then nothing happens.
+    if (Farm().ExpandCapacity(ManagerData::Instance()->dataGold) == DataFarm::Outcome::MoneyShort)
+        CurrencyDisplay::OpenShop(PanelType::PanelGoldShop);
 }
 
 namespace {
