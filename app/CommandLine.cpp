@@ -36,6 +36,7 @@ std::string CommandLine::Usage() {
            "  --language NAME       store that interface language first (English, Arabic, Hindi, ...)\n"
            "  --screenshot FILE     with --headless: write the last frame to a PNG\n"
            "  --draw                with --headless: draw every frame offscreen as the window would\n"
+           "  --realtime            with --headless: hold each frame to 1/60 s of the wall clock\n"
            "  --help                this text\n";
 }
 
@@ -66,6 +67,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         if (arg == "--help" || arg == "-h") line.help = true;
         else if (arg == "--headless") line.headless = true;
         else if (arg == "--draw") line.draw = true;
+        else if (arg == "--realtime") line.realtime = true;
         else if (arg == "--dev") line.dev = true;
         else if (arg == "--fullscreen") line.fullscreen = true;
         else if (arg == "--level") ok = number(line.level);
@@ -94,6 +96,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (line.draw && !line.headless) {
         error = "--draw needs --headless (a window draws every frame anyway)";
+        return std::nullopt;
+    }
+    if (line.realtime && !line.headless) {
+        error = "--realtime needs --headless (a window keeps to the wall clock anyway)";
         return std::nullopt;
     }
     if (!line.consoleFile.empty() && !line.dev) {

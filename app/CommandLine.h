@@ -8,6 +8,7 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     bool draw = false;
+    bool realtime = false;
     bool dev = false;
     bool fullscreen = false;
     std::optional<int> level;

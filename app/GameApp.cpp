@@ -2,11 +2,14 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
+#include "app/FramePacer.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Backend.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/services/HostConsole.h"
 #include "engine/services/Http.h"
@@ -88,6 +91,8 @@ int RunGame(const CommandLine& line) {
     if (line.dev) engine::HostConsole::Create()->Queue(consoleCommands);
     engine::World& world = engine::World::Get();
     int exitCode = 0;
+    std::optional<FramePacer> pacer;
+    if (line.realtime) pacer.emplace(std::chrono::duration<double>(engine::Time::fixedStep));
     for (int frame = 0; backend->PollEvents() && !engine::Application::IsQuitRequested(); ++frame) {
         if (line.frames && frame >= *line.frames) break;
         // The scene's launcher starts in the first frame; the panel opens over the started scene.
@@ -103,6 +108,7 @@ int RunGame(const CommandLine& line) {
         }
         world.Frame(backend->DeltaTime());
         backend->Present();
+        if (pacer) pacer->EndFrame();
     }
     if (exitCode == 0 && !line.screenshot.empty() && !backend->SaveScreenshot(line.screenshot)) exitCode = 1;
 

@@ -16,4 +16,11 @@ TEST(CommandLineTest, PromotionServerTakesEitherNameAndDefaultsToTheBuilds) {
     EXPECT_EQ(error, "--promotion-server needs a value");
 }
 
+TEST(CommandLineTest, RealtimeIsForHeadlessRuns) {
+    std::string error;
+    EXPECT_TRUE(CommandLine::Parse({"--headless", "--realtime"}, error)->realtime);
+    EXPECT_FALSE(CommandLine::Parse({"--realtime"}, error));
+    EXPECT_EQ(error, "--realtime needs --headless (a window keeps to the wall clock anyway)");
+}
+
 }  // namespace
