@@ -4,11 +4,34 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Backend.h"
 #include "engine/core/Input.h"
 
 namespace {
+
+// Where no display answers, SDL would open its display-less driver on its own: a window no one sees.
+TEST(WindowBackendNoDisplayTest, OpensNoWindowUnlessADisplayLessDriverIsAskedFor) {
+    struct SavedEnvironment {
+        std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+        SavedEnvironment() {
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+                const char* value = std::getenv(name);
+                saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+                unsetenv(name);
+            }
+        }
+        ~SavedEnvironment() {
+            for (const auto& [name, value] : saved)
+                if (value) setenv(name, value->c_str(), 1);
+        }
+    } environment;
+    EXPECT_EQ(engine::CreateWindowBackend(540, 960, false), nullptr);
+}
 
 // The window backend on SDL's display-less driver, fed events as the system would.
 class WindowBackendTest : public ::testing::Test {
