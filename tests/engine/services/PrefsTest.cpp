@@ -310,6 +310,39 @@ TEST_F(PrefsTest, AStoreThatCannotBeOpenedForLackOfPermissionIsLeftAsItIs) {
     EXPECT_EQ(Prefs::GetInt("GoldValue"), 321);
 }
 
+TEST_F(PrefsTest, AStoreThatOpensOnlyForReadingReadsAndTellsItsFailedWritesOnce) {
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    Prefs::SetInt("GoldValue", 321);
+    Prefs::Close();
+    for (fs::path folder = dataDir; folder != root.parent_path(); folder = folder.parent_path())
+        fs::permissions(folder, fs::perms::all);
+    if (geteuid() == 0) {
+        // Everything is the plain user's but the store, which its owner may only read.
+        for (const auto& entry : fs::directory_iterator(dataDir))
+            ASSERT_EQ(chown(entry.path().c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chown(dataDir.c_str(), 65534, 65534), 0);
+    }
+    fs::permissions(storeFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+        int told = 0;
+        Prefs::SetWriteFailureHandler([&told] { ++told; });
+        if (!Prefs::Open(dataDir)) _exit(4);
+        if (Prefs::GetInt("GoldValue") != 321) _exit(5);
+        for (int i = 0; i < 10; ++i) Prefs::SetInt("GoldValue", i);
+        _exit(Prefs::WriteFailed() && told == 1 && Prefs::GetInt("GoldValue") == 321 ? 0 : 6);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(movedAside().empty());
+}
+
 TEST_F(PrefsTest, ASecondGameOnTheDataFolderIsRefusedInOneLineUntilTheFirstEnds) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
