@@ -14,6 +14,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/services/Host.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -239,6 +240,7 @@ private:
 std::unique_ptr<Backend> CreateWindowBackend(int width, int height, bool fullscreen) {
     auto backend = std::make_unique<WindowBackend>();
     if (!backend->Open(width, height, fullscreen)) return nullptr;
+    Host::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     return backend;
 }
 

@@ -1,5 +1,8 @@
 #include "engine/services/Host.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -10,6 +13,37 @@ namespace {
 std::vector<int>& Sent() {
     static std::vector<int> sent;
     return sent;
+}
+
+Host::UrlOpener& Opener() {
+    static Host::UrlOpener opener;
+    return opener;
+}
+
+bool StartsWithLower(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+// The address goes to the system's opener whole: no spaces, controls or bytes beyond ASCII that a
+// shell or a handler could read differently.
+bool IsWebAddress(std::string_view url) {
+    if (url.size() > Host::maxUrlLength) return false;
+    if (!StartsWithLower(url, "http://") && !StartsWithLower(url, "https://")) return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= ' ' || static_cast<unsigned char>(c) >= 0x7f) return false;
+    return url.size() > (StartsWithLower(url, "https://") ? 8u : 7u);
+}
+
+// Only the scheme is named: the rest of an address handed by a server is not worth a long line.
+std::string Scheme(std::string_view url) {
+    const size_t colon = url.find(':');
+    std::string scheme(url.substr(0, std::min<size_t>(colon == std::string_view::npos ? 0 : colon, 32)));
+    for (char& c : scheme)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') c = '?';
+    return scheme.empty() ? "unknown" : scheme;
 }
 }  // namespace
 
@@ -35,5 +69,19 @@ void Host::Deliver(std::string objectName, std::string method, std::string argum
         Log::Error("host callback " + method + ": '" + objectName + "' has no such callback");
     });
 }
+
+void Host::OpenUrl(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Log::Error("not opening an address of scheme '" + Scheme(url) + "': only http and https open here");
+        return;
+    }
+    if (!Opener()) {
+        Log::Info("would open " + url);
+        return;
+    }
+    if (!Opener()(url)) Log::Error("the system could not open " + url);
+}
+
+void Host::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
 
 }  // namespace engine

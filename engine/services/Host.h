@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,16 @@ public:
     // Queues the callback for the start of the next frame, as a real shell's callbacks arrive
     // between frames. An object or callback that does not exist is a log line and nothing else.
     static void Deliver(std::string objectName, std::string method, std::string argument);
+
+    // Opens a web address in the system's browser. Only plain http and https addresses are opened;
+    // any other (a store's "market:" address on the desktop) is a log line and nothing else.
+    static void OpenUrl(const std::string& url);
+    // How an address is opened: the window backend sets the system's way; without one an address
+    // that would be opened is only logged. The opener answers whether it opened it.
+    using UrlOpener = std::function<bool(const std::string&)>;
+    static void SetUrlOpener(UrlOpener opener);
+
+    static constexpr size_t maxUrlLength = 2048;
 };
 
 }  // namespace engine

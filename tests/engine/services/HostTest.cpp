@@ -148,3 +148,53 @@ TEST_F(HostTest, TheOnScreenConsoleRunsTheTypedLineOnReturn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostOpenUrlTest, OnlyPlainWebAddressesReachTheSystemAndOthersAreOneLine) {
+    struct Case {
+        std::string url;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:8765/game", true},
+        {"https://example.org/a?b=c", true},
+        {"HTTPS://EXAMPLE.ORG/", true},
+        {"market://details?id=org.meadowpop.tidegarden", false},
+        {"intent://details?id=a#Intent;scheme=market;end", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"http://x/ --flag", false},
+        {"http://x/\nsecond", false},
+        {"http://x/\xff", false},
+        {"https://", false},
+        {"", false},
+        {"http://x/" + std::string(Host::maxUrlLength, 'a'), false},
+    };
+    std::vector<std::string> opened;
+    Host::SetUrlOpener([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    for (const Case& c : cases) {
+        opened.clear();
+        LogCapture log;
+        Host::OpenUrl(c.url);
+        EXPECT_EQ(opened.size(), c.opened ? 1u : 0u) << c.url;
+        EXPECT_EQ(log.Lines().size(), c.opened ? 0u : 1u) << c.url << "\n" << log.Text();
+        if (!c.opened && !log.Lines().empty()) {
+            EXPECT_LT(log.Lines()[0].size(), 200u) << c.url;
+        }
+    }
+    Host::SetUrlOpener(nullptr);
+}
+
+TEST(HostOpenUrlTest, AnAddressTheSystemCannotOpenIsALogLine) {
+    Host::SetUrlOpener([](const std::string&) { return false; });
+    LogCapture log;
+    Host::OpenUrl("https://example.org/");
+    EXPECT_TRUE(log.Contains("could not open"));
+    Host::SetUrlOpener(nullptr);
+}
+
+}  // namespace
