@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
@@ -20,14 +21,8 @@ struct Layout {
 
 class GameFoldersTest : public ::testing::TestWithParam<Layout> {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "meadowpop-folders-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    fs::path root_;
+    const ScratchDir scratch_{"meadowpop-folders"};
+    const fs::path& root_ = scratch_.Path();
 };
 
 TEST_P(GameFoldersTest, BesideTheBinaryElseInTheInstalledShareFolder) {

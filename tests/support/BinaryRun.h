@@ -17,8 +17,14 @@ struct BinaryRun {
 
     // Runs `meadowpop <arguments>`; standard error goes through a file under `scratchDir`.
     static BinaryRun Of(const std::string& arguments, const std::string& scratchDir) {
+        return OfProgram(MEADOWPOP_BINARY, arguments, scratchDir);
+    }
+
+    // The same for another program, such as an installed copy of the game.
+    static BinaryRun OfProgram(const std::string& program, const std::string& arguments,
+                               const std::string& scratchDir) {
         const std::string errFile = scratchDir + "/stderr.txt";
-        const std::string command = std::string(MEADOWPOP_BINARY) + " " + arguments + " 2>" + errFile;
+        const std::string command = program + " " + arguments + " 2>" + errFile;
         BinaryRun run;
         FILE* pipe = popen(command.c_str(), "r");
         std::string out;
