@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
@@ -47,6 +48,8 @@ public:
     bool isGameOver = false;
     bool isCompleted = false;
     int useToolIndex = 0;
+    // The tool chosen and not yet acting: its mask fades in, then it waits for its target.
+    int toolPending = 0;
     engine::Weak<engine::GameObject> useToolMask;
     engine::Weak<UITipText> uITipText;
     float tipTimer = 0.f;
@@ -106,6 +109,21 @@ public:
     void OnOutOfMove();
     engine::Task StepBonus();
     void StepBonusAni();
+
+    // in-level tools
+    // A tool is taken only by an idle board of an undecided level with no other tool chosen.
+    bool CanUseTool() const;
+    // Darkens the board and waits for the tool's target (tool 4 shuffles at once); false when refused.
+    bool UseTool(int toolIndex);
+    // Leaves the aiming of the tool waiting for its target; nothing is spent.
+    void CancelTool();
+    void UseToolMonitor();
+    // Strikes with the aimed tool; a gap or empty cell is no target and the tool keeps waiting.
+    bool AimTool(ItemBase* item);
+    engine::Task UseTool1Effect(int x, int y);
+    // Strikes `cells` in order, spread over the sweep's time; a piece already struck costs no time.
+    engine::Task SweepTool(std::vector<glm::ivec2> cells);
+    engine::Task UseTool4Effect();
 
     // refill and falling
     float FillMatchMap();

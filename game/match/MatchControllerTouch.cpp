@@ -60,8 +60,8 @@ void MatchController::Update() {
         for (ItemBase* item : tipList) StopMoveTip(item);
         tipList.clear();
     }
-    // Waits for: the in-level tools; while one is aimed, the tools bar takes the touches (UseToolMonitor).
     if (useToolIndex == 0) MatchMonitor();
+    else UseToolMonitor();
 }
 
 void MatchController::MatchMonitor() {

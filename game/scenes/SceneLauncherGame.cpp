@@ -1,5 +1,7 @@
 #include "game/scenes/SceneLauncherGame.h"
 
+#include <array>
+#include <string>
 #include <utility>
 
 #include "engine/anim/AnimationClip.h"
@@ -9,10 +11,12 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "game/boosters/UITool.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
@@ -158,6 +162,38 @@ void BuildStarSlider(engine::GameObject* bar) {
     }
 }
 
+// The four tool buttons in a row under the board, each with its stock badge or its buy badge.
+void BuildTools(engine::GameObject& canvas) {
+    constexpr float kBarY = -560.f;
+    constexpr float kSpacing = 150.f;
+    constexpr glm::vec2 kButtonSize{128.f, 128.f};
+    constexpr glm::vec2 kBadgeSize{56.f, 56.f};
+    constexpr glm::vec2 kBadgePlace{46.f, 46.f};
+    static constexpr std::array<const char*, UITool::kToolCount> kIcons{"ToolHammer", "ToolRow", "ToolColumn",
+                                                                        "ToolShuffle"};
+    engine::GameObject* bar = UiBuild::Element(&canvas, "UITool", {0.f, kBarY}, {620.f, 150.f});
+    auto* tools = bar->AddComponent<UITool>();
+    for (int i = 0; i < UITool::kToolCount; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        const float x = (static_cast<float>(i) - 1.5f) * kSpacing;
+        engine::Button* button = UiBuild::Button(bar, "Tool" + std::to_string(i + 1), "ToolSlot", {x, 0.f}, kButtonSize,
+                                                 [tools, i] { tools->UseTool(i + 1); });
+        engine::GameObject* face = button->gameObject;
+        tools->toolSlot[slot] = face->GetComponent<engine::Image>();
+        tools->toolImage[slot] = UiBuild::Image(face, "Icon", kIcons[slot], {0.f, 0.f}, {96.f, 96.f});
+        tools->toolImage[slot]->raycastTarget = false;
+        engine::Image* count = UiBuild::Image(face, "CountSlot", "ToolCountBadge", kBadgePlace, kBadgeSize);
+        count->raycastTarget = false;
+        tools->toolCountSlot[slot] = count->gameObject;
+        tools->toolCountText[slot] =
+            UiBuild::Text(count->gameObject, "Count", "0", 30, {0.f, 0.f}, kBadgeSize, UiBuild::kTextLight);
+        tools->toolCountText[slot]->bold = true;
+        engine::Image* add = UiBuild::Image(face, "CountAdd", "ToolBuyBadge", kBadgePlace, kBadgeSize);
+        add->raycastTarget = false;
+        tools->toolCountAdd[slot] = add->gameObject;
+    }
+}
+
 // The goals announced at the start: a card over the board, above the pieces.
 void BuildGoalsAnnouncement(engine::GameObject& root) {
     engine::GameObject* canvas = UiBuild::Canvas("TipCanvas", ToInt(SortingLayer::Effect), -1, &root)->gameObject;
@@ -184,6 +220,7 @@ void BuildHud(engine::GameObject& root, engine::GameObject& canvas) {
     BuildGoals(bar);
     BuildScore(bar);
     BuildStarSlider(bar);
+    BuildTools(canvas);
     UISettingButton::Create(&canvas, kSettingPosition);
     // The tutorial's text box places itself where each step asks.
     engine::Resources::Instantiate("Prefab/UI/UITipText", &canvas);

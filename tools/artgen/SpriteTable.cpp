@@ -15,6 +15,7 @@ SpriteTable AllSprites() {
     AddFlagSprites(table);
     AddMapSprites(table);
     AddFarmSprites(table);
+    AddToolSprites(table);
     return table;
 }
 

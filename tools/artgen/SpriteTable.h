@@ -32,6 +32,7 @@ void AddGoalSprites(SpriteTable& table);
 void AddEffectSprites(SpriteTable& table);
 void AddUiSprites(SpriteTable& table);
 void AddBackgroundSprites(SpriteTable& table);
+void AddToolSprites(SpriteTable& table);
 void AddFlagSprites(SpriteTable& table);
 void AddMapSprites(SpriteTable& table);
 void AddFarmSprites(SpriteTable& table);

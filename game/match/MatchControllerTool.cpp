@@ -1,0 +1,189 @@
+// The in-level tools: the darkening mask, aiming, and what each tool does to the board.
+#include <algorithm>
+
+#include "engine/anim/Tweens.h"
+#include "engine/core/BoxCollider.h"
+#include "engine/core/Input.h"
+#include "engine/core/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/board/ItemBase.h"
+#include "game/board/PooledEffect.h"
+#include "game/data/ManagerData.h"
+#include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerPanel.h"
+#include "game/frame/ManagerPool.h"
+#include "game/match/MatchController.h"
+#include "game/match/MatchTip.h"
+#include "game/match/UITipText.h"
+#include "game/types/EffectType.h"
+
+namespace {
+constexpr int kShuffleTool = 4;
+constexpr float kToolMaskAlpha = 0.75f;
+constexpr float kToolMaskFade = 0.25f;
+constexpr float kToolEffectLife = 1.f;
+constexpr float kStrikeStarDelay = 0.2f;
+constexpr float kStrikeDelay = 0.5f;
+constexpr float kSweepTime = 0.6f;
+constexpr float kSweepFade = 0.2f;
+constexpr float kShuffleShown = 0.5f;
+// Past the end of the level's tutorial: a tool ends the tutorial for good.
+constexpr int kTutorialEnded = 100;
+
+void FadeMask(engine::GameObject& mask, float to) {
+    auto* sprite = mask.GetComponent<engine::SpriteRenderer>();
+    engine::Tweens::Kill(*sprite);
+    engine::Tween& fade =
+        engine::Tweens::Float(*sprite, sprite->color.a, to, kToolMaskFade, [sprite](float a) { sprite->color.a = a; });
+    if (to <= 0.f) fade.OnComplete([&mask] { mask.SetActive(false); });
+}
+
+// The sweep's stripe runs from `from` to `to` and fades as it arrives.
+void ShowSweep(EffectType kind, glm::vec3 from, glm::vec3 to) {
+    engine::GameObject* stripe = ShowPooledEffect(kind, from, kToolEffectLife);
+    if (!stripe) return;
+    engine::Tweens::Move(*stripe, to, kSweepTime);
+    if (auto* sprite = stripe->GetComponent<engine::SpriteRenderer>()) {
+        sprite->color = glm::vec4(1.f);
+        engine::Tweens::Float(*sprite, 1.f, 0.f, kSweepFade, [sprite](float a) {
+            sprite->color.a = a;
+        }).SetDelay(kSweepTime);
+    }
+}
+}  // namespace
+
+bool MatchController::CanUseTool() const {
+    return matchMap && isTouchEffective && useToolIndex == 0 && toolPending == 0 && !isGameOver && !isCompleted &&
+           !HaveEmptySlot();
+}
+
+bool MatchController::UseTool(int toolIndex) {
+    if (!CanUseTool()) return false;
+    // A board that cannot be shuffled would be lost by the shuffle, not helped.
+    if (toolIndex == kShuffleTool && !CanResetMap()) return false;
+    HideTip();
+    if (matchTip) matchTip->tipIndex = kTutorialEnded;
+    for (ItemBase* item : itemList) item->ShowTip(true);
+    isTouchEffective = false;
+    toolPending = toolIndex;
+    if (!useToolMask) {
+        if (engine::GameObject* mask = ManagerPool::Instance()->poolEffect->GetObject(EffectType::TipMask)) {
+            mask->SetParent(gameObject);
+            useToolMask = mask;
+        }
+    }
+    if (engine::GameObject* mask = useToolMask.Get()) {
+        mask->GetComponent<engine::SpriteRenderer>()->color = {0.f, 0.f, 0.f, 0.f};
+        mask->transform.SetPosition(glm::vec3(0.f));
+        mask->SetActive(true);
+        FadeMask(*mask, kToolMaskAlpha);
+    }
+    Invoke(
+        [this, toolIndex] {
+            if (toolPending != toolIndex) return;
+            if (toolIndex == kShuffleTool) {
+                StartCoroutine(UseTool4Effect());
+                return;
+            }
+            useToolIndex = toolIndex;
+            // A panel opened during the fade keeps the board closed until it goes.
+            isTouchEffective = ManagerPanel::Instance()->OpenCount() == 0;
+        },
+        kToolMaskFade);
+    return true;
+}
+
+void MatchController::CancelTool() {
+    if (useToolIndex == 0) return;
+    useToolIndex = 0;
+    toolPending = 0;
+    if (engine::GameObject* mask = useToolMask.Get()) FadeMask(*mask, 0.f);
+    for (ItemBase* item : itemList) item->ShowTip(false);
+}
+
+void MatchController::UseToolMonitor() {
+    if (engine::Input::GetMouseButtonDown()) isTouching = true;
+    if (engine::Input::GetMouseButtonUp()) {
+        isTouching = false;
+        return;
+    }
+    if (!isTouching || !isTouchEffective) return;
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    engine::BoxCollider* hit = engine::Physics::Raycast(camera->ScreenToWorldPoint(engine::Input::MousePosition()));
+    if (ItemBase* item = hit ? hit->GetComponent<ItemBase>() : nullptr) AimTool(item);
+}
+
+bool MatchController::AimTool(ItemBase* item) {
+    const int tool = useToolIndex;
+    if (tool == 0 || !isTouchEffective || !item || item->ItemType == ItemType::ItemNull) return false;
+    const int x = item->X;
+    const int y = item->Y;
+    ManagerData::Instance()->dataTool.ChangeToolValue(tool, -1);
+    if (UITipText* text = uITipText.Get()) text->HideText();
+    useToolIndex = 0;
+    toolPending = 0;
+    isTouchEffective = false;
+    if (engine::GameObject* mask = useToolMask.Get()) FadeMask(*mask, 0.f);
+    for (ItemBase* piece : itemList) piece->ShowTip(false);
+
+    std::vector<glm::ivec2> cells;
+    if (tool == 1) {
+        StartCoroutine(UseTool1Effect(x, y));
+        return true;
+    }
+    ManagerAudio::Instance()->PlaySound(SoundName::BombCross);
+    const glm::vec3 shift = tool == 2 ? glm::vec3(1.f, 0.f, 0.f) : glm::vec3(0.f, -1.f, 0.f);
+    if (tool == 2) {
+        for (int column = itemList.Columns() - 1; column >= 0; --column) cells.push_back({x, column});
+    } else {
+        for (int row = itemList.Rows() - 1; row >= 0; --row) cells.push_back({row, y});
+    }
+    const glm::ivec2 first = cells.front();
+    const glm::ivec2 last = cells.back();
+    ShowSweep(tool == 2 ? EffectType::Tool2Effect : EffectType::Tool3Effect,
+              itemList(first.x, first.y)->transform().GetPosition() + shift,
+              itemList(last.x, last.y)->transform().GetPosition() - shift);
+    StartCoroutine(SweepTool(std::move(cells)));
+    return true;
+}
+
+engine::Task MatchController::UseTool1Effect(int x, int y) {
+    const glm::vec3 at = itemList(x, y)->transform().GetPosition();
+    engine::GameObject* hammer = ShowPooledEffect(EffectType::Tool1Effect, at, kToolEffectLife);
+    co_await engine::Wait(kStrikeStarDelay);
+    ShowPooledEffect(EffectType::Tool1StarEffect, at, kToolEffectLife);
+    co_await engine::Wait(kStrikeDelay);
+    if (auto* sprite = hammer ? hammer->GetComponentInChildren<engine::SpriteRenderer>() : nullptr)
+        engine::Tweens::Float(*sprite, sprite->color.a, 0.f, kSweepFade, [sprite](float a) { sprite->color.a = a; });
+    ItemBase* item = itemList(x, y);
+    AddInBombList(item);
+    item->Bomb(true);
+    co_await OnMatchEnd(0.f);
+}
+
+engine::Task MatchController::SweepTool(std::vector<glm::ivec2> cells) {
+    const float interval = kSweepTime / static_cast<float>(cells.size());
+    for (const glm::ivec2 cell : cells) {
+        ItemBase* item = itemList(cell.x, cell.y);
+        if (std::find(bombList.begin(), bombList.end(), item) != bombList.end()) continue;
+        AddInBombList(item);
+        item->Bomb(true);
+        co_await engine::Wait(interval);
+    }
+    co_await OnMatchEnd(0.f);
+}
+
+engine::Task MatchController::UseTool4Effect() {
+    ManagerData::Instance()->dataTool.ChangeToolValue(kShuffleTool, -1);
+    ResetMap();
+    co_await engine::Wait(kShuffleShown);
+    useToolIndex = 0;
+    toolPending = 0;
+    isTouchEffective = false;
+    if (engine::GameObject* mask = useToolMask.Get()) FadeMask(*mask, 0.f);
+    co_await engine::Wait(kToolMaskFade);
+    for (ItemBase* item : itemList) item->ShowTip(false);
+    OnFillMapEnd();
+}
