@@ -20,6 +20,7 @@
 #include "game/frame/ManagerPanel.h"
 #include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
+#include "game/platform/DesktopStore.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/types/SceneName.h"
 #include "game/ui/UISaveFailure.h"
@@ -73,6 +74,7 @@ int RunGame(const CommandLine& line) {
     engine::Http::SetBaseUrl(line.promotionServer);
     MatchLevelMap::SetEditorDir(line.editorDir);
     ManagerData::SetDevelopmentKeys(line.dev);
+    DesktopStore::SetApproving(line.dev);
     SceneLauncherGame::sceneLevelIndex = line.level.value_or(0);
     UIMap::mapLevel = line.mapLevel.value_or(0);
     if (language) ManagerData::Instance()->dataLanguage.SetLanguage(*language);

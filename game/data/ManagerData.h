@@ -8,6 +8,7 @@
 #include "game/data/DataLevel.h"
 #include "game/data/DataLife.h"
 #include "game/data/DataMagicWandGift.h"
+#include "game/data/DataPurchase.h"
 #include "game/data/DataTool.h"
 #include "game/frame/ManagerBase.h"
 
@@ -25,6 +26,7 @@ public:
     DataBonus dataBonus;
     DataADOnline dataADOnline;
     DataMagicWandGift dataMagicWindGift;
+    DataPurchase dataPurchase;
 
     // The first-start set-up of an empty store; does nothing once it has run.
     void DataInitialized();

@@ -1,7 +1,6 @@
 #include "game/economy/CurrencyDisplay.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/services/Resources.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -53,7 +52,6 @@ CurrencyDisplay CurrencyDisplay::Build(engine::GameObject& root, const std::stri
 }
 
 void CurrencyDisplay::OpenShop(PanelType shop) {
-    if (!engine::Resources::HasTemplate(ManagerPanel::Instance()->panelPath + std::string(EnumName(shop)))) return;
     ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
     ManagerPanel::Instance()->EnterPanel(shop);
 }

@@ -25,7 +25,6 @@ struct CurrencyDisplay {
     // across and `row` bars down from it (the top right corner is the settings button's).
     static CurrencyDisplay Build(engine::GameObject& root, const std::string& iconSprite, int column, int row);
 
-    // The displays' tap: opens the shop, or does nothing while that shop has no panel.
-    // Waits for: the shops open from these taps.
+    // The displays' tap: opens the shop.
     static void OpenShop(PanelType shop);
 };

@@ -2,14 +2,14 @@
 #include "game/frame/PanelBase.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Text;
 }  // namespace engine
 
-// The life shop: the lives the player has and the time to the next one. A level button with no life
-// left opens it instead of the level.
-// Waits for: the two offers of the shops (fill up for gold, unlimited lives: ButtonAddLife,
-// ButtonUlimitedLife); until then the panel only tells the lives and the time.
+// The life shop: the lives the player has and the time to the next one, and two offers for gold:
+// filling the lives up, and unlimited lives for six hours. A level button with no life left opens it
+// instead of the level. Too little gold opens the gold shop; nothing is taken.
 class PanelLifeShop : public PanelBase {
 public:
     engine::Text* lifeValue = nullptr;
@@ -20,8 +20,18 @@ public:
     // "Next life in", over the countdown.
     engine::GameObject* nextLifeText = nullptr;
     engine::Text* lifeTimer = nullptr;
+    engine::Text* addLifePrice = nullptr;
+    engine::Text* ulimitedPrice = nullptr;
+    // Refused at full lives, where it would sell nothing; the count says how many lives it sells.
+    engine::Button* addLifeButton = nullptr;
+    engine::Text* addLifeCount = nullptr;
+    engine::GameObject* addLifeFull = nullptr;
 
     void OnEnter() override;
     void Update() override;
     void ShowLife();
+    void ShowPirce();
+    // The gold and the lives it buys are stored in one write, and the reward panel shows the lives.
+    void ButtonAddLife();
+    void ButtonUlimitedLife();
 };

@@ -92,14 +92,22 @@ void SystemNotify::ShowGift() {
 void SystemNotify::notifyItemBought(const std::string& result) {
     const std::optional<int> product = ParseNumber("notifyItemBought", result);
     if (!product) return;
-    DataGold& gold = ManagerData::Instance()->dataGold;
-    const int piggyBank = gold.GetPiggyBankGoldValue();
-    engine::Prefs::Transaction purchase;
-    const std::optional<RewardVector> reward = GrantPurchase(*product);
-    if (!reward) {
+    if (*product < FirstGoldPack || *product > MonsterGift) {
         engine::Log::Error("notifyItemBought: ignored, no product " + std::to_string(*product));
         return;
     }
+    ManagerData& data = *ManagerData::Instance();
+    DataGold& gold = data.dataGold;
+    const int piggyBank = gold.GetPiggyBankGoldValue();
+    // The request is taken with the goods: a doubled answer, or one nobody asked for, grants nothing.
+    engine::Prefs::Transaction purchase;
+    if (!data.dataPurchase.TakeWaiting(*product)) {
+        engine::Log::Error("notifyItemBought: ignored, no purchase of product " + std::to_string(*product) +
+                           " is waiting");
+        return;
+    }
+    const std::optional<RewardVector> reward = GrantPurchase(*product);
+    if (!reward) return;
     ShowReward(*reward);
     if (*product == PiggyBank) gold.ChangePiggyBankGoldValue(-piggyBank);
     if (*product == FirstPurchaseGift) gold.OnChangeGiftType.Invoke();

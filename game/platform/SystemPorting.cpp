@@ -3,6 +3,7 @@
 #include "engine/services/Host.h"
 #include "engine/services/Log.h"
 #include "game/data/ManagerData.h"
+#include "game/platform/DesktopStore.h"
 
 void SystemPorting::OpenShare() { SendMesseageToAndroid(kOpenShare); }
 
@@ -23,7 +24,12 @@ void SystemPorting::OpenVideoAd() { SendMesseageToAndroid(kOpenVideoAd); }
 
 void SystemPorting::Open5Star() { SendMesseageToAndroid(kOpen5Star); }
 
-void SystemPorting::BuyItem(int itemIndex) { SendMesseageToAndroid(kBuyItem + itemIndex); }
+void SystemPorting::BuyItem(int itemIndex) {
+    // Stored before the host hears of it, so that its answer finds the request even after a restart.
+    ManagerData::Instance()->dataPurchase.AddWaiting(itemIndex);
+    SendMesseageToAndroid(kBuyItem + itemIndex);
+    DesktopStore::Answer(itemIndex);
+}
 
 void SystemPorting::OpenRank() { SendMesseageToAndroid(kOpenRank); }
 

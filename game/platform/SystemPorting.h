@@ -25,7 +25,8 @@ public:
     static void OpenFullScreenAd();
     static void OpenVideoAd();
     static void Open5Star();
-    // Nothing is granted here: the host calls back when the purchase has gone through.
+    // Nothing is granted here: the host calls back when the purchase has gone through, and only an
+    // answer to a request made here grants anything.
     static void BuyItem(int itemIndex);
     static void OpenRank();
     static void EnterStage(int stage);

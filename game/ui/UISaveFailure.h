@@ -1,9 +1,5 @@
 #pragma once
 
-namespace engine {
-class GameObject;
-}
-
 // Tells the player, in their language, that their progress cannot be saved (a full disk, a
 // read-only store): a card over everything at the top of the screen for a few seconds, once, however
 // many writes fail after it. The card is the scene object "/UISaveFailure".
@@ -17,7 +13,6 @@ public:
 
 private:
     static void Show();
-    static engine::GameObject* Build();
 
     static inline bool told_ = false;
 };

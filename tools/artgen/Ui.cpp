@@ -493,6 +493,23 @@ void DrawCurrencyBar(cairo_t* cr, double w, double h) {
     cairo_restore(cr);
 }
 
+// A gold pack of the gold shop: a pile of coins that grows with the pack, from one coin to six.
+void DrawGoldPack(cairo_t* cr, double w, double h, int pack) {
+    // Bottom row first, so the coins above overlap the ones below.
+    constexpr double spots[6][2] = {{0.5, 0.68}, {0.24, 0.7}, {0.76, 0.7}, {0.37, 0.45}, {0.63, 0.45}, {0.5, 0.22}};
+    constexpr int drawOrder[6][6] = {{0}, {1, 2}, {1, 2, 3}, {1, 0, 2, 3}, {1, 0, 2, 3, 4}, {1, 0, 2, 3, 4, 5}};
+    const double coin = pack == 1 ? w * 0.7 : w * 0.44;
+    for (int i = 0; i < pack; ++i) {
+        const auto& spot = spots[pack == 1 ? 0 : drawOrder[pack - 1][i]];
+        const double x = pack == 1 ? (w - coin) / 2 : spot[0] * w - coin / 2;
+        const double y = pack == 1 ? (h - coin) / 2 : spot[1] * h - coin / 2;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        DrawCoin(cr, coin, true);
+        cairo_restore(cr);
+    }
+}
+
 // A reward's card on the reward panel: a cream tile with a warm glow where its icon sits.
 void DrawBonusItemSlot(cairo_t* cr, double w, double h) {
     const double m = 5, r = 26;
@@ -990,6 +1007,9 @@ void AddUiSprites(SpriteTable& table) {
                          });
                      }});
     table.push_back({"BonusItemSlot", 126, 150, DrawBonusItemSlot});
+    for (int pack = 1; pack <= 6; ++pack)
+        table.push_back({"GoldPack" + std::to_string(pack), 160, 140,
+                         [pack](cairo_t* cr, double w, double h) { DrawGoldPack(cr, w, h, pack); }});
     for (int tool = 1; tool <= 7; ++tool)
         table.push_back({"IconTool" + std::to_string(tool), 96, 96,
                          [tool](cairo_t* cr, double w, double) { DrawToolIcon(cr, w, tool); }});

@@ -9,6 +9,7 @@
 #include "game/economy/PanelBonus.h"
 #include "game/economy/UIGold.h"
 #include "game/frame/ManagerPanel.h"
+#include "game/platform/SystemPorting.h"
 #include "support/GameHarness.h"
 #include "support/KilledChild.h"
 
@@ -150,6 +151,7 @@ TEST_F(PanelBonusTest, WhatTheHostGrantsIsStoredAtOnceAndThePanelOnlyShowsIt) {
 
     // Gift pack 2: killed while its reward panel is open, the game keeps what was paid for.
     ASSERT_TRUE(KilledInChild(game.DataDir(), [&] {
+        SystemPorting::BuyItem(9);
         engine::Host::Deliver("SystemNotify", "notifyItemBought", "9");
         game.StepSeconds(1.0);
         ASSERT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelBonus));
@@ -160,6 +162,7 @@ TEST_F(PanelBonusTest, WhatTheHostGrantsIsStoredAtOnceAndThePanelOnlyShowsIt) {
 
     // The display shows the gold coming in as the panel closes, and the panel credits nothing again.
     const Holdings bought = Holdings::Now();
+    SystemPorting::BuyItem(6);
     engine::Host::Deliver("SystemNotify", "notifyItemBought", "6");
     game.Step(1);
     EXPECT_EQ(Holdings::Now().gold, bought.gold + 10000);

@@ -29,6 +29,11 @@ protected:
         engine::Host::Deliver("SystemNotify", method, argument);
         game.Step(1);
     }
+    // The host's answer to a purchase the game asked for.
+    void Bought(int product) {
+        SystemPorting::BuyItem(product);
+        Callback("notifyItemBought", std::to_string(product));
+    }
     static bool BonusOpen() { return ManagerPanel::Instance()->IsTop(PanelType::PanelBonus); }
     static RewardVector Tools(int gold, int lives, int each) {
         RewardVector v{gold, lives};
@@ -66,7 +71,7 @@ TEST_F(SystemNotifyTest, EveryProductOpensTheRewardPanelWithItsGoods) {
     };
     for (const Grant& grant : grants) {
         SCOPED_TRACE("product " + std::to_string(grant.product));
-        Callback("notifyItemBought", std::to_string(grant.product));
+        Bought(grant.product);
         EXPECT_TRUE(BonusOpen());
         EXPECT_EQ(PanelBonus::bonus, grant.reward);
         ManagerPanel::Instance()->ExitPanel();
@@ -78,17 +83,17 @@ TEST_F(SystemNotifyTest, GiftPacksAreMarkedBoughtBeforeTheirRewardShows) {
     DataGold& gold = ManagerData::Instance()->dataGold;
     int giftChanges = 0;
     gold.OnChangeGiftType.Subscribe([&giftChanges] { ++giftChanges; });
-    Callback("notifyItemBought", "9");
+    Bought(9);
     EXPECT_TRUE(gold.IsGiftBought(2));
     EXPECT_FALSE(gold.IsGiftBought(1));
-    Callback("notifyItemBought", "14");
+    Bought(14);
     EXPECT_EQ(engine::Prefs::GetInt("IsFirstGiftBought"), 1);
     EXPECT_EQ(giftChanges, 2);
 }
 
 TEST_F(SystemNotifyTest, ThePiggyBankIsPaidOutAndEmptied) {
     ManagerData::Instance()->dataGold.ChangePiggyBankGoldValue(420);
-    Callback("notifyItemBought", "13");
+    Bought(13);
     EXPECT_TRUE(BonusOpen());
     EXPECT_EQ(PanelBonus::bonus, (RewardVector{420}));
     EXPECT_EQ(ManagerData::Instance()->dataGold.GetPiggyBankGoldValue(), 0);

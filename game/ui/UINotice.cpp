@@ -1,0 +1,31 @@
+#include "game/ui/UINotice.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/frame/UiBuild.h"
+#include "game/types/SortingLayer.h"
+#include "game/ui/Language.h"
+
+namespace {
+// Above the panels and the tutorial's mask; below nothing the player must reach.
+constexpr int kOrderOverEverything = 100;
+constexpr glm::vec2 kCardPosition{0.f, 470.f};
+constexpr glm::vec2 kCardSize{640.f, 150.f};
+}  // namespace
+
+engine::GameObject* UINotice::Show(const std::string& name, const std::string& message, float seconds) {
+    // A notice told again replaces the one still showing.
+    if (engine::GameObject* shown = engine::GameObject::Find("/" + name)) engine::GameObject::Destroy(shown);
+    engine::GameObject* canvas = UiBuild::Canvas(name, ToInt(SortingLayer::Tip), kOrderOverEverything)->gameObject;
+    engine::Image* card = UiBuild::Image(canvas, "Card", "PanelBody", kCardPosition, kCardSize);
+    card->raycastTarget = false;
+    engine::Text* text =
+        UiBuild::Text(card->gameObject, "Text", message, 38, {0.f, 0.f}, kCardSize - glm::vec2(60.f, 30.f));
+    text->bold = true;
+    Language::Attach(*text, message);
+    engine::GameObject::DontDestroyOnLoad(canvas);
+    engine::GameObject::Destroy(canvas, seconds);
+    return canvas;
+}
