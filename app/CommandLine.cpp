@@ -25,6 +25,8 @@ std::string CommandLine::Usage() {
            "  --editor-dir DIR      folder of level files for the editor scene\n"
            "  --size WxH            window size (default 540x960)\n"
            "  --fullscreen          start full screen\n"
+           "  --renderer NAME       software or accelerated: overrides the renderer the window\n"
+           "                        measured (accelerated unless it costs the processor as much)\n"
            "  --dev                 development aids (key D resets all player data, key ` opens\n"
            "                        the console that delivers host callbacks)\n"
            "  --console-file FILE   with --dev: run the console commands of FILE, one a line\n"
@@ -81,7 +83,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (arg == "--console-file") ok = value(line.consoleFile);
         else if (arg == "--panel") ok = value(line.panel);
         else if (arg == "--language") ok = value(line.language);
-        else if (arg == "--size") {
+        else if (arg == "--renderer") {
+            std::string name;
+            ok = value(name);
+            if (ok && name == "software") line.renderer = engine::RendererChoice::Software;
+            else if (ok && name == "accelerated") line.renderer = engine::RendererChoice::Accelerated;
+            else if (ok) {
+                error = "--renderer needs software or accelerated, not '" + name + "'";
+                ok = false;
+            }
+        } else if (arg == "--size") {
             std::string text;
             ok = value(text);
             if (ok && !ParseSize(text, line.width, line.height)) {
@@ -93,6 +104,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             ok = false;
         }
         if (!ok) return std::nullopt;
+    }
+    if (line.renderer != engine::RendererChoice::Measured && line.headless) {
+        error = "--renderer chooses the window's renderer; --headless always draws with the software one";
+        return std::nullopt;
     }
     if (line.draw && !line.headless) {
         error = "--draw needs --headless (a window draws every frame anyway)";

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Backend.h"
+
 // What the player or a tool asked for on the command line.
 struct CommandLine {
     bool help = false;
@@ -23,6 +25,7 @@ struct CommandLine {
     std::string consoleFile;
     std::string panel;
     std::string language;
+    engine::RendererChoice renderer = engine::RendererChoice::Measured;
     int width = 540;
     int height = 960;
 

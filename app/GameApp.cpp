@@ -83,7 +83,7 @@ int RunGame(const CommandLine& line) {
 
     std::unique_ptr<engine::Backend> backend =
         line.headless ? engine::CreateHeadlessBackend(720, 1280, line.draw)
-                      : engine::CreateWindowBackend(line.width, line.height, line.fullscreen);
+                      : engine::CreateWindowBackend(line.width, line.height, line.fullscreen, line.renderer);
     if (!backend) {
         engine::Log::Error("no window could be opened (run with --headless where there is no display)");
         engine::Prefs::Close();

@@ -21,8 +21,14 @@ public:
 // unless `drawEveryFrame`: then every Present draws the frame as the window would, so the cost of
 // drawing can be timed without one.
 std::unique_ptr<Backend> CreateHeadlessBackend(int width, int height, bool drawEveryFrame = false);
+// Which of SDL's renderers the window draws with. Measured: the accelerated one, unless drawing with
+// it costs the processor about as much as SDL's software renderer does (a software rasteriser
+// behind a graphics interface, which spreads one frame over several cores).
+enum class RendererChoice { Measured, Software, Accelerated };
+
 // A resizable window of `width` x `height` (fullscreen on request, F11 toggles) showing the view of
 // Screen::width x Screen::height letterboxed; nullptr (and a log line) when no window can be opened.
-std::unique_ptr<Backend> CreateWindowBackend(int width, int height, bool fullscreen);
+std::unique_ptr<Backend> CreateWindowBackend(int width, int height, bool fullscreen,
+                                             RendererChoice renderer = RendererChoice::Measured);
 
 }  // namespace engine

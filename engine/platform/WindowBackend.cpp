@@ -1,6 +1,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -22,12 +24,17 @@ namespace {
 
 constexpr float kLongestFrame = 0.1f;
 constexpr double kShortestFrame = 1.0 / Time::fixedStepsPerSecond;
+// The renderer measurement: a few frames of full-view copies. The accelerated renderer is kept when
+// it needs less than this share of the software renderer's processor time.
+constexpr int kMeasuredFrames = 4;
+constexpr int kMeasuredCopies = 6;
+constexpr double kAcceleratedShare = 0.5;
 
 // A resizable window showing the view letterboxed. The view is drawn into a texture of its own
 // size, so what the game lays out never depends on the window.
 class WindowBackend : public Backend {
 public:
-    bool Open(int width, int height, bool fullscreen) {
+    bool Open(int width, int height, bool fullscreen, RendererChoice choice) {
         // Fingers are read as fingers; SDL would otherwise also report each one as a mouse.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("cannot start the video system");
@@ -39,13 +46,21 @@ public:
         if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window_ = SDL_CreateWindow("Meadow Pop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (!window_) return Fail("cannot open a window");
-        renderer_ = SDL_CreateRenderer(
-            window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        if (choice != RendererChoice::Software)
+            renderer_ = SDL_CreateRenderer(
+                window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        if (renderer_ && choice == RendererChoice::Measured && !IsSoftware(renderer_) && !Earns(renderer_)) {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         if (!renderer_) return Fail("cannot draw in the window");
         view_ = SDL_CreateTexture(renderer_, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, Screen::width, Screen::height);
         if (!view_) return Fail("cannot make the view texture");
         SDL_SetTextureScaleMode(view_, SDL_ScaleModeLinear);
+        // The view is opaque: copied onto the window without blending, the software renderer
+        // scales it straight in instead of through a scratch surface.
+        SDL_SetTextureBlendMode(view_, SDL_BLENDMODE_NONE);
         painter_ = std::make_unique<Painter>(renderer_);
         lastTick_ = SDL_GetPerformanceCounter();
         return true;
@@ -117,6 +132,62 @@ public:
     }
 
 private:
+    static bool IsSoftware(SDL_Renderer* renderer) {
+        SDL_RendererInfo info;
+        return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+
+    // Processor seconds, of every thread of the game, that `renderer` spends drawing a few frames
+    // of blended, scaled pictures over the view and reading one pixel back (which waits for them);
+    // nothing when it cannot draw them.
+    static std::optional<double> DrawingCost(SDL_Renderer* renderer) {
+        SDL_Texture* target =
+            SDL_CreateTexture(renderer, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, Screen::width, Screen::height);
+        SDL_Texture* picture = SDL_CreateTexture(renderer, kDrawPixelFormat, SDL_TEXTUREACCESS_STATIC, 256, 256);
+        std::optional<double> seconds;
+        if (target && picture) {
+            std::vector<Uint32> pixels(256 * 256);
+            for (std::size_t i = 0; i < pixels.size(); ++i)
+                pixels[i] = 0x80000000u | (static_cast<Uint32>(i) * 2654435761u >> 8);
+            SDL_UpdateTexture(picture, nullptr, pixels.data(), 256 * 4);
+            SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+            SDL_SetRenderTarget(renderer, target);
+            Uint32 pixel = 0;
+            const SDL_Rect one{0, 0, 1, 1};
+            const std::clock_t start = std::clock();
+            for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+                SDL_RenderClear(renderer);
+                for (int copy = 0; copy < kMeasuredCopies; ++copy) SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+                SDL_RenderReadPixels(renderer, &one, kDrawPixelFormat, &pixel, 4);
+            }
+            seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+            SDL_SetRenderTarget(renderer, nullptr);
+        }
+        if (picture) SDL_DestroyTexture(picture);
+        if (target) SDL_DestroyTexture(target);
+        return seconds;
+    }
+
+    // True when the accelerated renderer draws for clearly less of the processor than SDL's
+    // software renderer drawing the same into a surface; false also logs the choice.
+    static bool Earns(SDL_Renderer* accelerated) {
+        const std::optional<double> cost = DrawingCost(accelerated);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, kDrawPixelFormat);
+        SDL_Renderer* software = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        const std::optional<double> softwareCost = software ? DrawingCost(software) : std::nullopt;
+        if (software) SDL_DestroyRenderer(software);
+        if (surface) SDL_FreeSurface(surface);
+        if (!cost || !softwareCost || *cost < *softwareCost * kAcceleratedShare) return true;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(accelerated, &info);
+        Log::Info(std::string("drawing with the software renderer: the accelerated one (") +
+                  (info.name ? info.name : "?") + ") took " + std::to_string(std::lround(*cost * 1000.0)) +
+                  " ms of processor time for what the software one draws in " +
+                  std::to_string(std::lround(*softwareCost * 1000.0)) + " ms");
+        return false;
+    }
+
     // Without vertical sync (the software renderer, some drivers) the loop would spin a core flat
     // out; it waits out the rest of a 60th of a second instead.
     void KeepFramePace() {
@@ -237,9 +308,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateWindowBackend(int width, int height, bool fullscreen) {
+std::unique_ptr<Backend> CreateWindowBackend(int width, int height, bool fullscreen, RendererChoice renderer) {
     auto backend = std::make_unique<WindowBackend>();
-    if (!backend->Open(width, height, fullscreen)) return nullptr;
+    if (!backend->Open(width, height, fullscreen, renderer)) return nullptr;
     Host::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     return backend;
 }

@@ -95,10 +95,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer), scalesOn
 
 SpriteCache::~SpriteCache() {
     for (auto& [key, sized] : sized_) SDL_DestroyTexture(sized.texture);
-    for (auto& [texture, loaded] : byTexture_) {
-        SDL_DestroyTexture(texture);
-        if (loaded.source) SDL_FreeSurface(loaded.source);
-    }
+    for (auto& [texture, traits] : byTexture_) SDL_DestroyTexture(texture);
 }
 
 const SpriteTexture* SpriteCache::Get(const std::string& name) {
@@ -113,7 +110,7 @@ const SpriteTexture* SpriteCache::Get(const std::string& name) {
         SDL_FreeSurface(surface);
         surface = converted;
     }
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    SDL_Texture* texture = surface ? MakeTexture(surface) : nullptr;
     if (!texture) {
         Log::Error("sprite " + name + " not drawn: " + path + ": " + SDL_GetError());
         if (surface) SDL_FreeSurface(surface);
@@ -122,19 +119,30 @@ const SpriteTexture* SpriteCache::Get(const std::string& name) {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    Loaded& loaded = byTexture_[texture];
-    loaded.traits = {SingleColour(surface), Opaque(surface), Round(surface)};
+    byTexture_[texture] = {SingleColour(surface), Opaque(surface), Round(surface)};
     SpriteTexture& sprite = loaded_[name];
     const auto border = borders_.find(name);
     sprite = {texture, surface->w, surface->h, border == borders_.end() ? glm::vec4(0.f) : border->second};
-    if (scalesOnCopy_) loaded.source = surface;
-    else SDL_FreeSurface(surface);
+    SDL_FreeSurface(surface);
     return &sprite;
+}
+
+SDL_Texture* SpriteCache::MakeTexture(SDL_Surface* surface) const {
+    if (!scalesOnCopy_) return SDL_CreateTextureFromSurface(renderer_, surface);
+    // A streaming texture of the software renderer is its own surface, whose pixels it lends:
+    // scaled from there, the sprite needs no second copy of them.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, kDrawPixelFormat, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
 }
 
 const TextureTraits* SpriteCache::Traits(SDL_Texture* texture) const {
     const auto it = byTexture_.find(texture);
-    return it == byTexture_.end() ? nullptr : &it->second.traits;
+    return it == byTexture_.end() ? nullptr : &it->second;
 }
 
 std::size_t SpriteCache::SizedKeyHash::operator()(const SizedKey& key) const {
@@ -151,20 +159,25 @@ SDL_Texture* SpriteCache::Sized(SDL_Texture* texture, const SDL_Rect& part, int 
         it->second.lastFrame = frame_;
         return it->second.texture;
     }
-    const auto loaded = byTexture_.find(texture);
-    if (loaded == byTexture_.end() || !loaded->second.source) return nullptr;
-    SDL_Surface* source = loaded->second.source;
-    if (part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 || part.x + part.w > source->w ||
-        part.y + part.h > source->h)
+    if (!byTexture_.count(texture)) return nullptr;
+    int textureW = 0, textureH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+    if (part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 || part.x + part.w > textureW ||
+        part.y + part.h > textureH)
         return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, textureW, textureH, 32, pitch, kDrawPixelFormat);
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kDrawPixelFormat);
-    if (!scaled) return nullptr;
     // The same linear stretch the renderer makes into its scratch surface, so the pixels match.
     SDL_Rect from = part;
-    SDL_Texture* made = SDL_SoftStretchLinear(source, &from, scaled, nullptr) == 0
+    SDL_Texture* made = source && scaled && SDL_SoftStretchLinear(source, &from, scaled, nullptr) == 0
                             ? SDL_CreateTextureFromSurface(renderer_, scaled)
                             : nullptr;
-    SDL_FreeSurface(scaled);
+    if (scaled) SDL_FreeSurface(scaled);
+    if (source) SDL_FreeSurface(source);
+    SDL_UnlockTexture(texture);
     if (!made) return nullptr;
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;

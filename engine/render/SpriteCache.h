@@ -59,11 +59,6 @@ public:
     std::size_t SizedCount() const { return sized_.size(); }
 
 private:
-    struct Loaded {
-        TextureTraits traits;
-        // The decoded pixels, kept to scale from where the renderer would scale on every copy.
-        SDL_Surface* source = nullptr;
-    };
     struct SizedKey {
         SDL_Texture* texture;
         int x, y, w, h, width, height;
@@ -79,6 +74,7 @@ private:
     };
 
     void ReadIndex();
+    SDL_Texture* MakeTexture(SDL_Surface* surface) const;
 
     SDL_Renderer* renderer_;
     bool scalesOnCopy_ = false;
@@ -86,7 +82,7 @@ private:
     std::unordered_map<std::string, glm::vec4> borders_;
     std::unordered_map<std::string, SpriteTexture> loaded_;
     std::set<std::string> missing_;
-    std::unordered_map<SDL_Texture*, Loaded> byTexture_;
+    std::unordered_map<SDL_Texture*, TextureTraits> byTexture_;
     std::unordered_map<SizedKey, SizedEntry, SizedKeyHash> sized_;
     std::size_t sizedBytes_ = 0;
     long long frame_ = 0;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(CommandLineTest, PromotionServerTakesEitherNameAndDefaultsToTheBuilds) {
@@ -22,5 +27,45 @@ TEST(CommandLineTest, RealtimeIsForHeadlessRuns) {
     EXPECT_FALSE(CommandLine::Parse({"--realtime"}, error));
     EXPECT_EQ(error, "--realtime needs --headless (a window keeps to the wall clock anyway)");
 }
+
+struct ParseCase {
+    const char* name;
+    const char* arguments;
+    const char* error;  // empty: the line is accepted
+    engine::RendererChoice renderer = engine::RendererChoice::Measured;
+    bool draw = false;
+};
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
+
+class CommandLineOptionTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(CommandLineOptionTest, TheRendererAndDrawingOptionsAreReadOrRefusedInOneLine) {
+    const ParseCase& c = GetParam();
+    std::vector<std::string> args;
+    std::istringstream words(c.arguments);
+    for (std::string word; words >> word;) args.push_back(word);
+    std::string error;
+    const std::optional<CommandLine> line = CommandLine::Parse(args, error);
+    if (*c.error) {
+        EXPECT_FALSE(line);
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        return;
+    }
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->renderer, c.renderer);
+    EXPECT_EQ(line->draw, c.draw);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CommandLineOptionTest,
+    ::testing::Values(ParseCase{"Measured", "", ""},
+                      ParseCase{"Software", "--renderer software", "", engine::RendererChoice::Software},
+                      ParseCase{"Accelerated", "--renderer accelerated", "", engine::RendererChoice::Accelerated},
+                      ParseCase{"UnknownRenderer", "--renderer fast", "software or accelerated, not 'fast'"},
+                      ParseCase{"RendererWithoutName", "--renderer", "--renderer"},
+                      ParseCase{"RendererHeadless", "--headless --renderer software", "--headless always draws"},
+                      ParseCase{"DrawHeadless", "--headless --draw", "", engine::RendererChoice::Measured, true},
+                      ParseCase{"DrawInAWindow", "--draw", "--draw needs --headless"}),
+    [](const ::testing::TestParamInfo<ParseCase>& param) { return param.param.name; });
 
 }  // namespace
