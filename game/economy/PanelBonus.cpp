@@ -1,5 +1,6 @@
 #include "game/economy/PanelBonus.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -30,13 +31,13 @@ constexpr std::array<const char*, 11> kItemIcons{"IconGold",  "IconLife",    "Ic
                                                  "IconTool7", "IconChicken", "IconSheep"};
 constexpr glm::vec2 kBodySize{620.f, 720.f};
 constexpr glm::vec2 kItemSize{126.f, 150.f};
+constexpr glm::vec2 kItemSpacing{12.f, 16.f};
+constexpr int kColumns = 4;
+// The room between the headline and the Collect button.
+constexpr float kItemsHeight = 340.f;
 }  // namespace
 
-void PanelBonus::Open(const RewardVector& reward) {
-    bonus = reward;
-    bonusCredited = false;
-    ManagerPanel::Instance()->EnterPanel(PanelType::PanelBonus);
-}
+void PanelBonus::Open(const RewardVector& reward) { Show({reward, false}); }
 
 void PanelBonus::OpenGranted(const RewardVector& reward) {
     {
@@ -49,9 +50,25 @@ void PanelBonus::OpenGranted(const RewardVector& reward) {
         }
         Credit(rest, nullptr, {});
     }
-    bonus = reward;
-    bonusCredited = true;
+    Show({reward, true});
+}
+
+void PanelBonus::Show(const Grant& grant) {
+    if (showing_) {
+        waiting_.push_back(grant);
+        return;
+    }
+    showing_ = true;
+    bonus = grant.reward;
+    bonusCredited = grant.credited;
     ManagerPanel::Instance()->EnterPanel(PanelType::PanelBonus);
+}
+
+void PanelBonus::ShowNext() {
+    if (showing_ || waiting_.empty()) return;
+    const Grant next = waiting_.front();
+    waiting_.pop_front();
+    Show(next);
 }
 
 UIGold* PanelBonus::GoldDisplay() {
@@ -65,10 +82,20 @@ void PanelBonus::OnEnter() {
 }
 
 void PanelBonus::ShowBonus() {
+    int shown = 0;
     for (std::size_t i = 0; i < bonus.size(); ++i) {
         bonusSlot[i]->SetActive(bonus[i] > 0);
         bonusCountText[i]->text = "x" + std::to_string(bonus[i]);
+        shown += bonus[i] > 0;
     }
+    LayOut(shown);
+}
+
+void PanelBonus::LayOut(int shown) {
+    if (!bonusItems) return;
+    const int rows = (shown + kColumns - 1) / kColumns;
+    const float height = rows * kItemSize.y + std::max(0, rows - 1) * kItemSpacing.y;
+    bonusItems->transform.localScale = glm::vec3(std::min(1.f, kItemsHeight / std::max(height, 1.f)));
 }
 
 void PanelBonus::OnClose() {
@@ -79,6 +106,17 @@ void PanelBonus::OnClose() {
         goldDisplay->FlyGold(bonus[RewardIndex::Gold], from);
     }
     bonusCredited = false;
+    showing_ = false;
+    // The panel is switched off right after this; the next reward opens it again a frame later.
+    if (!waiting_.empty()) Invoke(&PanelBonus::ShowNext, 0.f);
+}
+
+void PanelBonus::OnDestroy() {
+    // Left with its scene: what waits to be shown is credited now, so that nothing is lost.
+    showing_ = false;
+    for (const Grant& grant : waiting_)
+        if (!grant.credited) Credit(grant.reward, nullptr, {});
+    waiting_.clear();
 }
 
 void PanelBonus::Credit(const RewardVector& reward, UIGold* goldDisplay, glm::vec3 from) {
@@ -105,11 +143,12 @@ void BuildPanelBonus(engine::GameObject& root) {
     headline->bold = true;
     Language::Attach(*headline, kHeadline);
 
-    engine::GameObject* items = UiBuild::Element(frame.slot, "Items", {0.f, 10.f}, {560.f, 340.f});
+    engine::GameObject* items = UiBuild::Element(frame.slot, "Items", {0.f, 10.f}, {560.f, kItemsHeight});
+    panel->bonusItems = items;
     auto* grid = items->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = kItemSize;
-    grid->spacing = {12.f, 16.f};
-    grid->columns = 4;
+    grid->spacing = kItemSpacing;
+    grid->columns = kColumns;
     grid->childAlignment = engine::TextAnchor::MiddleCenter;
     for (std::size_t i = 0; i < kItemIcons.size(); ++i) {
         engine::Image* card =

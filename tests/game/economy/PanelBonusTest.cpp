@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/Host.h"
 #include "engine/text/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/PanelBonus.h"
 #include "game/economy/UIGold.h"
@@ -170,6 +171,57 @@ TEST_F(PanelBonusTest, WhatTheHostGrantsIsStoredAtOnceAndThePanelOnlyShowsIt) {
     CloseAndSettle();
     EXPECT_EQ(Holdings::Now().gold, bought.gold + 10000);
     EXPECT_EQ(UIGold::instance->goldValue->text, std::to_string(bought.gold + 10000));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelBonusTest, RewardsThatComeWhileOneIsShownWaitTheirTurnAndArePaidOnceEach) {
+    game.OpenScene(SceneName::Main);
+    game.Step(2);
+    const Holdings before = Holdings::Now();
+    const RewardVector first{0, 0, 1};
+    const RewardVector second{0, 0, 0, 2};
+    const RewardVector granted{0, 0, 0, 0, 3};
+    PanelBonus::Open(first);
+    PanelBonus::Open(second);
+    PanelBonus::OpenGranted(granted);
+    game.StepSeconds(0.6);
+    EXPECT_EQ(PanelBonus::bonus, first);
+    EXPECT_EQ(PanelBonus::WaitingCount(), 2u);
+    EXPECT_EQ(Holdings::Now(), before.With(granted)) << "a grant of the host is stored as it comes";
+    for (const RewardVector& next : {second, granted}) {
+        ManagerPanel::Instance()->ExitPanel();
+        game.StepSeconds(PanelBase::kMoveTime + 0.2);
+        EXPECT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelBonus));
+        EXPECT_EQ(PanelBonus::bonus, next);
+    }
+    ManagerPanel::Instance()->ExitPanel();
+    game.StepSeconds(PanelBase::kMoveTime + 0.2);
+    EXPECT_FALSE(ManagerPanel::Instance()->IsTop(PanelType::PanelBonus));
+    EXPECT_EQ(Holdings::Now(), before.With(first).With(second).With(granted));
+}
+
+TEST_F(PanelBonusTest, EveryEntryOfAFullRewardSitsBetweenTheHeadlineAndTheButton) {
+    RewardVector all{};
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i) + 1;
+    Open(SceneName::Main, all);
+    const engine::GameObject* slot = Panel().panelSlot;
+    const auto worldY = [](const engine::GameObject* object, float localY) {
+        return (object->transform.LocalToWorld() * glm::vec4(0.f, localY, 0.f, 1.f)).y;
+    };
+    const auto* headline = slot->FindChild("Headline")->GetComponent<engine::RectTransform>();
+    const auto* button = slot->FindChild("ButtonCollect")->GetComponent<engine::RectTransform>();
+    const float headlineBottom = worldY(headline->gameObject, headline->RectMin().y);
+    const float buttonTop = worldY(button->gameObject, button->RectMax().y);
+    for (const engine::GameObject* item : Panel().bonusSlot) {
+        SCOPED_TRACE(item->name);
+        ASSERT_TRUE(item->ActiveInHierarchy());
+        const auto* rect = item->GetComponent<engine::RectTransform>();
+        EXPECT_LT(worldY(item, rect->RectMax().y), headlineBottom);
+        EXPECT_GT(worldY(item, rect->RectMin().y), buttonTop);
+    }
 }
 
 }  // namespace
