@@ -21,6 +21,7 @@
 #include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
 #include "game/platform/DesktopStore.h"
+#include "game/platform/ManagerPromotion.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/types/SceneName.h"
 #include "game/ui/UISaveFailure.h"
@@ -69,9 +70,11 @@ int RunGame(const CommandLine& line) {
         if (!read) return 2;
         consoleCommands = std::move(*read);
     }
-    if (!engine::Prefs::Open(line.dataDir.empty() ? DefaultDataDir() : line.dataDir)) return 1;
+    const std::string dataDir = line.dataDir.empty() ? DefaultDataDir() : line.dataDir;
+    if (!engine::Prefs::Open(dataDir)) return 1;
     UISaveFailure::Watch();
     engine::Http::SetBaseUrl(line.promotionServer);
+    ManagerPromotion::Instance()->Start(dataDir);
     MatchLevelMap::SetEditorDir(line.editorDir);
     ManagerData::SetDevelopmentKeys(line.dev);
     DesktopStore::SetApproving(line.dev);

@@ -3,9 +3,6 @@
 #include <string_view>
 #include <vector>
 
-// Waits for: the loader of the four promotion lists and their places, which read the answers and
-// keep the pictures through this and PromotionCache.
-
 // One promoted game of a promotion list: its picture's address and the store address it opens.
 struct PromotionEntry {
     std::string image;

@@ -1,0 +1,153 @@
+#include "game/platform/DataADPromotion.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "PromoRoutes.h"
+#include "engine/services/Http.h"
+#include "engine/services/LogCapture.h"
+#include "engine/services/Prefs.h"
+#include "game/platform/PromotionCache.h"
+#include "support/GameHarness.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+std::vector<std::string> Ids(const std::vector<LoadedPromotion>& loaded) {
+    std::vector<std::string> ids;
+    for (const LoadedPromotion& l : loaded) ids.push_back(l.entry.id);
+    return ids;
+}
+
+// The shipped catalogue served in-process, plus a few routes of its own for faults.
+class DataADPromotionTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "promotion-load-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        promo::Mount(server.server,
+                     {fs::path(MEADOWPOP_CONTENT_DIR) / "promotion", fs::path(MEADOWPOP_ASSET_DIR) / "promotion"},
+                     [this](const std::string& line) {
+                         if (line.find(" /pictures/") != std::string::npos || line.find(" /big/") != std::string::npos)
+                             ++pictureRequests;
+                     });
+        server.server.Get("/faulty", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(faultyList, "text/plain");
+        });
+        server.server.Get("/garbage.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("\x89PNG but not really", "image/png");
+        });
+        ASSERT_TRUE(server.Start());
+        engine::Http::SetBaseUrl(server.Address());
+    }
+
+    void TearDown() override {
+        engine::Http::Shutdown();
+        engine::Http::SetBaseUrl("");
+        server.Stop();
+        fs::remove_all(folder);
+    }
+
+    // Loads a list as a start of the game would, frame by frame, within a bound.
+    void Load(DataADPromotion& list) {
+        list.Start(&cache);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!list.IsLoaded() && std::chrono::steady_clock::now() < deadline) {
+            engine::Http::Poll();
+            list.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(list.IsLoaded());
+    }
+
+    std::string Store(const std::string& id) const { return "market://details?id=org.meadowpop." + id; }
+
+    GameHarness game;
+    fs::path folder;
+    PromotionCache cache{folder};
+    LoopbackServer server;
+    std::atomic<int> pictureRequests = 0;
+    std::string faultyList;
+};
+
+TEST_F(DataADPromotionTest, TheLeastClickedGamesComeFirstAndALaterStartUsesTheCache) {
+    engine::Prefs::SetInt("ADSetting" + Store("pebblepost"), 2);
+    engine::Prefs::SetInt("ADSetting" + Store("cloudkite"), 1);
+    DataADPromotion first("/left_ad/left_ad.php?id=1&lang=en", "ADSetting", "ADSetting----");
+    int raised = 0;
+    first.OnIconLoaded.Subscribe([&raised] { ++raised; });
+    cache = PromotionCache(folder);
+    Load(first);
+    EXPECT_EQ(raised, 1);
+    EXPECT_THAT(Ids(first.Small()), testing::ElementsAre("org.meadowpop.orchardsums", "org.meadowpop.cloudkite",
+                                                         "org.meadowpop.pebblepost"));
+    EXPECT_EQ(pictureRequests, 3);
+    EXPECT_TRUE(fs::exists(folder / "ADSetting----org.meadowpop.orchardsums.png"));
+
+    // Clicks reorder the list on the next start, whose pictures all come from the cache.
+    {
+        // The desktop opens no store address: each click is one line, and is counted.
+        engine::LogCapture log;
+        for (int i = 0; i < 3; ++i) first.ButtonClickAD(Store("orchardsums"));
+        EXPECT_EQ(log.Lines().size(), 3u);
+        EXPECT_EQ(first.GetClickADCount(Store("orchardsums")), 3);
+    }
+    DataADPromotion second("/left_ad/left_ad.php?id=1&lang=en", "ADSetting", "ADSetting----");
+    Load(second);
+    EXPECT_THAT(Ids(second.Small()), testing::ElementsAre("org.meadowpop.cloudkite", "org.meadowpop.pebblepost",
+                                                          "org.meadowpop.orchardsums"));
+    EXPECT_EQ(pictureRequests, 3) << "a cached picture is not fetched again";
+}
+
+TEST_F(DataADPromotionTest, BigEntriesOfTheMoreGamesListAreKeptApart) {
+    cache = PromotionCache(folder);
+    DataADPromotion list("/ad/new_more/new_more.php", "ADMoreGame", "ADMoreGame----");
+    Load(list);
+    EXPECT_THAT(Ids(list.Big()), testing::ElementsAre("org.meadowpop.lanternhop"));
+    EXPECT_EQ(list.Small().size(), 4u);
+    EXPECT_TRUE(fs::exists(folder / "ADMoreGame----Bigorg.meadowpop.lanternhop.png"));
+}
+
+TEST_F(DataADPromotionTest, APictureThatDoesNotDecodeIsSkippedAndNeverKept) {
+    cache = PromotionCache(folder);
+    // A cached picture gone bad is dropped and fetched again; a downloaded one that is not a picture
+    // is skipped and not cached.
+    std::ofstream(folder / "ADIcon----org.meadowpop.tidegarden.png") << "truncated";
+    faultyList = server.Address() + "/pictures/tidegarden.png*" + Store("tidegarden") + "*" + server.Address() +
+                 "/garbage.png*" + Store("garbage") + "*" + server.Address() + "/pictures/../../x.png*" +
+                 Store("escape");
+    engine::LogCapture log;
+    DataADPromotion list("/faulty", "ADIcon", "ADIcon----");
+    Load(list);
+    EXPECT_THAT(Ids(list.Small()), testing::ElementsAre("org.meadowpop.tidegarden"));
+    EXPECT_FALSE(fs::exists(folder / "ADIcon----org.meadowpop.garbage.png"));
+    EXPECT_TRUE(fs::exists(folder / "ADIcon----org.meadowpop.tidegarden.png"));
+    EXPECT_EQ(cache.Read("ADIcon----org.meadowpop.tidegarden.png")->size(),
+              fs::file_size(fs::path(MEADOWPOP_ASSET_DIR) / "promotion" / "tidegarden.png"));
+    EXPECT_EQ(log.Lines().size(), 2u) << log.Text();
+}
+
+TEST_F(DataADPromotionTest, AFailedListLeavesThePlaceEmpty) {
+    cache = PromotionCache(folder);
+    engine::LogCapture log;
+    DataADPromotion list("/missing.php", "ADQuit", "ADQuit----");
+    Load(list);
+    EXPECT_THAT(list.Small(), testing::IsEmpty());
+    EXPECT_EQ(log.Lines().size(), 1u);
+
+    engine::Http::SetBaseUrl("");
+    DataADPromotion offline("/newgame/bigad.php?id=0&lang=zh", "ADQuit", "ADQuit----");
+    offline.Start(&cache);
+    offline.Update();
+    EXPECT_FALSE(offline.IsLoaded()) << "offline nothing loads and nothing is shown";
+}
+
+}  // namespace
