@@ -132,15 +132,19 @@ TEST_F(PromoRoutesTest, MissingListIsNotFound) {
 }
 
 TEST_F(PromoRoutesTest, EachRequestIsOneBoundedLogLine) {
-    ASSERT_TRUE(get("/left_ad/left_ad.php?id=1"));
-    ASSERT_TRUE(get("/nothing/" + std::string(1000, 'x') + "%0Aforged"));
-    // The server logs a request after it has answered it.
-    std::vector<std::string> lines = log();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (lines.size() < 2 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        lines = log();
-    }
+    // The server logs a request after it has answered it, so each line is awaited in turn.
+    const auto linesAfter = [this](const std::string& target, size_t count) {
+        EXPECT_TRUE(get(target));
+        std::vector<std::string> lines = log();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (lines.size() < count && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            lines = log();
+        }
+        return lines;
+    };
+    linesAfter("/left_ad/left_ad.php?id=1", 1);
+    const std::vector<std::string> lines = linesAfter("/nothing/" + std::string(1000, 'x') + "%0Aforged", 2);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_THAT(lines[0], testing::AllOf(testing::HasSubstr("GET /left_ad/left_ad.php?id=1 200"),
                                          testing::StartsWith("127.0.0.1 ")));
