@@ -58,8 +58,7 @@ void MatchController::OnOutOfMove() {
     isSendMassage = true;
     SystemPorting::LoseStage(CurrentLevel());
     isGameOver = true;
-    // Waits for: the offer of extra moves (PanelAddMove) opens here; until then the level fails as if declined.
-    ManagerPanel::Instance()->EnterPanel(PanelType::PanelFail);
+    ManagerPanel::Instance()->EnterPanel(PanelType::PanelAddMove);
 }
 
 engine::Task MatchController::StepBonus() {

@@ -170,6 +170,9 @@ TEST_F(FirstSessionTest, ALostLevelCostsALifeAndCanBeTriedAgain) {
     ASSERT_TRUE(ArriveInLevel(1));
 
     PlayUntilDecided();
+    ASSERT_TRUE(game.RunUntil([] { return Panels().IsTop(PanelType::PanelAddMove); }, 5.0));
+    game.StepSeconds(1.0);
+    Press(Button(*Panels().TopPanel()->gameObject, "ButtonClose"));
     ASSERT_TRUE(game.RunUntil([] { return Panels().IsTop(PanelType::PanelFail); }, 5.0));
     EXPECT_EQ(Data().dataLife.GetLifeValue(), lives - 1);
     EXPECT_FALSE(Data().dataLevel.GetLevelUnlock(2));

@@ -28,8 +28,9 @@ protected:
     }
 };
 
-TEST_F(LevelEndTest, RunningOutOfMovesLosesTheLevelOnce) {
+TEST_F(LevelEndTest, RunningOutOfMovesLosesTheLevelOnceAndDecliningMoreMovesFailsIt) {
     MatchController& controller = OpenGoalLevel(game, "1*1*5", 10, 1000, 37);
+    controller.uIMove->ChangeMoveValue(-100);
     controller.OnOutOfMove();
     controller.OnOutOfMove();
     game.Step(2);
@@ -37,7 +38,10 @@ TEST_F(LevelEndTest, RunningOutOfMovesLosesTheLevelOnce) {
     EXPECT_TRUE(controller.isGameOver);
     EXPECT_TRUE(controller.isSendMassage);
     EXPECT_EQ(Panels().OpenCount(), 1u);
+    ASSERT_TRUE(Panels().IsTop(PanelType::PanelAddMove)) << "more moves are offered first";
+    Panels().ExitPanel();
     EXPECT_TRUE(Panels().IsTop(PanelType::PanelFail));
+    EXPECT_EQ(Panels().OpenCount(), 1u);
 }
 
 TEST_F(LevelEndTest, WinningWaitsForTheBoardToSettleThenOpensTheCompletePanelOnce) {

@@ -1,0 +1,164 @@
+#include "game/boosters/PanelAddMove.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/services/Random.h"
+#include "engine/services/Resources.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/board/ItemBase.h"
+#include "game/board/PooledEffect.h"
+#include "game/data/ManagerData.h"
+#include "game/economy/CurrencyDisplay.h"
+#include "game/frame/ManagerPanel.h"
+#include "game/frame/PanelFrame.h"
+#include "game/frame/UiBuild.h"
+#include "game/match/MatchController.h"
+#include "game/match/UIMove.h"
+#include "game/types/EffectType.h"
+#include "game/types/SortingLayer.h"
+#include "game/ui/Language.h"
+
+namespace {
+constexpr int kLastOffer = 3;
+constexpr int kCircleBomb = 30;
+constexpr int kColourBomb = 40;
+constexpr float kBombFlight = 1.f;
+constexpr float kBombJump = 1.f;
+constexpr glm::vec2 kBodySize{620.f, 620.f};
+constexpr const char* kTitle = "More moves";
+}  // namespace
+
+void PanelAddMove::Init() {
+    PanelBase::Init();
+    playOnCount = 0;
+}
+
+void PanelAddMove::Enter() {
+    if (playOnCount < kLastOffer) ++playOnCount;
+    PanelBase::Enter();
+}
+
+void PanelAddMove::OnEnter() {
+    isPlayOn = false;
+    ShowTool();
+    ShowPrice();
+}
+
+void PanelAddMove::Close() {
+    PanelBase::Close();
+    const MatchController* controller = MatchController::Instance.Get();
+    const UIMove* moves = controller ? controller->uIMove.Get() : nullptr;
+    if (!isPlayOn && moves && moves->moveValue <= 0) ManagerPanel::Instance()->EnterPanel(PanelType::PanelFail);
+}
+
+void PanelAddMove::ShowTool() {
+    toolSlot[0]->SetActive(true);
+    toolSlot[1]->SetActive(playOnCount == 2);
+    toolSlot[2]->SetActive(playOnCount == kLastOffer);
+}
+
+int PanelAddMove::Price() const { return DataGold::addMovePrice[static_cast<std::size_t>(playOnCount - 1)]; }
+
+void PanelAddMove::ShowPrice() { priceText->text = std::to_string(Price()); }
+
+void PanelAddMove::ButtonAddMove() {
+    DataGold& gold = ManagerData::Instance()->dataGold;
+    MatchController* controller = MatchController::Instance.Get();
+    if (!controller) return;
+    if (gold.GetGoldValue() < Price()) {
+        CurrencyDisplay::OpenShop(PanelType::PanelGoldShop);
+        return;
+    }
+    isPlayOn = true;
+    controller->isGameOver = false;
+    gold.ChangeGoldValue(-Price());
+    AddMove();
+    ButtonExit();
+    if (toolSlot[1]->ActiveSelf()) AddBomb(kCircleBomb);
+    if (toolSlot[2]->ActiveSelf()) AddBomb(kColourBomb);
+}
+
+void PanelAddMove::AddMove() {
+    if (MatchController* controller = MatchController::Instance.Get())
+        if (UIMove* moves = controller->uIMove.Get()) moves->ChangeMoveValue(kAddedMoves);
+}
+
+void PanelAddMove::AddBomb(int bombValue) {
+    MatchController* controller = MatchController::Instance.Get();
+    if (!controller) return;
+    std::vector<glm::ivec2> plain;
+    for (int x = 0; x < controller->itemList.Rows(); ++x)
+        for (int y = 0; y < controller->itemList.Columns(); ++y)
+            if (controller->itemList(x, y)->ItemType == ItemType::ItemNormal) plain.push_back({x, y});
+    if (plain.empty()) return;
+    const glm::ivec2 cell = plain[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(plain.size())))];
+    controller->isTouchEffective = false;
+    const EffectType kind = bombValue == kCircleBomb ? EffectType::AddCircleBomb : EffectType::AddColorBomb;
+    engine::GameObject* flight = ShowPooledEffect(kind, toolSlot[1]->transform.GetPosition(), kBombFlight);
+    const glm::vec3 target = controller->itemList(cell.x, cell.y)->transform().GetPosition();
+    engine::Weak<MatchController> owner(controller);
+    auto land = [owner, cell, bombValue] {
+        MatchController* board = owner.Get();
+        if (!board || !board->itemList.Contains(cell.x, cell.y)) return;
+        ItemBase* item = board->itemList(cell.x, cell.y);
+        // Something may have changed the cell during the flight: the bomb needs a plain piece.
+        if (item->ItemType == ItemType::ItemNormal) item->Replace(ItemType::ItemBomb, bombValue, false);
+        board->OnFillMapEnd();
+    };
+    if (!flight) {
+        land();
+        return;
+    }
+    engine::Tweens::Jump(*flight, target, kBombJump, 1, kBombFlight).OnComplete(land);
+}
+
+namespace {
+void BuildFlight(engine::GameObject& root, const char* sprite) {
+    auto* picture = root.AddComponent<engine::SpriteRenderer>();
+    picture->sprite = sprite;
+    picture->size = {0.9f, 0.9f};
+    picture->sortingLayer = ToInt(SortingLayer::Tip);
+}
+
+engine::GameObject* Good(engine::GameObject* slot, const std::string& name, const char* sprite, float x,
+                         const std::string& caption) {
+    engine::GameObject* good = UiBuild::Element(slot, name, {x, 60.f}, {160.f, 200.f});
+    UiBuild::Image(good, "Icon", sprite, {0.f, 20.f}, {130.f, 130.f})->raycastTarget = false;
+    engine::Text* text = UiBuild::Text(good, "Caption", caption, 30, {0.f, -70.f}, {200.f, 50.f});
+    text->bold = true;
+    Language::Attach(*text, caption);
+    return good;
+}
+
+void BuildPanelAddMove(engine::GameObject& root) {
+    auto* panel = root.AddComponent<PanelAddMove>();
+    PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
+    Language::Attach(*frame.title, kTitle);
+    engine::GameObject* slot = frame.slot;
+    panel->toolSlot[0] = Good(slot, "Moves", "MovesBadge", -100.f, "+5 moves");
+    engine::Text* five = UiBuild::Text(panel->toolSlot[0], "Count", "+" + std::to_string(PanelAddMove::kAddedMoves), 60,
+                                       {0.f, 20.f}, {130.f, 90.f}, UiBuild::kTextLight);
+    five->bold = true;
+    panel->toolSlot[1] = Good(slot, "CircleBomb", "BombCircle1", 100.f, "Circle bomb");
+    panel->toolSlot[2] = Good(slot, "ColourBomb", "BombColor1", 100.f, "Colour bomb");
+    engine::Weak<PanelAddMove> owner(panel);
+    engine::Button* buy = UiBuild::Button(slot, "ButtonAddMove", "ButtonGreen", {0.f, -190.f}, {300.f, 110.f}, [owner] {
+        if (PanelAddMove* p = owner.Get()) p->ButtonAddMove();
+    });
+    UiBuild::Image(buy->gameObject, "Gold", "IconGold", {-70.f, 0.f}, {64.f, 64.f})->raycastTarget = false;
+    panel->priceText =
+        UiBuild::Text(buy->gameObject, "Price", "100", 48, {30.f, 0.f}, {160.f, 80.f}, UiBuild::kTextLight);
+    panel->priceText->bold = true;
+}
+const engine::TemplateRegistration panelAddMoveTemplate("Prefab/Panel/PanelAddMove", BuildPanelAddMove);
+const engine::TemplateRegistration addCircleBomb("Prefab/Effect/AddCircleBomb",
+                                                 [](engine::GameObject& root) { BuildFlight(root, "BombCircle1"); });
+const engine::TemplateRegistration addColorBomb("Prefab/Effect/AddColorBomb",
+                                                [](engine::GameObject& root) { BuildFlight(root, "BombColor1"); });
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+
+#include "game/frame/PanelBase.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+// The offer of five more moves for gold when a level runs out of moves; the second offer of a play
+// adds a circle bomb, the third and later a colour bomb, each dearer than the one before.
+class PanelAddMove : public PanelBase {
+public:
+    static constexpr int kAddedMoves = 5;
+    // Which offer of this play is shown: 1, 2, or 3 for the third and every later one.
+    int playOnCount = 0;
+    engine::Text* priceText = nullptr;
+    // [0] the five moves, [1] the circle bomb, [2] the colour bomb.
+    std::array<engine::GameObject*, 3> toolSlot{};
+    bool isPlayOn = false;
+
+    void Init() override;
+    void Enter() override;
+    // Declined with no moves left, the level fails.
+    void Close() override;
+    void OnEnter() override;
+    void ShowTool();
+    void ShowPrice();
+    int Price() const;
+    // Pays and plays on; gold short opens the gold shop over the offer and takes nothing.
+    void ButtonAddMove();
+    void AddMove();
+    // The bomb lands on a plain piece drawn from those on the board; with none it is skipped.
+    void AddBomb(int bombValue);
+};

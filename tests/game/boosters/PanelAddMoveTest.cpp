@@ -1,0 +1,109 @@
+#include "game/boosters/PanelAddMove.h"
+
+#include <gtest/gtest.h>
+
+#include "game/data/ManagerData.h"
+#include "game/frame/ManagerPanel.h"
+#include "game/match/UIMove.h"
+#include "game/types/BombType.h"
+#include "support/BombBoard.h"
+
+namespace {
+
+class PanelAddMoveTest : public BombBoardTest {
+protected:
+    static ManagerPanel& Panels() { return *ManagerPanel::Instance(); }
+    static DataGold& Gold() { return ManagerData::Instance()->dataGold; }
+
+    MatchController& Play(const std::vector<std::string>& rows, int gold) {
+        Gold().ChangeGoldValue(gold);
+        MatchController& controller = Open(rows);
+        game.RunUntilIdle();
+        return controller;
+    }
+    // Runs the level out of moves; the offer opens.
+    PanelAddMove& RunOut() {
+        MatchController& controller = Controller();
+        controller.uIMove->ChangeMoveValue(-controller.uIMove->moveValue);
+        controller.OnFillMapEnd();
+        game.Step(2);
+        EXPECT_TRUE(Panels().IsTop(PanelType::PanelAddMove));
+        return *dynamic_cast<PanelAddMove*>(Panels().TopPanel());
+    }
+    int Bombs(int value) {
+        int count = 0;
+        for (const ItemBase* item : Controller().itemList)
+            if (const auto* bomb = dynamic_cast<const ItemBomb*>(item);
+                bomb && bomb->bombType == BombTypeOfValue(value))
+                ++count;
+        return count;
+    }
+};
+
+const std::vector<std::string> kBoard{"1 2 3 4", "2 3 4 1", "3 4 1 2"};
+
+// Five offers in one play: the price rises to 300 and stays; the bombs come from the second offer.
+TEST_F(PanelAddMoveTest, OffersOfOnePlayRiseInPriceAndAddTheirBombs) {
+    Play(kBoard, 1500);
+    struct Offer {
+        int price;
+        int circleBombs;
+        int colourBombs;
+    };
+    const std::vector<Offer> offers{{100, 0, 0}, {200, 1, 0}, {300, 1, 1}, {300, 1, 2}, {300, 1, 3}};
+    int gold = 1500;
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        PanelAddMove& offer = RunOut();
+        EXPECT_EQ(offer.Price(), offers[i].price) << "offer " << i + 1;
+        offer.ButtonAddMove();
+        gold -= offers[i].price;
+        EXPECT_EQ(Gold().GetGoldValue(), gold);
+        EXPECT_EQ(Controller().uIMove->moveValue, PanelAddMove::kAddedMoves);
+        EXPECT_FALSE(Controller().isGameOver);
+        ASSERT_TRUE(game.RunUntilIdle(3.0)) << "the board is the player's again";
+        EXPECT_EQ(Bombs(30), offers[i].circleBombs) << "offer " << i + 1;
+        EXPECT_EQ(Bombs(40), offers[i].colourBombs) << "offer " << i + 1;
+        EXPECT_EQ(Panels().OpenCount(), 0u);
+    }
+}
+
+TEST_F(PanelAddMoveTest, GoldShortTakesNothingAndKeepsTheOfferOpen) {
+    Play(kBoard, 99);
+    PanelAddMove& offer = RunOut();
+    offer.ButtonAddMove();
+    EXPECT_EQ(Gold().GetGoldValue(), 99);
+    EXPECT_EQ(Controller().uIMove->moveValue, 0);
+    EXPECT_TRUE(Controller().isGameOver);
+    EXPECT_TRUE(offer.gameObject->ActiveSelf());
+}
+
+// The added bomb lands only on a plain piece, however few are left.
+TEST_F(PanelAddMoveTest, BombLandsOnlyOnAPlainPiece) {
+    Play({"5*1 5*1 5*1", "5*1 2 2"}, 300);
+    RunOut().ButtonAddMove();
+    RunOut().ButtonAddMove();
+    ASSERT_TRUE(game.RunUntilIdle(3.0));
+    EXPECT_EQ(Bombs(30), 1);
+    EXPECT_TRUE(At(1, 1)->ItemType == ItemType::ItemBomb || At(1, 2)->ItemType == ItemType::ItemBomb);
+    EXPECT_EQ(Controller().uIMove->moveValue, PanelAddMove::kAddedMoves);
+}
+
+// With no plain piece on the board the bomb is skipped and the moves still come.
+TEST_F(PanelAddMoveTest, BoardWithoutPlainPiecesGetsTheMovesWithoutTheBomb) {
+    Play({"L1 L2", "R1 R2"}, 300);
+    RunOut().ButtonAddMove();
+    RunOut().ButtonAddMove();
+    ASSERT_TRUE(game.RunUntilIdle(3.0));
+    EXPECT_EQ(Bombs(30), 0);
+    EXPECT_EQ(Controller().uIMove->moveValue, PanelAddMove::kAddedMoves);
+    EXPECT_EQ(Gold().GetGoldValue(), 0);
+}
+
+TEST_F(PanelAddMoveTest, DecliningWithNoMovesLeftFailsTheLevel) {
+    Play(kBoard, 0);
+    RunOut();
+    Panels().ExitPanel();
+    EXPECT_TRUE(Panels().IsTop(PanelType::PanelFail));
+}
+
+}  // namespace
