@@ -10,6 +10,10 @@ public:
     static bool IsQuitRequested();
     // A fresh run (or test) starts with no quit pending.
     static void ClearQuitRequest();
+    // Frames a second the window may drop to while nobody touches it, for a scene that rests
+    // (0: the full rate, the default): a title left alone needs few frames, a level all of them.
+    static void SetRestingFrameRate(int framesPerSecond);
+    static int RestingFrameRate();
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Backend.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
@@ -29,6 +30,8 @@ constexpr double kShortestFrame = 1.0 / Time::fixedStepsPerSecond;
 constexpr int kMeasuredFrames = 4;
 constexpr int kMeasuredCopies = 6;
 constexpr double kAcceleratedShare = 0.5;
+// Seconds without an event after which a resting scene drops to its resting rate.
+constexpr double kRestAfterSeconds = 2.0;
 
 // A resizable window showing the view letterboxed. The view is drawn into a texture of its own
 // size, so what the game lays out never depends on the window.
@@ -63,6 +66,7 @@ public:
         SDL_SetTextureBlendMode(view_, SDL_BLENDMODE_NONE);
         painter_ = std::make_unique<Painter>(renderer_);
         lastTick_ = SDL_GetPerformanceCounter();
+        lastInput_ = lastTick_;
         return true;
     }
 
@@ -190,11 +194,15 @@ private:
 
     // Without vertical sync (the software renderer, some drivers) the loop would spin a core flat
     // out; it waits out the rest of a 60th of a second instead.
+    // A scene that rests, left alone for a while, keeps to its lower rate.
     void KeepFramePace() {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / frequency;
-        if (lastPresent_ != 0 && elapsed < kShortestFrame)
-            SDL_Delay(static_cast<Uint32>((kShortestFrame - elapsed) * 1000.0));
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = static_cast<double>(now - lastPresent_) / frequency;
+        const int resting = Application::RestingFrameRate();
+        const bool rests = resting > 0 && static_cast<double>(now - lastInput_) / frequency > kRestAfterSeconds;
+        const double shortest = rests ? std::max(kShortestFrame, 1.0 / resting) : kShortestFrame;
+        if (lastPresent_ != 0 && elapsed < shortest) SDL_Delay(static_cast<Uint32>((shortest - elapsed) * 1000.0));
         lastPresent_ = SDL_GetPerformanceCounter();
     }
 
@@ -205,6 +213,7 @@ private:
 
     // False when the window is to close.
     bool Handle(const SDL_Event& event) {
+        lastInput_ = SDL_GetPerformanceCounter();
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_WINDOWEVENT: return event.window.event != SDL_WINDOWEVENT_CLOSE;
@@ -301,6 +310,7 @@ private:
     std::unique_ptr<Painter> painter_;
     Uint64 lastTick_ = 0;
     Uint64 lastPresent_ = 0;
+    Uint64 lastInput_ = 0;
     std::optional<SDL_FingerID> finger_;
     glm::ivec2 windowed_{0};
     std::optional<SDL_Event> deferred_;

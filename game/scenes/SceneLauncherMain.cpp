@@ -1,5 +1,6 @@
 #include "game/scenes/SceneLauncherMain.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/services/Resources.h"
@@ -17,11 +18,19 @@
 #include "game/ui/UIRank.h"
 #include "game/ui/UISettingButton.h"
 
+namespace {
+constexpr int kRestingFrameRate = 20;
+}  // namespace
+
 void SceneLauncherMain::OnSceneEnter() {
     UIBaseInit();
     ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
     ManagerScene::Instance()->NowSceneName = SceneName::Main;
+    // Left alone, the title only drifts its clouds and breathes its buttons.
+    engine::Application::SetRestingFrameRate(kRestingFrameRate);
 }
+
+void SceneLauncherMain::OnDestroy() { engine::Application::SetRestingFrameRate(0); }
 
 void SceneLauncherMain::UIBaseInit() { InitDisplaysUnder("/MainScene"); }
 

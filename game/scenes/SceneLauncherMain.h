@@ -4,6 +4,7 @@
 class SceneLauncherMain : public SceneLauncherBase {
 public:
     void OnSceneEnter() override;
+    void OnDestroy() override;
     void UIBaseInit() override;
     void ButtonPlay();
 };
