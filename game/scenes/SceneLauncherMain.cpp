@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/economy/UIIconDaily.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/UiBuild.h"
@@ -63,6 +64,7 @@ void BuildMainScene() {
     play->gameObject->AddComponent<UIButtonAni>();
     UISettingButton::Create(canvas, {290.f, 570.f});
     UIRank::Create(canvas, {-290.f, -560.f});
+    UIIconDaily::Create(canvas, {290.f, -560.f});
 
     engine::Resources::Instantiate("Prefab/UI/UILife", canvas);
     engine::Resources::Instantiate("Prefab/UI/UIGold", canvas);

@@ -1007,6 +1007,25 @@ void AddUiSprites(SpriteTable& table) {
                          });
                      }});
     table.push_back({"BonusItemSlot", 126, 150, DrawBonusItemSlot});
+    // The daily bonus: a calendar page with a ring binding, on a red button.
+    table.push_back({"IconDaily", 104, 104, [=](cairo_t* cr, double w, double) {
+                         DrawRoundButton(cr, w, red, [&] {
+                             cairo_new_path(cr);
+                             PathRoundRect(cr, -26, -22, 52, 48, 8);
+                             WhiteGlyph(cr, red);
+                             cairo_new_path(cr);
+                             cairo_rectangle(cr, -26, -12, 52, 5);
+                             cairo_set_source_rgba(cr, red.r, red.g, red.b, 1);
+                             cairo_fill(cr);
+                             for (const double x : {-13.0, 13.0}) {
+                                 PathRoundRect(cr, x - 3, -30, 6, 14, 3);
+                                 WhiteGlyph(cr, red);
+                             }
+                             PathCircle(cr, 0, 9, 9);
+                             cairo_set_source_rgba(cr, red.r, red.g, red.b, 1);
+                             cairo_fill(cr);
+                         });
+                     }});
     for (int pack = 1; pack <= 6; ++pack)
         table.push_back({"GoldPack" + std::to_string(pack), 160, 140,
                          [pack](cairo_t* cr, double w, double h) { DrawGoldPack(cr, w, h, pack); }});
