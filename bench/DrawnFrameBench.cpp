@@ -1,13 +1,15 @@
 // Whole drawn frames (step and draw) with the software renderer at 720 x 1280, each beside the floor
 // of a bare clear and flush of the same target in the same run: the title, the settings panel over
 // it, and level 10 while the bot plays it to its end. Reports the mean, the 95th
-// percentile and the worst frame; the floor's ratio is printed after the table.
+// percentile, the worst frame and the heap allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,12 +24,40 @@
 using namespace engine;
 using Clock = std::chrono::steady_clock;
 
+// Every heap allocation of the process, the renderer's own among them: glibc lets a program stand in
+// for malloc and reach the real one by its inner name.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* pointer, std::size_t size);
+}
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+extern "C" {
+void* malloc(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+void* realloc(void* pointer, std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(pointer, size);
+}
+}
+
 namespace {
 
 // Milliseconds of each frame, one after another.
 class FrameTimes {
 public:
-    void Start() { last_ = Clock::now(); }
+    void Start() {
+        last_ = Clock::now();
+        allocationsAtStart_ = allocations.load();
+    }
     void Lap() {
         const Clock::time_point now = Clock::now();
         frames_.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
@@ -42,11 +72,14 @@ public:
         state.counters["p95_ms"] = frames_[frames_.size() * 95 / 100];
         state.counters["worst_ms"] = frames_.back();
         state.counters["frames"] = static_cast<double>(frames_.size());
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(allocations.load() - allocationsAtStart_) / static_cast<double>(frames_.size());
     }
 
 private:
     std::vector<double> frames_;
     Clock::time_point last_;
+    long long allocationsAtStart_ = 0;
 };
 
 void BM_ClearAndFlush(benchmark::State& state) {
