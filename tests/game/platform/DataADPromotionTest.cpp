@@ -45,6 +45,16 @@ protected:
         server.server.Get("/garbage.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("\x89PNG but not really", "image/png");
         });
+        server.server.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+                if (offset >= 100u * 1024 * 1024) {
+                    sink.done();
+                    return true;
+                }
+                const std::string chunk(64 * 1024, '*');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
         ASSERT_TRUE(server.Start());
         engine::Http::SetBaseUrl(server.Address());
     }
@@ -142,6 +152,13 @@ TEST_F(DataADPromotionTest, AFailedListLeavesThePlaceEmpty) {
     Load(list);
     EXPECT_THAT(list.Small(), testing::IsEmpty());
     EXPECT_EQ(log.Lines().size(), 1u);
+
+    // A list of 100 MB is cut off at the download's bound.
+    log.Clear();
+    DataADPromotion huge("/huge", "ADQuit", "ADQuit----");
+    Load(huge);
+    EXPECT_THAT(huge.Small(), testing::IsEmpty());
+    EXPECT_EQ(log.Lines().size(), 1u) << log.Text();
 
     engine::Http::SetBaseUrl("");
     DataADPromotion offline("/newgame/bigad.php?id=0&lang=zh", "ADQuit", "ADQuit----");
