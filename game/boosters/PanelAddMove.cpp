@@ -1,18 +1,13 @@
 #include "game/boosters/PanelAddMove.h"
 
 #include <string>
-#include <vector>
 
-#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/services/Random.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/board/ItemBase.h"
-#include "game/board/PooledEffect.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/CurrencyDisplay.h"
 #include "game/frame/ManagerPanel.h"
@@ -28,8 +23,6 @@ namespace {
 constexpr int kLastOffer = 3;
 constexpr int kCircleBomb = 30;
 constexpr int kColourBomb = 40;
-constexpr float kBombFlight = 1.f;
-constexpr float kBombJump = 1.f;
 constexpr glm::vec2 kBodySize{620.f, 620.f};
 constexpr const char* kTitle = "More moves";
 }  // namespace
@@ -92,30 +85,8 @@ void PanelAddMove::AddMove() {
 void PanelAddMove::AddBomb(int bombValue) {
     MatchController* controller = MatchController::Instance.Get();
     if (!controller) return;
-    std::vector<glm::ivec2> plain;
-    for (int x = 0; x < controller->itemList.Rows(); ++x)
-        for (int y = 0; y < controller->itemList.Columns(); ++y)
-            if (controller->itemList(x, y)->ItemType == ItemType::ItemNormal) plain.push_back({x, y});
-    if (plain.empty()) return;
-    const glm::ivec2 cell = plain[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(plain.size())))];
-    controller->isTouchEffective = false;
     const EffectType kind = bombValue == kCircleBomb ? EffectType::AddCircleBomb : EffectType::AddColorBomb;
-    engine::GameObject* flight = ShowPooledEffect(kind, toolSlot[1]->transform.GetPosition(), kBombFlight);
-    const glm::vec3 target = controller->itemList(cell.x, cell.y)->transform().GetPosition();
-    engine::Weak<MatchController> owner(controller);
-    auto land = [owner, cell, bombValue] {
-        MatchController* board = owner.Get();
-        if (!board || !board->itemList.Contains(cell.x, cell.y)) return;
-        ItemBase* item = board->itemList(cell.x, cell.y);
-        // Something may have changed the cell during the flight: the bomb needs a plain piece.
-        if (item->ItemType == ItemType::ItemNormal) item->Replace(ItemType::ItemBomb, bombValue, false);
-        board->OnFillMapEnd();
-    };
-    if (!flight) {
-        land();
-        return;
-    }
-    engine::Tweens::Jump(*flight, target, kBombJump, 1, kBombFlight).OnComplete(land);
+    controller->DropBomb(bombValue, kind, toolSlot[1]->transform.GetPosition(), true);
 }
 
 namespace {

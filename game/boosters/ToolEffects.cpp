@@ -59,4 +59,13 @@ const engine::TemplateRegistration tool3("Prefab/Effect/Tool3Effect", [](engine:
     BuildSweep(root, {1.6f, 0.9f});
     root.transform.localEulerAngles = glm::vec3(0.f, 0.f, 90.f);
 });
+
+// A pre-level tool's bomb flying onto the board.
+void BuildLevelTool(engine::GameObject& root, const char* sprite) { Picture(root, sprite, {0.9f, 0.9f}); }
+const engine::TemplateRegistration levelTool1("Prefab/Effect/LevelTool1Effect",
+                                              [](engine::GameObject& root) { BuildLevelTool(root, "BombLine1"); });
+const engine::TemplateRegistration levelTool2("Prefab/Effect/LevelTool2Effect",
+                                              [](engine::GameObject& root) { BuildLevelTool(root, "BombCircle1"); });
+const engine::TemplateRegistration levelTool3("Prefab/Effect/LevelTool3Effect",
+                                              [](engine::GameObject& root) { BuildLevelTool(root, "BombColor1"); });
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
 #include "game/match/LevelBoard.h"
+#include "game/types/EffectType.h"
 
 class ItemBase;
 class MatchTip;
@@ -124,6 +125,11 @@ public:
     // Strikes `cells` in order, spread over the sweep's time; a piece already struck costs no time.
     engine::Task SweepTool(std::vector<glm::ivec2> cells);
     engine::Task UseTool4Effect();
+
+    // A bomb flies from `from` onto a plain piece drawn from those on the board and replaces it; with
+    // `settle` the board then settles and takes touches again. False, and nothing flies, when the
+    // board holds no plain piece.
+    bool DropBomb(int bombValue, EffectType flight, glm::vec3 from, bool settle);
 
     // refill and falling
     float FillMatchMap();

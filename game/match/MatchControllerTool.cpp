@@ -7,6 +7,7 @@
 #include "engine/core/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/services/Random.h"
 #include "game/board/ItemBase.h"
 #include "game/board/PooledEffect.h"
 #include "game/data/ManagerData.h"
@@ -28,6 +29,8 @@ constexpr float kStrikeDelay = 0.5f;
 constexpr float kSweepTime = 0.6f;
 constexpr float kSweepFade = 0.2f;
 constexpr float kShuffleShown = 0.5f;
+constexpr float kBombFlight = 1.f;
+constexpr float kBombJump = 1.f;
 // Past the end of the level's tutorial: a tool ends the tutorial for good.
 constexpr int kTutorialEnded = 100;
 
@@ -173,6 +176,33 @@ engine::Task MatchController::SweepTool(std::vector<glm::ivec2> cells) {
         co_await engine::Wait(interval);
     }
     co_await OnMatchEnd(0.f);
+}
+
+bool MatchController::DropBomb(int bombValue, EffectType flight, glm::vec3 from, bool settle) {
+    std::vector<glm::ivec2> plain;
+    for (int x = 0; x < itemList.Rows(); ++x)
+        for (int y = 0; y < itemList.Columns(); ++y)
+            if (itemList(x, y)->ItemType == ItemType::ItemNormal) plain.push_back({x, y});
+    if (plain.empty()) return false;
+    const glm::ivec2 cell = plain[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(plain.size())))];
+    isTouchEffective = false;
+    engine::Weak<MatchController> owner(this);
+    auto land = [owner, cell, bombValue, settle] {
+        MatchController* board = owner.Get();
+        if (!board || !board->itemList.Contains(cell.x, cell.y)) return;
+        ItemBase* item = board->itemList(cell.x, cell.y);
+        if (item->ItemType == ItemType::ItemNormal) item->Replace(ItemType::ItemBomb, bombValue, false);
+        if (settle) board->OnFillMapEnd();
+        else board->ShowBombIcon();
+    };
+    engine::GameObject* effect = ShowPooledEffect(flight, from, kBombFlight);
+    if (!effect) {
+        land();
+        return true;
+    }
+    engine::Tweens::Jump(*effect, itemList(cell.x, cell.y)->transform().GetPosition(), kBombJump, 1, kBombFlight)
+        .OnComplete(land);
+    return true;
 }
 
 engine::Task MatchController::UseTool4Effect() {
