@@ -5,6 +5,7 @@
 #include "engine/services/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/economy/UIIconDaily.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/UiBuild.h"
@@ -35,6 +36,7 @@ void BuildLevelScene() {
         ManagerScene::Instance()->LoadScene(SceneName::Main);
     });
     UISettingButton::Create(canvas, {290.f, -575.f});
+    UIIconDaily::Create(canvas, {-300.f, 370.f});
     engine::Resources::Instantiate("Prefab/UI/UILife", canvas);
     engine::Resources::Instantiate("Prefab/UI/UIGold", canvas);
 }
