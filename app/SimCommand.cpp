@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "app/StopSignals.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
+#include "game/data/DataTool.h"
 
 namespace {
 constexpr int kExitBadLevel = 1;
@@ -21,10 +23,13 @@ constexpr int kExitNoScreenshot = 4;
 constexpr int kExitNotSaved = 5;
 // Longer than any move, step bonus or panel takes to play out.
 constexpr int kMaxAfterSeconds = 600;
+constexpr int kShuffle = 4;
 
 struct Tap {
     int row;
     int column;
+    // 0 a plain tap; 1 to 4 the in-level tool used, aimed at (row, column) but for tool 4.
+    int tool = 0;
 };
 
 std::optional<int> ParseInt(std::string_view text) {
@@ -49,14 +54,30 @@ std::optional<std::vector<Tap>> ParseTaps(std::string_view text, std::string& er
         const std::size_t end = text.find(';');
         const std::string_view entry = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        const std::size_t comma = entry.find(',');
-        const auto row = comma == std::string_view::npos ? std::nullopt : ParseInt(entry.substr(0, comma));
-        const auto column = comma == std::string_view::npos ? std::nullopt : ParseInt(entry.substr(comma + 1));
+        if (entry == "tool4") {
+            taps.push_back({0, 0, 4});
+            continue;
+        }
+        std::string_view cell = entry;
+        int tool = 0;
+        if (entry.starts_with("tool")) {
+            const std::size_t at = entry.find('@');
+            const auto number = at == std::string_view::npos ? std::nullopt : ParseInt(entry.substr(4, at - 4));
+            if (!number || *number < 1 || *number > 3) {
+                error = "--taps entry '" + std::string(entry) + "' is not toolK@row,column (K 1 to 3) or tool4";
+                return std::nullopt;
+            }
+            tool = *number;
+            cell = entry.substr(at + 1);
+        }
+        const std::size_t comma = cell.find(',');
+        const auto row = comma == std::string_view::npos ? std::nullopt : ParseInt(cell.substr(0, comma));
+        const auto column = comma == std::string_view::npos ? std::nullopt : ParseInt(cell.substr(comma + 1));
         if (!row || !column) {
             error = "--taps entry '" + std::string(entry) + "' is not row,column";
             return std::nullopt;
         }
-        taps.push_back({*row, *column});
+        taps.push_back({*row, *column, tool});
     }
     return taps;
 }
@@ -66,7 +87,23 @@ struct SimArguments {
     std::vector<Tap> taps;
     std::string screenshot;
     std::optional<double> after;
+    std::optional<std::array<int, 7>> stock;
 };
+
+// Seven counts, 0 to 99, one per tool.
+std::optional<std::array<int, 7>> ParseStock(std::string_view text) {
+    std::array<int, 7> stock{};
+    for (std::size_t i = 0; i < stock.size(); ++i) {
+        const std::size_t comma = text.find(',');
+        const bool last = i + 1 == stock.size();
+        if (last != (comma == std::string_view::npos)) return std::nullopt;
+        const auto count = ParseInt(text.substr(0, comma));
+        if (!count || *count < 0 || *count > DataTool::toolMaxValue) return std::nullopt;
+        stock[i] = *count;
+        text = last ? std::string_view() : text.substr(comma + 1);
+    }
+    return stock;
+}
 
 std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args, std::string& error) {
     SimArguments parsed;
@@ -99,6 +136,10 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
             if (!ok)
                 error = "--after needs a number of seconds from 0 to " + std::to_string(kMaxAfterSeconds) + ", not '" +
                         value + "'";
+        } else if (arg == "--stock") {
+            parsed.stock = ParseStock(value);
+            ok = parsed.stock.has_value();
+            if (!ok) error = "--stock needs seven counts from 0 to 99, as N1,N2,N3,N4,N5,N6,N7, not '" + value + "'";
         } else if (arg == "--taps") {
             auto taps = ParseTaps(value, error);
             ok = taps.has_value();
@@ -128,9 +169,12 @@ void PrintState(const SimSession& session, int tapIndex) {
 
 std::string SimUsage() {
     return "usage: meadowpop sim --level-file FILE [--level N] [--seed S] [--data-dir DIR] [--taps \"R,C;R,C\"]\n"
-           "                     [--screenshot FILE [--after SECONDS]] [--draw]\n"
+           "                     [--stock N1,...,N7] [--screenshot FILE [--after SECONDS]] [--draw]\n"
            "  plays FILE headless as level N (default: the number of a file named LevelNNN, else 100)\n"
            "  and prints one JSON line before the first tap and after each tap.\n"
+           "  --taps             taps R,C; toolK@R,C uses in-level tool K (1 to 3) on that piece,\n"
+           "                     tool4 shuffles the board\n"
+           "  --stock N1,...,N7  the stock of the seven tools for this play, all of them unlocked\n"
            "  --screenshot FILE  writes a picture of the view (720x1280 PNG) after the last tap\n"
            "  --after SECONDS    takes it SECONDS of simulated time (0 to 600) after the last tap was\n"
            "                     pressed, or after the opening when there are no taps; a move may then\n"
@@ -161,6 +205,7 @@ int PlaySim(const std::vector<std::string>& args) {
         engine::Log::Error(error);
         return kExitBadLevel;
     }
+    if (parsed->stock) session->SetStock(*parsed->stock);
     PrintState(*session, 0);
     const bool wantsScreenshot = !parsed->screenshot.empty();
     if (wantsScreenshot && parsed->taps.empty()) session->SchedulePicture(parsed->screenshot, parsed->after);
@@ -169,8 +214,16 @@ int PlaySim(const std::vector<std::string>& args) {
         if (wantsScreenshot && i + 1 == parsed->taps.size())
             session->SchedulePicture(parsed->screenshot, parsed->after);
         const std::string where =
-            "tap " + std::to_string(i + 1) + " (" + std::to_string(tap.row) + "," + std::to_string(tap.column) + ")";
-        switch (session->Tap(tap.row, tap.column)) {
+            "tap " + std::to_string(i + 1) + " (" +
+            (tap.tool == kShuffle ? std::string("tool4") : std::to_string(tap.row) + "," + std::to_string(tap.column)) +
+            ")";
+        const auto result =
+            tap.tool != 0 ? session->UseTool(tap.tool, tap.row, tap.column) : session->Tap(tap.row, tap.column);
+        switch (result) {
+            case SimSession::TapResult::ToolRefused:
+                engine::Log::Error(where + ": tool " + std::to_string(tap.tool) +
+                                   " was refused (locked, none in stock, or no piece to aim at)");
+                return kExitBadInput;
             case SimSession::TapResult::OutsideBoard:
                 engine::Log::Error(where + " is outside the board");
                 return kExitBadInput;

@@ -13,6 +13,7 @@
 #include "game/board/LevelDocument.h"
 #include "game/board/MatchLevelMap.h"
 #include "game/board/SlotBase.h"
+#include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelBase.h"
 #include "game/match/MatchController.h"
@@ -25,6 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kDefaultLevel = 100;
+// The one tool that takes no target.
+constexpr int kShuffleTool = 4;
 // Far longer than any opening sequence, move or step bonus takes.
 constexpr long long kMaxWaitFrames = 600 * engine::Time::fixedStepsPerSecond;
 
@@ -154,6 +157,38 @@ SimSession::TapResult SimSession::Tap(int row, int column) {
 
     play_->Tap(controller.slotList(row, column)->transform().GetPosition());
     return WaitForBoard() ? TapResult::Done : TapResult::Timeout;
+}
+
+SimSession::TapResult SimSession::UseTool(int tool, int row, int column) {
+    if (IsDecided()) return TapResult::LevelDecided;
+    MatchController& controller = Controller();
+    const bool aimed = tool != kShuffleTool;
+    if (aimed && (!controller.slotList.Contains(row, column) ||
+                  controller.slotList(row, column)->SlotType == SlotType::SlotNull))
+        return TapResult::OutsideBoard;
+    if (!WaitForBoard()) return TapResult::Timeout;
+    if (IsDecided()) return TapResult::LevelDecided;
+    const DataTool& tools = ManagerData::Instance()->dataTool;
+    if (!tools.GetToolUnlock(tool) || tools.GetToolCount(tool) <= 0 || !controller.UseTool(tool))
+        return TapResult::ToolRefused;
+    if (!WaitForBoard()) return TapResult::Timeout;
+    if (!aimed) return TapResult::Done;
+    play_->Tap(controller.slotList(row, column)->transform().GetPosition());
+    if (!WaitForBoard()) return TapResult::Timeout;
+    // A target that takes no tool (a gap, an empty cell) leaves it waiting: put it down unspent.
+    if (controller.useToolIndex != 0) {
+        controller.CancelTool();
+        return TapResult::ToolRefused;
+    }
+    return TapResult::Done;
+}
+
+void SimSession::SetStock(const std::array<int, 7>& stock) {
+    DataTool& tools = ManagerData::Instance()->dataTool;
+    for (int tool = 1; tool <= static_cast<int>(stock.size()); ++tool) {
+        tools.SetToolUnlock(tool, true);
+        tools.ChangeToolValue(tool, stock[static_cast<std::size_t>(tool - 1)] - tools.GetToolCount(tool));
+    }
 }
 
 SimSession::State SimSession::CurrentState() const {

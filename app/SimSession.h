@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,7 +27,7 @@ public:
         std::function<void()> onFrame;
     };
     enum class State { Playing, Won, OutOfMoves, Stuck };
-    enum class TapResult { Done, OutsideBoard, LevelDecided, Timeout };
+    enum class TapResult { Done, OutsideBoard, LevelDecided, Timeout, ToolRefused };
 
     // Checks the level file, builds the scene and runs the opening sequence until the board accepts
     // touches. The level file stands in the content folder in force, whose other documents stay.
@@ -40,6 +41,11 @@ public:
     // Presses the piece at (row, column) for one frame, releases it, and steps until the board
     // accepts touches again or the level is decided.
     TapResult Tap(int row, int column);
+    // Chooses in-level tool `tool` (1 to 4) as its button does and, for tools 1 to 3, aims it at
+    // (row, column); then steps until the board accepts touches again or the level is decided.
+    TapResult UseTool(int tool, int row, int column);
+    // Unlocks the seven tools and sets their stock for this play.
+    void SetStock(const std::array<int, 7>& stock);
 
     // Draws the frame `seconds` of simulated time from now into `file`, when the frames get there:
     // during the next tap, a move is caught while it resolves. No `seconds`: the frame at which

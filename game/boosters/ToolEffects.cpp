@@ -57,7 +57,7 @@ const engine::TemplateRegistration tool2("Prefab/Effect/Tool2Effect", [](engine:
 });
 const engine::TemplateRegistration tool3("Prefab/Effect/Tool3Effect", [](engine::GameObject& root) {
     BuildSweep(root, {1.6f, 0.9f});
-    root.transform.localEulerAngles = glm::vec3(0.f, 0.f, 90.f);
+    root.FindChild("ToolSweepStripe")->transform.localEulerAngles = glm::vec3(0.f, 0.f, 90.f);
 });
 
 // A pre-level tool's bomb flying onto the board.

@@ -81,6 +81,17 @@ TEST_F(SimCommandTest, PrintsOneStateLineBeforeTheTapsAndAfterEach) {
     EXPECT_NE(second.find("{\"kind\":\"TargetItem03\",\"done\":2,\"target\":10}"), std::string::npos);
 }
 
+// Tools cost no move: the row sweep clears row 1 and the shuffle follows, each with its state line.
+TEST_F(SimCommandTest, ToolsPlayFromTheTapsWithTheGivenStock) {
+    const std::string file = WriteFile("Level007.xml", kLevel);
+    const SimRun run = Sim("--level-file " + file + " --stock 0,1,0,1,0,0,0 --taps \"tool2@1,4;tool4\"");
+    ASSERT_EQ(run.exitCode, 0) << (run.err.empty() ? "" : run.err[0]);
+    ASSERT_EQ(run.out.size(), 3u);
+    EXPECT_EQ(run.out[1].rfind("{\"tap\":1,\"state\":\"playing\",\"moves\":20,", 0), 0u) << run.out[1];
+    EXPECT_EQ(run.out[1].find("\"score\":0,"), std::string::npos) << "the swept pieces score";
+    EXPECT_EQ(run.out[2].rfind("{\"tap\":2,\"state\":\"playing\",\"moves\":20,", 0), 0u) << run.out[2];
+}
+
 // Obstacles are named by their kind with their state; a lock also names the piece it covers.
 TEST_F(SimCommandTest, ObstaclesShowTheirKindStateAndCoveredPiece) {
     const std::string file =
@@ -187,6 +198,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"TapOnAGap", kLevel.c_str(), "0,1", 2, 1, "outside the board"},
         ErrorCase{"TapAfterTheLevelIsDecided", kWonInOne.c_str(), "0,0;0,1", 2, 2, "after the level was decided (won)"},
         ErrorCase{"BadTaps", kLevel.c_str(), "0;1", 2, 0, "--taps entry '0'"},
+        ErrorCase{"ToolNotInStock", kLevel.c_str(), "tool1@1,0", 2, 1, "tap 1 (1,0): tool 1 was refused"},
+        ErrorCase{"ToolOnAGap", kLevel.c_str(), "tool2@0,1", 2, 1, "outside the board", "--stock 1,1,1,1,0,0,0"},
+        ErrorCase{"NoSuchAimedTool", kLevel.c_str(), "tool4@0,0", 2, 0, "is not toolK@row,column"},
+        ErrorCase{"BadStock", kLevel.c_str(), "0,3", 2, 0, "--stock needs seven counts", "--stock 1,2"},
+        ErrorCase{"StockAboveItsBound", kLevel.c_str(), "0,3", 2, 0, "not '1,1,1,1,1,1,100'",
+                  "--stock 1,1,1,1,1,1,100"},
         ErrorCase{"AfterNotSeconds", kLevel.c_str(), "0,3", 2, 0, "--after needs a number of seconds",
                   "--screenshot x.png --after soon"},
         ErrorCase{"AfterNegative", kLevel.c_str(), "0,3", 2, 0, "not '-1'", "--screenshot x.png --after -1"},
