@@ -6,6 +6,8 @@
 #include "game/types/EnumNames.h"
 
 void ManagerAudio::OnInitialized() {
+    soundVolume_ = engine::Prefs::GetFloat("SoundVolume", 1.f);
+    musicVolume_ = engine::Prefs::GetFloat("MusicVolume", 1.f);
     engine::GameObject* music = engine::GameObject::Create("MusicSocre", gameObject);
     musicSource = music->AddComponent<engine::AudioSource>();
     musicSource->loop = true;
@@ -34,13 +36,19 @@ void ManagerAudio::PlayMusic(MusicName musicName) {
     musicSource->Play();
 }
 
-float ManagerAudio::GetSoundVolume() const { return engine::Prefs::GetFloat("SoundVolume", 1.f); }
+float ManagerAudio::GetSoundVolume() const { return soundVolume_; }
 
-void ManagerAudio::SetSoundVolume(float volume) { engine::Prefs::SetFloat("SoundVolume", volume); }
+void ManagerAudio::SetSoundVolume(float volume) {
+    if (volume == soundVolume_) return;
+    soundVolume_ = volume;
+    engine::Prefs::SetFloat("SoundVolume", volume);
+}
 
-float ManagerAudio::GetMusicVolume() const { return engine::Prefs::GetFloat("MusicVolume", 1.f); }
+float ManagerAudio::GetMusicVolume() const { return musicVolume_; }
 
 void ManagerAudio::SetMusicVolume(float volume) {
+    if (volume == musicVolume_) return;
+    musicVolume_ = volume;
     engine::Prefs::SetFloat("MusicVolume", volume);
     musicSource->SetVolume(volume);
 }

@@ -7,7 +7,8 @@
 #include "game/frame/ManagerBase.h"
 #include "game/types/SoundName.h"
 
-// Plays the sound effects and the one music track at the volumes kept in the preferences store.
+// Plays the sound effects and the one music track at the volumes kept in the preferences store,
+// read once when the manager starts and held in memory, so a sound played reads nothing.
 class ManagerAudio : public ManagerBase<ManagerAudio> {
 public:
     engine::AudioSource* soundSource = nullptr;
@@ -24,4 +25,8 @@ public:
 
 protected:
     void OnInitialized() override;
+
+private:
+    float soundVolume_ = 1.f;
+    float musicVolume_ = 1.f;
 };

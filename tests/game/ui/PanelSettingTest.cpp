@@ -75,6 +75,19 @@ INSTANTIATE_TEST_SUITE_P(Volumes, PanelSettingSwitchTest,
                              return std::string(word(param.param.before)) + "To" + word(param.param.after);
                          });
 
+// The volumes are held in memory while the game runs; what a switch set is stored and comes back.
+TEST_F(PanelSettingTest, TheVolumesSetComeBackAfterARestart) {
+    PanelSetting& panel = Open(SceneName::Main);
+    panel.ButtonSound();
+    Audio().SetMusicVolume(0.5f);
+    game.Restart();
+    game.OpenScene(SceneName::Main);
+    game.Step(2);
+    EXPECT_EQ(Audio().GetSoundVolume(), 0.f);
+    EXPECT_EQ(Audio().GetMusicVolume(), 0.5f);
+    EXPECT_EQ(Audio().musicSource->Volume(), 0.5f);
+}
+
 struct SceneCase {
     SceneName scene;
     bool quitGame, mainMenu, quitLevel;
