@@ -88,6 +88,8 @@ struct SimArguments {
     std::string screenshot;
     std::optional<double> after;
     std::optional<std::array<int, 7>> stock;
+    int offerMoves = 0;
+    std::optional<int> gold;
 };
 
 // Seven counts, 0 to 99, one per tool.
@@ -140,6 +142,12 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
             parsed.stock = ParseStock(value);
             ok = parsed.stock.has_value();
             if (!ok) error = "--stock needs seven counts from 0 to 99, as N1,N2,N3,N4,N5,N6,N7, not '" + value + "'";
+        } else if (arg == "--offer-moves" || arg == "--gold") {
+            const auto number = ParseInt(value);
+            ok = number && *number >= 0;
+            if (!ok) error = arg + " needs a whole number from 0, not '" + value + "'";
+            else if (arg == "--gold") parsed.gold = *number;
+            else parsed.offerMoves = *number;
         } else if (arg == "--taps") {
             auto taps = ParseTaps(value, error);
             ok = taps.has_value();
@@ -169,12 +177,15 @@ void PrintState(const SimSession& session, int tapIndex) {
 
 std::string SimUsage() {
     return "usage: meadowpop sim --level-file FILE [--level N] [--seed S] [--data-dir DIR] [--taps \"R,C;R,C\"]\n"
-           "                     [--stock N1,...,N7] [--screenshot FILE [--after SECONDS]] [--draw]\n"
+           "                     [--stock N1,...,N7] [--offer-moves N] [--gold G]\n"
+           "                     [--screenshot FILE [--after SECONDS]] [--draw]\n"
            "  plays FILE headless as level N (default: the number of a file named LevelNNN, else 100)\n"
            "  and prints one JSON line before the first tap and after each tap.\n"
            "  --taps             taps R,C; toolK@R,C uses in-level tool K (1 to 3) on that piece,\n"
            "                     tool4 shuffles the board\n"
            "  --stock N1,...,N7  the stock of the seven tools for this play, all of them unlocked\n"
+           "  --offer-moves N    buys up to N offers of five more moves instead of failing at once,\n"
+           "                     paying from the gold given by --gold G (default: the data folder's)\n"
            "  --screenshot FILE  writes a picture of the view (720x1280 PNG) after the last tap\n"
            "  --after SECONDS    takes it SECONDS of simulated time (0 to 600) after the last tap was\n"
            "                     pressed, or after the opening when there are no taps; a move may then\n"
@@ -206,6 +217,8 @@ int PlaySim(const std::vector<std::string>& args) {
         return kExitBadLevel;
     }
     if (parsed->stock) session->SetStock(*parsed->stock);
+    if (parsed->gold) session->SetGold(*parsed->gold);
+    session->AcceptOffers(parsed->offerMoves);
     PrintState(*session, 0);
     const bool wantsScreenshot = !parsed->screenshot.empty();
     if (wantsScreenshot && parsed->taps.empty()) session->SchedulePicture(parsed->screenshot, parsed->after);

@@ -13,6 +13,7 @@
 #include "game/board/LevelDocument.h"
 #include "game/board/MatchLevelMap.h"
 #include "game/board/SlotBase.h"
+#include "game/boosters/PanelAddMove.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelBase.h"
@@ -144,7 +145,23 @@ void SimSession::TakePicture() {
 }
 
 bool SimSession::WaitForBoard() {
-    return play_->StepUntil([this] { return HeadlessPlay::BoardAcceptsTouches() || IsDecided(); }, kMaxWaitFrames);
+    for (;;) {
+        if (!play_->StepUntil([this] { return HeadlessPlay::BoardAcceptsTouches() || IsDecided(); }, kMaxWaitFrames))
+            return false;
+        if (CurrentState() != State::OutOfMoves || offersTaken_ >= offerMoves_ ||
+            !ManagerPanel::Instance()->IsTop(PanelType::PanelAddMove))
+            return true;
+        // Bought as its button does; gold short leaves the level out of moves.
+        auto* offer = dynamic_cast<PanelAddMove*>(ManagerPanel::Instance()->TopPanel());
+        offer->ButtonAddMove();
+        if (CurrentState() == State::OutOfMoves) return true;
+        ++offersTaken_;
+    }
+}
+
+void SimSession::SetGold(int gold) {
+    DataGold& stock = ManagerData::Instance()->dataGold;
+    stock.ChangeGoldValue(gold - stock.GetGoldValue());
 }
 
 SimSession::TapResult SimSession::Tap(int row, int column) {

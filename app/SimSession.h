@@ -46,6 +46,9 @@ public:
     TapResult UseTool(int tool, int row, int column);
     // Unlocks the seven tools and sets their stock for this play.
     void SetStock(const std::array<int, 7>& stock);
+    // Up to `count` offers of more moves are bought (from the gold there is) instead of failing.
+    void AcceptOffers(int count) { offerMoves_ = count; }
+    void SetGold(int gold);
 
     // Draws the frame `seconds` of simulated time from now into `file`, when the frames get there:
     // during the next tap, a move is caught while it resolves. No `seconds`: the frame at which
@@ -82,4 +85,6 @@ private:
     std::unique_ptr<HeadlessPlay> play_;
     int levelIndex_ = 0;
     std::optional<Picture> picture_;
+    int offerMoves_ = 0;
+    int offersTaken_ = 0;
 };

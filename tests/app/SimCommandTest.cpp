@@ -92,6 +92,22 @@ TEST_F(SimCommandTest, ToolsPlayFromTheTapsWithTheGivenStock) {
     EXPECT_EQ(run.out[2].rfind("{\"tap\":2,\"state\":\"playing\",\"moves\":20,", 0), 0u) << run.out[2];
 }
 
+// One move, a goal out of reach: the first offer costs 100, the second 200, the third is short of gold.
+TEST_F(SimCommandTest, OffersOfMoreMovesAreBoughtFromTheGoldGiven) {
+    const std::string level =
+        "<LevelData><Move>1</Move><NormalItemColor>1</NormalItemColor><ResetItem>1*0</ResetItem>"
+        "<Goal>1*1*5000</Goal><MapSize>1,2</MapSize><Map>1*0-1*1,1*0-1*1</Map></LevelData>";
+    const std::string file = WriteFile("Level007.xml", level);
+    std::string taps = "0,0";
+    for (int i = 0; i < 10; ++i) taps += ";0,0";
+    const SimRun run = Sim("--level-file " + file + " --offer-moves 5 --gold 350 --taps \"" + taps + "\"");
+    ASSERT_EQ(run.exitCode, 0) << (run.err.empty() ? "" : run.err[0]);
+    ASSERT_EQ(run.out.size(), 12u);
+    EXPECT_EQ(run.out[1].rfind("{\"tap\":1,\"state\":\"playing\",\"moves\":5,", 0), 0u) << run.out[1];
+    EXPECT_EQ(run.out[6].rfind("{\"tap\":6,\"state\":\"playing\",\"moves\":5,", 0), 0u) << run.out[6];
+    EXPECT_EQ(run.out[11].rfind("{\"tap\":11,\"state\":\"out_of_moves\",\"moves\":0,", 0), 0u) << run.out[11];
+}
+
 // Obstacles are named by their kind with their state; a lock also names the piece it covers.
 TEST_F(SimCommandTest, ObstaclesShowTheirKindStateAndCoveredPiece) {
     const std::string file =
