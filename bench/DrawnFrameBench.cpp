@@ -18,6 +18,7 @@
 #include "app/SimBot.h"
 #include "app/SimSession.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/DrawFormat.h"
 #include "engine/render/Painter.h"
 #include "game/frame/ManagerPanel.h"
 
@@ -83,7 +84,7 @@ private:
 };
 
 void BM_ClearAndFlush(benchmark::State& state) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, kDrawPixelFormat);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         Painter painter(renderer);

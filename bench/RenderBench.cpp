@@ -14,6 +14,7 @@
 #include "app/HeadlessPlay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/DrawFormat.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingLayers.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr std::size_t kParticles = 200;
 
 struct Target {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, kDrawPixelFormat);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     std::unique_ptr<Painter> painter = std::make_unique<Painter>(renderer);
     ~Target() {
