@@ -20,6 +20,7 @@
 #include "game/map/LevelButton.h"
 #include "game/map/MapPath.h"
 #include "game/map/MapSlice.h"
+#include "game/map/UIIconFarm.h"
 #include "game/map/UILevelBonus.h"
 #include "game/map/UIStarBonus.h"
 
@@ -275,7 +276,7 @@ UIMap* UIMap::Create(engine::GameObject* canvas) {
     map->scrollView->onValueChanged.Subscribe(map, [map](float) { map->OnMove(); });
     map->uIStarBonus = UIStarBonus::Create(canvas, {-240.f, 470.f});
     map->uILevelBonus = UILevelBonus::Create(canvas, {240.f, 470.f});
-    // Waits for: the farm's entry icon (UIIconFarm), grey until level 26 opens; it loads the Farm scene.
+    UIIconFarm::Create(canvas, {-250.f, -410.f});
     map->starTargetPos = map->uIStarBonus->boxIcon;
     return map;
 }

@@ -474,6 +474,43 @@ void DrawMapAvatar(cairo_t* cr, double w, double h) {
     Gloss(cr, pin, cx - r * 0.7, 8, r * 1.4, r * 0.8, 0.6);
 }
 
+// The farm's entry on the map: a red barn on a green disc, drawn in colour (not a white glyph) so
+// it reads as a place to visit rather than a setting.
+void DrawFarmIcon(cairo_t* cr, double w) {
+    const Color meadow = Hex(0x5CC45A), red = Hex(0xD8483A), ink = Hex(0x5A2420);
+    DrawRoundButton(cr, w, meadow, [&] {
+        cairo_new_path(cr);
+        PathEllipse(cr, 0, 31, 40, 8);
+        FillSolid(cr, Darken(meadow, 0.25));
+        cairo_new_path(cr);
+        cairo_move_to(cr, -38, -6);
+        cairo_line_to(cr, 0, -38);
+        cairo_line_to(cr, 38, -6);
+        cairo_close_path(cr);
+        FillLinear(cr, 0, -38, 0, -6, {{0, Lighten(red, 0.1)}, {1, Darken(red, 0.3)}});
+        Outline(cr, ink, 3);
+        cairo_new_path(cr);
+        PathRoundRect(cr, -29, -10, 58, 42, 3);
+        FillLinear(cr, 0, -10, 0, 32, {{0, Lighten(red, 0.2)}, {1, red}});
+        Outline(cr, ink, 3);
+        cairo_new_path(cr);
+        PathCircle(cr, 0, -18, 6);
+        FillSolid(cr, Hex(0xFFE07A));
+        Outline(cr, ink, 2);
+        cairo_new_path(cr);
+        PathRoundRect(cr, -12, 6, 24, 26, 2);
+        FillSolid(cr, Hex(0xFFF2DC));
+        Outline(cr, ink, 2.5);
+        cairo_new_path(cr);
+        cairo_move_to(cr, -12, 6);
+        cairo_line_to(cr, 12, 32);
+        cairo_move_to(cr, 12, 6);
+        cairo_line_to(cr, -12, 32);
+        Outline(cr, red, 3);
+        cairo_new_path(cr);
+    });
+}
+
 // The bar behind a currency display: a dark translucent pill with a soft inner shadow, so the
 // white value reads on any background.
 void DrawCurrencyBar(cairo_t* cr, double w, double h) {
@@ -987,6 +1024,7 @@ void AddUiSprites(SpriteTable& table) {
         {"LevelNodePassed", 110, 110, [](cairo_t* cr, double w, double) { DrawLevelNode(cr, w, false, true); }});
     table.push_back({"LevelNodeLocked", 110, 110, [](cairo_t* cr, double w, double) { DrawLevelNode(cr, w, true); }});
     table.push_back({"MapAvatar", 96, 120, DrawMapAvatar});
+    table.push_back({"IconFarm", 136, 136, [](cairo_t* cr, double w, double) { DrawFarmIcon(cr, w); }});
     table.push_back({"BonusBoxStar", 300, 255,
                      [](cairo_t* cr, double w, double h) { DrawBonusBox(cr, w, h, Hex(0x8A5CD8), true); }});
     table.push_back({"BonusBoxLevel", 300, 255,
