@@ -38,7 +38,9 @@ TEST(PanelDailyTest, TodaysStampIsPressedOnceAndItsRewardStoredWithIt) {
         EXPECT_TRUE(daily.exitButton->interactable);
         EXPECT_TRUE(data.dataDaily.GetBonusCollected(c.day - 1));
         EXPECT_EQ(ManagerPanel::Instance()->IsTop(PanelType::PanelBonus), c.count > 0);
-        if (c.tool) EXPECT_EQ(data.dataTool.GetToolCount(c.tool), toolsBefore + c.count);
+        if (c.tool) {
+            EXPECT_EQ(data.dataTool.GetToolCount(c.tool), toolsBefore + c.count);
+        }
 
         // Opened again the same day: nothing more, and the way out works at once.
         if (c.count > 0) ManagerPanel::Instance()->ExitPanel();
@@ -48,7 +50,9 @@ TEST(PanelDailyTest, TodaysStampIsPressedOnceAndItsRewardStoredWithIt) {
         EXPECT_TRUE(again.exitButton->interactable);
         game.StepSeconds(2.0);
         EXPECT_FALSE(ManagerPanel::Instance()->IsTop(PanelType::PanelBonus));
-        if (c.tool) EXPECT_EQ(data.dataTool.GetToolCount(c.tool), toolsBefore + c.count);
+        if (c.tool) {
+            EXPECT_EQ(data.dataTool.GetToolCount(c.tool), toolsBefore + c.count);
+        }
     }
 }
 
