@@ -87,10 +87,24 @@ struct SimArguments {
     std::vector<Tap> taps;
     std::string screenshot;
     std::optional<double> after;
-    std::optional<std::array<int, 7>> stock;
     int offerMoves = 0;
     std::optional<int> gold;
 };
+
+// Pre-level tools 5 to 7, each at most once, as their slots 0 to 2.
+std::optional<std::array<bool, 3>> ParsePreTools(std::string_view text) {
+    std::array<bool, 3> chosen{};
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        const auto tool = ParseInt(text.substr(0, comma));
+        if (!tool || *tool < 5 || *tool > 7 || chosen[static_cast<std::size_t>(*tool - 5)]) return std::nullopt;
+        chosen[static_cast<std::size_t>(*tool - 5)] = true;
+        if (comma == std::string_view::npos) break;
+        text = text.substr(comma + 1);
+        if (text.empty()) return std::nullopt;
+    }
+    return chosen;
+}
 
 // Seven counts, 0 to 99, one per tool.
 std::optional<std::array<int, 7>> ParseStock(std::string_view text) {
@@ -139,9 +153,14 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
                 error = "--after needs a number of seconds from 0 to " + std::to_string(kMaxAfterSeconds) + ", not '" +
                         value + "'";
         } else if (arg == "--stock") {
-            parsed.stock = ParseStock(value);
-            ok = parsed.stock.has_value();
+            parsed.options.stock = ParseStock(value);
+            ok = parsed.options.stock.has_value();
             if (!ok) error = "--stock needs seven counts from 0 to 99, as N1,N2,N3,N4,N5,N6,N7, not '" + value + "'";
+        } else if (arg == "--pre-tools") {
+            const auto tools = ParsePreTools(value);
+            ok = tools.has_value();
+            if (ok) parsed.options.preTools = *tools;
+            else error = "--pre-tools needs tools from 5 to 7, as 5,7, not '" + value + "'";
         } else if (arg == "--offer-moves" || arg == "--gold") {
             const auto number = ParseInt(value);
             ok = number && *number >= 0;
@@ -177,13 +196,15 @@ void PrintState(const SimSession& session, int tapIndex) {
 
 std::string SimUsage() {
     return "usage: meadowpop sim --level-file FILE [--level N] [--seed S] [--data-dir DIR] [--taps \"R,C;R,C\"]\n"
-           "                     [--stock N1,...,N7] [--offer-moves N] [--gold G]\n"
+           "                     [--stock N1,...,N7] [--pre-tools 5,6,7]\n"
+           "                     [--offer-moves N] [--gold G]\n"
            "                     [--screenshot FILE [--after SECONDS]] [--draw]\n"
            "  plays FILE headless as level N (default: the number of a file named LevelNNN, else 100)\n"
            "  and prints one JSON line before the first tap and after each tap.\n"
            "  --taps             taps R,C; toolK@R,C uses in-level tool K (1 to 3) on that piece,\n"
            "                     tool4 shuffles the board\n"
            "  --stock N1,...,N7  the stock of the seven tools for this play, all of them unlocked\n"
+           "  --pre-tools 5,7    the pre-level tools chosen: their bombs land at the start (with stock)\n"
            "  --offer-moves N    buys up to N offers of five more moves instead of failing at once,\n"
            "                     paying from the gold given by --gold G (default: the data folder's)\n"
            "  --screenshot FILE  writes a picture of the view (720x1280 PNG) after the last tap\n"
@@ -216,7 +237,6 @@ int PlaySim(const std::vector<std::string>& args) {
         engine::Log::Error(error);
         return kExitBadLevel;
     }
-    if (parsed->stock) session->SetStock(*parsed->stock);
     if (parsed->gold) session->SetGold(*parsed->gold);
     session->AcceptOffers(parsed->offerMoves);
     PrintState(*session, 0);

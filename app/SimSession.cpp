@@ -103,6 +103,8 @@ std::unique_ptr<SimSession> SimSession::Open(const Options& options, std::string
         if (picture && !picture->taken && picture->frame && session->play_->Frames() >= *picture->frame)
             session->TakePicture();
     });
+    if (options.stock) session->SetStock(*options.stock);
+    MatchController::useLevelTool = options.preTools;
     SceneLauncherGame::sceneLevelIndex = session->levelIndex_;
     engine::SceneManager::LoadScene(SceneFileName(SceneName::Game));
     // The launcher builds the level when the scene starts, in its first frame.

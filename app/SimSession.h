@@ -23,6 +23,10 @@ public:
         std::string dataDir;
         // Every frame drawn offscreen as the window would draw it.
         bool draw = false;
+        // The seven tools' stock for the play, all of them unlocked; none: the data folder's.
+        std::optional<std::array<int, 7>> stock;
+        // The pre-level tools (5, 6, 7) chosen for the level, as slots 0 to 2.
+        std::array<bool, 3> preTools{};
         // Called after every frame, drawn or not.
         std::function<void()> onFrame;
     };

@@ -92,6 +92,19 @@ TEST_F(SimCommandTest, ToolsPlayFromTheTapsWithTheGivenStock) {
     EXPECT_EQ(run.out[2].rfind("{\"tap\":2,\"state\":\"playing\",\"moves\":20,", 0), 0u) << run.out[2];
 }
 
+// The chosen pre-level tools are spent as their bombs land at the start.
+TEST_F(SimCommandTest, PreLevelToolsDropTheirBombsBeforeTheFirstLine) {
+    const std::string file = WriteFile("Level007.xml", kLevel);
+    const SimRun run = Sim("--level-file " + file + " --stock 0,0,0,0,1,0,1 --pre-tools 5,7 --taps \"\"");
+    ASSERT_EQ(run.exitCode, 0) << (run.err.empty() ? "" : run.err[0]);
+    ASSERT_EQ(run.out.size(), 1u);
+    std::size_t bombs = 0;
+    for (std::size_t at = run.out[0].find("ItemBomb"); at != std::string::npos;
+         at = run.out[0].find("ItemBomb", at + 1))
+        ++bombs;
+    EXPECT_EQ(bombs, 3u) << "the level's own bomb and the two dropped";
+}
+
 // One move, a goal out of reach: the first offer costs 100, the second 200, the third is short of gold.
 TEST_F(SimCommandTest, OffersOfMoreMovesAreBoughtFromTheGoldGiven) {
     const std::string level =
@@ -217,6 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ToolNotInStock", kLevel.c_str(), "tool1@1,0", 2, 1, "tap 1 (1,0): tool 1 was refused"},
         ErrorCase{"ToolOnAGap", kLevel.c_str(), "tool2@0,1", 2, 1, "outside the board", "--stock 1,1,1,1,0,0,0"},
         ErrorCase{"NoSuchAimedTool", kLevel.c_str(), "tool4@0,0", 2, 0, "is not toolK@row,column"},
+        ErrorCase{"PreToolOutOfRange", kLevel.c_str(), "0,3", 2, 0, "--pre-tools needs tools from 5 to 7",
+                  "--pre-tools 4,5"},
         ErrorCase{"BadStock", kLevel.c_str(), "0,3", 2, 0, "--stock needs seven counts", "--stock 1,2"},
         ErrorCase{"StockAboveItsBound", kLevel.c_str(), "0,3", 2, 0, "not '1,1,1,1,1,1,100'",
                   "--stock 1,1,1,1,1,1,100"},
