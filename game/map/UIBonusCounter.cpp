@@ -106,9 +106,11 @@ void UIBonusCounter::Build(bool withBar) {
         sliderImage->fill = engine::Image::Fill::Horizontal;
         sliderImage->raycastTarget = false;
     }
-    countText = UiBuild::Text(face->gameObject, "Count", "", withBar ? 30 : 23, {16.f, withBar ? 6.f : 0.f},
-                              {140.f, 44.f}, UiBuild::kTextLight);
+    // Between the box icon and the face's right edge; "Level box 40" and its translations shrink to fit there.
+    countText = UiBuild::Text(face->gameObject, "Count", "", withBar ? 30 : 23, {18.f, withBar ? 6.f : 0.f},
+                              {116.f, 44.f}, UiBuild::kTextLight);
     countText->bold = true;
+    countText->bestFit = true;
     countText->raycastTarget = false;
     if (!withBar) Language::Attach(*countText, "Level box");
     engine::Image* box = UiBuild::Image(gameObject, "BoxIcon", IsStarBonus() ? "BonusBoxStar" : "BonusBoxLevel",
