@@ -87,6 +87,8 @@ public:
     // touch input and linking
     void Update() override;
     void MatchMonitor();
+    // The piece under a press the board accepts, if any; follows the press and its release.
+    ItemBase* PressedItem();
     bool CanMatchItem(ItemBase* item);
     void LinkItem(ItemBase* item);
     static bool EqualsLinkedItem(const ItemBase* itemA, const ItemBase* itemB);

@@ -2,10 +2,6 @@
 #include <algorithm>
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/BoxCollider.h"
-#include "engine/core/Input.h"
-#include "engine/core/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Random.h"
 #include "game/board/ItemBase.h"
@@ -106,16 +102,7 @@ void MatchController::CancelTool() {
 }
 
 void MatchController::UseToolMonitor() {
-    if (engine::Input::GetMouseButtonDown()) isTouching = true;
-    if (engine::Input::GetMouseButtonUp()) {
-        isTouching = false;
-        return;
-    }
-    if (!isTouching || !isTouchEffective) return;
-    const engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return;
-    engine::BoxCollider* hit = engine::Physics::Raycast(camera->ScreenToWorldPoint(engine::Input::MousePosition()));
-    if (ItemBase* item = hit ? hit->GetComponent<ItemBase>() : nullptr) AimTool(item);
+    if (ItemBase* item = PressedItem()) AimTool(item);
 }
 
 bool MatchController::AimTool(ItemBase* item) {

@@ -64,17 +64,21 @@ void MatchController::Update() {
     else UseToolMonitor();
 }
 
-void MatchController::MatchMonitor() {
+ItemBase* MatchController::PressedItem() {
     if (engine::Input::GetMouseButtonDown()) isTouching = true;
     if (engine::Input::GetMouseButtonUp()) {
         isTouching = false;
-        return;
+        return nullptr;
     }
-    if (!isTouching || !isTouchEffective) return;
+    if (!isTouching || !isTouchEffective) return nullptr;
     const engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return;
+    if (!camera) return nullptr;
     engine::BoxCollider* hit = engine::Physics::Raycast(camera->ScreenToWorldPoint(engine::Input::MousePosition()));
-    ItemBase* item = hit ? hit->GetComponent<ItemBase>() : nullptr;
+    return hit ? hit->GetComponent<ItemBase>() : nullptr;
+}
+
+void MatchController::MatchMonitor() {
+    ItemBase* item = PressedItem();
     if (!item) return;
 
     isTouchEffective = false;
