@@ -16,8 +16,8 @@ class SlotBase;
 // What pieces and cells know of the level controller. The rules make them meet: the controller
 // moves the pieces, and a piece that is struck strikes its neighbours, scores and counts towards
 // the goals. So the pieces see only this: the two grids, the level's map, the bombs of the blast
-// that is running, the controller's object (blasts run there, so they outlive the bomb) and the two
-// reports.
+// that is running, the controller's object (blasts run there, so they outlive the bomb), the reports
+// to the score and goals, and the hints.
 class LevelBoard : public engine::Component {
 public:
     // The board being played; the level controller sets it when it builds a level.
@@ -36,4 +36,9 @@ public:
     virtual void ChangeScoreValue(int value) = 0;
     // A cleared piece (or broken bubble) of that kind at `pos`, where its goal icon starts its flight.
     virtual void ChangeTargetCount(ItemType itemType, int value, glm::vec3 pos) = 0;
+    // One more piece of that kind to clear, for every goal of the kind: a piece that grows asks for more.
+    virtual void RaiseGoal(ItemType itemType) = 0;
+    virtual bool IsGoalComplete() const = 0;
+    // The board changed outside a move: the bomb hints and move hints are found again.
+    virtual void ShowBombIcon() = 0;
 };

@@ -11,6 +11,7 @@
 #include "game/match/GoalReach.h"
 #include "game/match/MatchTip.h"
 #include "game/match/UITargetTip.h"
+#include "game/pieces/ItemJelly.h"
 #include "game/platform/SystemPorting.h"
 
 namespace {
@@ -63,6 +64,7 @@ void MatchController::Init() {
         engine::Log::Error(MatchLevelMap::LevelFileName(levelIndex) + ": no piece of the level can count towards " +
                            std::string(EnumName(goal)));
     isGameOver = false;
+    ItemJelly::matchJelly = false;
     ShowBombIcon();
     isSendMassage = false;
     tipTimer = 0.f;
@@ -91,7 +93,6 @@ engine::Task MatchController::GameStart() {
     co_await engine::Wait(kAfterGoalsTime);
     OnFillMapEnd();
     isTouchEffective = true;
-    // Waits for: jelly; its spreading flag is cleared here (ItemJelly.matchJelly = false).
     // Waits for: the in-level tools; the tools bar shows its hints here (UITool.UseTool1Tip to UseTool4Tip).
 }
 

@@ -93,7 +93,7 @@ public:
     void LinkItem(ItemBase* item);
     static bool EqualsLinkedItem(const ItemBase* itemA, const ItemBase* itemB);
     bool ShowBombTip(const ItemBase* item) const;
-    void ShowBombIcon();
+    void ShowBombIcon() override;
     void AddInBombList(ItemBase* item) override;
     void AddInMatchList(ItemBase* item);
     // True when the board has settled: no piece is busy.
@@ -108,6 +108,8 @@ public:
     // goals, moves, score and level end
     void ChangeScoreValue(int value) override;
     void ChangeTargetCount(ItemType itemType, int value, glm::vec3 pos) override;
+    void RaiseGoal(ItemType itemType) override;
+    bool IsGoalComplete() const override;
     engine::Task OnTargetComplete();
     void OnOutOfMove();
     engine::Task StepBonus();

@@ -13,6 +13,7 @@
 #include "game/match/MatchController.h"
 #include "game/match/UIMove.h"
 #include "game/match/UITarget.h"
+#include "game/pieces/ItemJelly.h"
 
 namespace {
 constexpr float kFallTimePerRootRow = 0.15f;
@@ -221,7 +222,7 @@ void MatchController::OnFillMapEnd() {
         return;
     }
     ShowBombIcon();
-    // Waits for: jelly; its spreading flag is cleared here (ItemJelly.matchJelly = false).
+    ItemJelly::matchJelly = false;
     bombList.clear();
     matchList.clear();
     bombBonusList.clear();

@@ -43,6 +43,15 @@ void MatchController::ChangeTargetCount(ItemType itemType, int value, glm::vec3 
     if (UITarget* goals = uITarget.Get()) goals->ChangeTargetCount(itemType, value, pos);
 }
 
+void MatchController::RaiseGoal(ItemType itemType) {
+    if (UITarget* goals = uITarget.Get()) goals->RaiseTarget(UITarget::GetTargetType(itemType, 0));
+}
+
+bool MatchController::IsGoalComplete() const {
+    const UITarget* goals = uITarget.Get();
+    return goals && goals->IsTargetComplete();
+}
+
 engine::Task MatchController::OnTargetComplete() {
     if (isGameOver) co_return;
     isSendMassage = true;

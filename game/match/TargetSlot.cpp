@@ -85,6 +85,7 @@ const std::pair<TargetType, const char*> kIcons[] = {
     {TargetType::TargetItemMonster, "ItemMonster"},
     {TargetType::TargetItemSheep, "ItemSheep"},
     {TargetType::TargetItemHoney, "ItemHoney"},
+    {TargetType::TargetItemJelly, "ItemJelly"},
     {TargetType::TargetItemGem, "ItemGemUnlocked"},
     {TargetType::TargetItemLight, "ItemLight2"},
 };

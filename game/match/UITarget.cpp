@@ -178,6 +178,14 @@ void UITarget::ChangeTargetCount(ItemType itemType, int value) {
     ManagerAudio::Instance()->PlaySound(SoundName::CollectItem);
 }
 
+void UITarget::RaiseTarget(TargetType kind) {
+    for (std::size_t i = 0; i < targetType.size(); ++i) {
+        if (targetType[i] != kind) continue;
+        ++targetMaxValue[i];
+        if (targetSlot[i]) targetSlot[i]->ShowTargetCount(targetValue[i], targetMaxValue[i], true);
+    }
+}
+
 bool UITarget::IsTargetComplete() const {
     for (std::size_t i = 0; i < targetValue.size(); ++i)
         if (targetValue[i] < targetMaxValue[i]) return false;

@@ -24,6 +24,8 @@ public:
     void ChangeTargetCount(ItemType itemType, int value, glm::vec3 pos);
     // Counts one cleared piece at once, without an icon.
     void ChangeTargetCount(ItemType itemType, int value);
+    // One more to clear for every goal of `kind`.
+    void RaiseTarget(TargetType kind);
     bool IsTargetComplete() const;
     // Lifts the icons above the tutorial mask, or puts them back.
     void ShowTip(bool isShow);

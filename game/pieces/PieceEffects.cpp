@@ -2,9 +2,13 @@
 #include <array>
 #include <string>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/services/Resources.h"
 #include "game/board/EffectBurst.h"
 #include "game/types/BombType.h"
+#include "game/types/SortingLayer.h"
 
 namespace {
 
@@ -17,12 +21,38 @@ constexpr glm::vec4 kHusk{0.5f, 0.8f, 0.35f, 1.f};
 constexpr glm::vec4 kCorn{1.f, 0.85f, 0.3f, 1.f};
 constexpr glm::vec4 kGold{1.f, 0.82f, 0.35f, 1.f};
 constexpr glm::vec4 kLamp{1.f, 0.92f, 0.6f, 1.f};
+constexpr glm::vec4 kJelly{1.f, 0.45f, 0.7f, 1.f};
 
 std::string DesItemSprite(int colour) { return "DesItem" + std::to_string(ColourIndex(colour) + 1); }
 
 void Register(const std::string& name, const BurstLook& look) {
     engine::Resources::RegisterTemplate("Prefab/Effect/" + name,
                                         [look](engine::GameObject& root) { BuildBurst(root, look); });
+}
+
+// A blob of jelly reaching out of its cell onto the next: "animation" downwards, "animation2"
+// leftwards, "animation3" upwards, "animation4" rightwards (towards the cell it grows onto).
+void BuildJellyNear(engine::GameObject& root) {
+    engine::GameObject* blob = engine::GameObject::Create("Blob", &root);
+    auto* sprite = blob->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = "ItemJelly";
+    sprite->size = glm::vec2(0.6f);
+    sprite->sortingLayer = ToInt(SortingLayer::Effect);
+    auto* skeleton = root.AddComponent<engine::SkeletonAnimation>();
+    constexpr float kStretch = 0.7f;
+    const std::array<std::pair<const char*, glm::vec3>, 4> reaches{{{"animation", {0.f, -1.f, 0.f}},
+                                                                    {"animation2", {-1.f, 0.f, 0.f}},
+                                                                    {"animation3", {0.f, 1.f, 0.f}},
+                                                                    {"animation4", {1.f, 0.f, 0.f}}}};
+    for (const auto& [name, towards] : reaches) {
+        engine::AnimationClip clip(name, kStretch);
+        const glm::vec3 along = glm::abs(towards);
+        const glm::vec3 stretched = glm::vec3(1.f, 1.f, 1.f) + 0.6f * along - 0.2f * (glm::vec3(1.f, 1.f, 0.f) - along);
+        clip.Position("Blob", {{0.f, glm::vec3(0.f)}, {0.35f, 0.5f * towards}, {kStretch, 0.85f * towards}});
+        clip.Scale("Blob", {{0.f, glm::vec3(0.6f, 0.6f, 1.f)}, {0.35f, stretched}, {kStretch, glm::vec3(1.f)}});
+        clip.Alpha("Blob", {{0.f, 0.9f}, {0.5f, 0.9f}, {kStretch, 0.f}});
+        skeleton->AddClip(std::move(clip));
+    }
 }
 
 struct PieceEffectTemplates {
@@ -177,6 +207,37 @@ struct PieceEffectTemplates {
                               360.f,
                               {0.f, 0.f},
                               kLamp});
+        // Cleared jelly wobbles apart in pink drops.
+        Register("DesJelly", {"Ring",
+                              1.1f,
+                              0.5f,
+                              1.3f,
+                              0.5f,
+                              "Particle",
+                              {0.12f, 0.24f},
+                              kJelly,
+                              10,
+                              {1.f, 2.2f},
+                              90.f,
+                              360.f,
+                              {0.f, -5.f},
+                              kJelly});
+        // Where a jelly lands on its new cell it splashes a little.
+        Register("JellyNearDown", {"Glow",
+                                   0.9f,
+                                   0.5f,
+                                   1.1f,
+                                   0.6f,
+                                   "Particle",
+                                   {0.08f, 0.16f},
+                                   kJelly,
+                                   6,
+                                   {0.5f, 1.2f},
+                                   90.f,
+                                   360.f,
+                                   {0.f, -3.f},
+                                   glm::vec4(glm::vec3(kJelly), 0.7f)});
+        engine::Resources::RegisterTemplate("Prefab/Effect/JellyNear", BuildJellyNear);
         for (int colour = 1; colour <= ColourCount; ++colour) {
             const std::string n = std::to_string(colour);
             const glm::vec4 tint = PieceTint(colour);

@@ -7,7 +7,8 @@
 //   "1".."6" a plain piece of that colour, "o" one of random colour, "." a gap, "_" an empty cell,
 //   "S" a balloon (a spy piece where a test stands one in), a bomb as its kind letter and colour:
 //   "L1" line, "R2" row, "C3" circle, "K4" colour ("K0" takes a colour of the level), and any other
-//   piece as its level code "type*value" ("5*3" a box of three layers).
+//   piece as its level code "type*value" ("5*3" a box of three layers), and a whole cell as its code
+//   "cell*value-type*value".
 inline std::string SpacedLevel(const std::vector<std::string>& rows, const std::string& goals,
                                const std::string& colours) {
     std::string map;
@@ -23,6 +24,7 @@ inline std::string SpacedLevel(const std::vector<std::string>& rows, const std::
             else if (c == "_") map += "1*0-0*0";
             else if (c == "o") map += "1*0-1*0";
             else if (c == "S") map += "1*0-3*0";
+            else if (c.find('-') != std::string::npos) map += c;
             else if (c.find('*') != std::string::npos) map += "1*0-" + c;
             else if (c.size() == 1) map += "1*0-1*" + c;
             else {

@@ -560,6 +560,28 @@ void DrawGem(cairo_t* cr, int w, int h, bool locked) {
     Glossy(cr, w, h, padlock, gold, 84, 112, 0.6);
 }
 
+// Jelly: a wobbly pink dome that fills its cell, glossy and a little see-through.
+void DrawJelly(cairo_t* cr, int w, int h) {
+    const Color jelly = WithAlpha(Hex(0xFF6FB0), 0.92);
+    auto body = [](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_move_to(c, 18, 128);
+        cairo_curve_to(c, 10, 70, 34, 24, 80, 22);
+        cairo_curve_to(c, 126, 24, 150, 70, 142, 128);
+        cairo_curve_to(c, 130, 146, 110, 136, 96, 144);
+        cairo_curve_to(c, 84, 150, 74, 138, 62, 146);
+        cairo_curve_to(c, 44, 152, 26, 144, 18, 128);
+        cairo_close_path(c);
+    };
+    Glossy(cr, w, h, body, jelly, 22, 148, 0.9);
+    PathEllipse(cr, 56, 52, 16, 9);
+    FillSolid(cr, {1, 1, 1, 0.75});
+    PathCircle(cr, 100, 92, 7);
+    PathCircle(cr, 66, 108, 5);
+    FillSolid(cr, {1, 1, 1, 0.35});
+    cairo_new_path(cr);
+}
+
 void Add(SpriteTable& table, const std::string& name, std::function<void(cairo_t*, int, int)> draw) {
     table.push_back({name, 160, 160, [draw](cairo_t* cr, double w, double h) { draw(cr, int(w), int(h)); }});
 }
@@ -587,6 +609,7 @@ void AddObstacleSprites(SpriteTable& table) {
     Add(table, "ItemMonster", DrawMonster);
     Add(table, "ItemHoneyBox", DrawHoneyBox);
     Add(table, "ItemHoney", DrawHoney);
+    Add(table, "ItemJelly", DrawJelly);
     Add(table, "ItemFlower1", [](cairo_t* cr, int w, int h) { DrawFlower(cr, w, h, false); });
     Add(table, "ItemFlower2", [](cairo_t* cr, int w, int h) { DrawFlower(cr, w, h, true); });
     Add(table, "ItemLight1", [](cairo_t* cr, int w, int h) { DrawLantern(cr, w, h, false); });
