@@ -56,7 +56,6 @@ void PanelFarmCapacity::ShowPrice() {
 
 void PanelFarmCapacity::ButtonExpand() {
     ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
-    // Waits for: the gold shop, which opens here when the gold is short; until then nothing happens.
     if (Farm().ExpandCapacity(ManagerData::Instance()->dataGold) == DataFarm::Outcome::MoneyShort)
         CurrencyDisplay::OpenShop(PanelType::PanelGoldShop);
 }

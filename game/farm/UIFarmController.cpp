@@ -133,7 +133,6 @@ void UIFarmController::ButtonBuyFood(int index) {
     AnimalBase& animal = **hungry;
     switch (Data().dataFarm.FeedAnimal(animal.animalType, animal.animalIndex, Data().dataGold)) {
         case DataFarm::Outcome::Done: animal.FeedAni(); break;
-        // Waits for: the gold shop, which opens here when the money is short; until then nothing happens.
         case DataFarm::Outcome::MoneyShort: CurrencyDisplay::OpenShop(PanelType::PanelGoldShop); break;
         default: break;
     }
@@ -149,7 +148,6 @@ void UIFarmController::ButtonBuyAnimal(int index) {
 void UIFarmController::BuyAnimal(AnimalType animalType) {
     switch (Data().dataFarm.BuyAnimal(animalType, Data().dataGold)) {
         case DataFarm::Outcome::Done: AddAnimal(animalType, Data().dataFarm.GetAnimalCount(animalType)); break;
-        // Waits for: the gold shop, which opens here when the gold is short; until then nothing happens.
         case DataFarm::Outcome::MoneyShort: CurrencyDisplay::OpenShop(PanelType::PanelGoldShop); break;
         case DataFarm::Outcome::FarmFull: ManagerPanel::Instance()->EnterPanel(PanelType::PanelFarmCapacity); break;
         default: break;
