@@ -238,6 +238,11 @@ LevelCell ReadCell(const ElementText& map, std::string_view entry, int index, in
         map.Fail(piecePlace.Named("value").Describe() + std::to_string(itemValue) + " is not a bomb of kind " +
                  std::to_string(ToInt(BombType::BombLine)) + " to " + std::to_string(ToInt(BombType::BombColor)));
     }
+    // A fish looking nowhere would sit on the board doing nothing, which no level author means.
+    if (itemType == ItemType::ItemFish && (itemValue < 0 || itemValue > 3)) {
+        map.Fail(piecePlace.Named("value").Describe() + std::to_string(itemValue) +
+                 " is not a fish direction 0 to 3 (right, left, down, up)");
+    }
     return {map.CellType(slotCode, slotPlace.Named("type")), slotValue, itemType, itemValue};
 }
 

@@ -55,6 +55,14 @@ void BuildJellyNear(engine::GameObject& root) {
     }
 }
 
+// The bubble a fish shoots: the bubble of a bubble cell, flying; the fish grows and moves it.
+void BuildShooterBubble(engine::GameObject& root) {
+    auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = "SlotBubble";
+    sprite->size = glm::vec2(0.9f);
+    sprite->sortingLayer = ToInt(SortingLayer::Effect);
+}
+
 struct PieceEffectTemplates {
     // The sprite names outlive the looks that point at them.
     std::array<std::string, ColourCount> colourBursts;
@@ -238,6 +246,7 @@ struct PieceEffectTemplates {
                                    {0.f, -3.f},
                                    glm::vec4(glm::vec3(kJelly), 0.7f)});
         engine::Resources::RegisterTemplate("Prefab/Effect/JellyNear", BuildJellyNear);
+        engine::Resources::RegisterTemplate("Prefab/Effect/ShooterBubble", BuildShooterBubble);
         for (int colour = 1; colour <= ColourCount; ++colour) {
             const std::string n = std::to_string(colour);
             const glm::vec4 tint = PieceTint(colour);

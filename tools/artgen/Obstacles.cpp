@@ -582,6 +582,50 @@ void DrawJelly(cairo_t* cr, int w, int h) {
     cairo_new_path(cr);
 }
 
+// Fish: an orange fish looking left, its mouth open for the bubble it shoots. The game turns it to
+// face right, down or up.
+void DrawFish(cairo_t* cr, int w, int h) {
+    const Color scales = Hex(0xFF8A3D);
+    auto tail = [](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_move_to(c, 112, 80);
+        cairo_curve_to(c, 128, 58, 140, 44, 150, 38);
+        cairo_curve_to(c, 144, 62, 144, 98, 150, 122);
+        cairo_curve_to(c, 140, 116, 128, 102, 112, 80);
+        cairo_close_path(c);
+    };
+    Glossy(cr, w, h, tail, Darken(scales, 0.1), 38, 122, 0);
+    auto body = [](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_move_to(c, 20, 72);
+        cairo_curve_to(c, 40, 34, 96, 30, 122, 80);
+        cairo_curve_to(c, 96, 130, 40, 126, 20, 88);
+        cairo_line_to(c, 32, 80);
+        cairo_close_path(c);
+    };
+    Glossy(cr, w, h, body, scales, 36, 124, 0.7);
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 64, 40);
+    cairo_curve_to(cr, 76, 22, 96, 24, 104, 36);
+    cairo_curve_to(cr, 92, 40, 80, 46, 74, 52);
+    cairo_close_path(cr);
+    FillSolid(cr, Darken(scales, 0.15));
+    Outline(cr, Darken(scales, 0.45), 2.4);
+    cairo_new_path(cr);
+    for (double x : {70.0, 84.0, 98.0}) {
+        cairo_arc(cr, x, 80, 12, -0.9, 0.9);
+        Outline(cr, WithAlpha(Darken(scales, 0.3), 0.6), 2.4);
+        cairo_new_path(cr);
+    }
+    PathCircle(cr, 44, 68, 9);
+    FillSolid(cr, {1, 1, 1, 1});
+    PathCircle(cr, 42, 68, 5);
+    FillSolid(cr, Hex(0x2A1E16));
+    PathCircle(cr, 40, 66, 1.8);
+    FillSolid(cr, {1, 1, 1, 0.9});
+    cairo_new_path(cr);
+}
+
 void Add(SpriteTable& table, const std::string& name, std::function<void(cairo_t*, int, int)> draw) {
     table.push_back({name, 160, 160, [draw](cairo_t* cr, double w, double h) { draw(cr, int(w), int(h)); }});
 }
@@ -610,6 +654,7 @@ void AddObstacleSprites(SpriteTable& table) {
     Add(table, "ItemHoneyBox", DrawHoneyBox);
     Add(table, "ItemHoney", DrawHoney);
     Add(table, "ItemJelly", DrawJelly);
+    Add(table, "ItemFish", DrawFish);
     Add(table, "ItemFlower1", [](cairo_t* cr, int w, int h) { DrawFlower(cr, w, h, false); });
     Add(table, "ItemFlower2", [](cairo_t* cr, int w, int h) { DrawFlower(cr, w, h, true); });
     Add(table, "ItemLight1", [](cairo_t* cr, int w, int h) { DrawLantern(cr, w, h, false); });

@@ -240,6 +240,8 @@ TEST(MatchLevelMap, MalformedDocumentIsOneLogLineAndLeavesTheLevelAsItWas) {
          "<Map> cell 0 (row 0, column 0), piece value: 111 is not a bomb of kind 1 to 4"},
         {LevelText({{"Map", "1*0-1*0,1*0-1*3,2*0-5*2,0*0-0*0,1*0-9*0,1*0-2*41,2*0-1*6,1*0-2*5"}}),
          "<Map> cell 7 (row 1, column 3), piece value: 5 is not a bomb of kind 1 to 4"},
+        {LevelText({{"Map", "1*0-1*0,1*0-1*3,2*0-5*2,0*0-0*0,1*0-22*4,1*0-2*41,2*0-1*6,1*0-23*2"}}),
+         "<Map> cell 4 (row 1, column 0), piece value: 4 is not a fish direction 0 to 3 (right, left, down, up)"},
     };
 
     for (const Case& c : cases) {
