@@ -89,4 +89,12 @@ TEST_F(FishTest, ABrokenBubbleIsShotAtAgain) {
     EXPECT_EQ(IntactBubbles().size(), 1u);
 }
 
+TEST_F(FishTest, ABlastLeavesItInPlace) {
+    Open({"3 4 3", "4 C1 22*1", "3 4 3"}, "1*1*99", "5");
+    ItemFish* fish = PieceAt<ItemFish>(1, 2);
+    Tap(1, 1);
+    EXPECT_EQ(PieceAt<ItemFish>(1, 2), fish);
+    EXPECT_EQ(fish->Value, 1);
+}
+
 }  // namespace
