@@ -229,15 +229,7 @@ engine::Task UIMap::OpenLevelAfter(int level, float waitTime) {
 void UIMap::OpenLevel(int level) {
     returnScroll = ScrollDistance();
     ManagerData::Instance()->dataLevel.currentLevelIndex = level;
-    // Waits for: the level information panel (PanelLevelInfo) opens here; until then the level starts at
-    // once, and it is the map that sends a player with no life left (unlimited lives are lives) to the
-    // life panel, as that panel's play button will.
-    const DataLife& life = ManagerData::Instance()->dataLife;
-    if (life.GetLifeValue() <= 0 && life.GetULimitedTimer() <= 0) {
-        ManagerPanel::Instance()->EnterPanel(PanelType::PanelLifeShop);
-        return;
-    }
-    ManagerScene::Instance()->LoadScene(SceneName::Game);
+    ManagerPanel::Instance()->EnterPanel(PanelType::PanelLevelInfo);
 }
 
 UIMap* UIMap::Create(engine::GameObject* canvas) {

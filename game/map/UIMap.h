@@ -61,7 +61,7 @@ public:
     void MoveMapToLevel();
     // Whether the last passed level has an earned star not yet collected.
     bool CollectStar() const;
-    // Plays `level`: the map's own buttons and its entry steps come here.
+    // Opens the information panel of `level`: the map's own buttons and its entry steps come here.
     void OpenLevel(int level);
 
     // How far the map is scrolled up from level 1, and the most it can be.

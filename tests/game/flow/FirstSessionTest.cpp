@@ -26,6 +26,7 @@
 #include "game/match/UITipText.h"
 #include "support/GameHarness.h"
 #include "support/GoalLevel.h"
+#include "support/LevelInfoPlay.h"
 #include "support/TutorialView.h"
 
 namespace {
@@ -68,6 +69,7 @@ protected:
         LevelButton* button = UIMap::Current()->FindButton(level);
         ASSERT_NE(button, nullptr);
         Press(button->gameObject);
+        PlayFromLevelInfo(game);
     }
     void Press(const std::string& path) {
         SCOPED_TRACE(path);
@@ -152,6 +154,7 @@ TEST_F(FirstSessionTest, FromTheTitleThroughTheTutorialOfLevel1ToLevel2) {
     EXPECT_FALSE(engine::EventSystem::InputEnabled()) << "the map takes no touch while level 2 unlocks";
     ASSERT_TRUE(game.RunUntil([earned] { return Data().dataBonus.GetStarBonusStarCount() == earned; }, 5.0))
         << "the stars of level 1 fly to the star counter";
+    PlayFromLevelInfo(game);
     ASSERT_TRUE(ArriveInLevel(2)) << "then the map offers level 2 by itself";
     EXPECT_EQ(Controller().matchTip->tipIndex, MatchTip::kNoTutorial);
     const auto tap = SimBot::ChooseTap(Controller());
@@ -180,6 +183,7 @@ TEST_F(FirstSessionTest, ALostLevelCostsALifeAndCanBeTriedAgain) {
     Press(Button(*Panels().TopPanel()->gameObject, "ButtonRetry"));
 
     ASSERT_TRUE(ArriveIn(SceneName::Level));
+    PlayFromLevelInfo(game);
     ASSERT_TRUE(ArriveInLevel(1)) << "retry goes back through the map to the same level";
     EXPECT_EQ(Controller().uIMove->moveValue, 1) << "the level starts afresh";
     EXPECT_EQ(Data().dataLife.GetLifeValue(), lives - 1) << "trying again costs nothing more";

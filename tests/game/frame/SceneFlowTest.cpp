@@ -17,6 +17,7 @@
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/scenes/SceneLauncherLevel.h"
 #include "support/GameHarness.h"
+#include "support/LevelInfoPlay.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ TEST_F(SceneFlowTest, TheLevelAskedForAtStartOpensOnceAndTheLevelButtonsChooseAf
     ChangeSceneTo(SceneName::Level);
     ASSERT_NE(UIMap::Current(), nullptr);
     UIMap::Current()->OpenLevel(2);
+    PlayFromLevelInfo(game);
     game.StepSeconds(1.1);
     EXPECT_EQ(Scenes().NowSceneName, SceneName::Game);
     EXPECT_EQ(ManagerData::Instance()->dataLevel.currentLevelIndex, 2);

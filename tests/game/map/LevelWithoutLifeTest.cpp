@@ -11,6 +11,7 @@
 #include "game/frame/ManagerScene.h"
 #include "game/map/UIMap.h"
 #include "support/GameHarness.h"
+#include "support/LevelInfoPlay.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ protected:
         game.OpenScene(SceneName::Level);
         game.Step(2);
         UIMap::Current()->OpenLevel(1);
+        PlayFromLevelInfo(game);
         game.StepSeconds(1.2);
     }
 

@@ -22,6 +22,7 @@
 #include "game/map/PanelFail.h"
 #include "game/map/UIMap.h"
 #include "support/GameHarness.h"
+#include "support/LevelInfoPlay.h"
 
 namespace {
 
@@ -173,6 +174,7 @@ TEST_F(UIMapTest, ComingBackFromALevelShowsTheMapWhereItWasLeft) {
     Map().ScrollToLevel(9);
     const float left = Map().ScrollDistance();
     Map().FindButton(9)->ShowLevelPanel();
+    PlayFromLevelInfo(game);
     game.StepSeconds(1.1);
     ASSERT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Game);
     EXPECT_EQ(Levels().currentLevelIndex, 9);
@@ -190,7 +192,8 @@ TEST_F(UIMapTest, NextOpensTheFrontierAfterTheMapHasShownIt) {
     EXPECT_FALSE(engine::EventSystem::InputEnabled());
     game.StepSeconds(1.3);
     EXPECT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Level) << "the map is shown for 1.5 s first";
-    game.StepSeconds(1.3);
+    PlayFromLevelInfo(game);
+    game.StepSeconds(1.1);
     EXPECT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Game);
     EXPECT_EQ(Levels().currentLevelIndex, 8) << "the frontier, not the level after the one played";
     EXPECT_TRUE(engine::EventSystem::InputEnabled());
@@ -201,7 +204,8 @@ TEST_F(UIMapTest, RetryReopensTheFailedLevelOnceAndTheFlagIsNotLeftForALaterVisi
     Levels().currentLevelIndex = 3;
     UIMap::isRetry = true;
     OpenMap();
-    game.StepSeconds(1.2);
+    PlayFromLevelInfo(game);
+    game.StepSeconds(1.1);
     EXPECT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Game);
     EXPECT_EQ(Levels().currentLevelIndex, 3);
 

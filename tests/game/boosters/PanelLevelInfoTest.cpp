@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/board/ItemBase.h"
+#include "game/bombs/ItemBomb.h"
+#include "game/boosters/PanelLevelInfo.h"
+#include "game/data/ManagerData.h"
+#include "game/frame/ManagerPanel.h"
+#include "game/frame/ManagerScene.h"
+#include "game/map/LevelButton.h"
+#include "game/map/UIMap.h"
+#include "game/match/MatchController.h"
+#include "game/types/BombType.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+// `count` plain cells of the level file.
+std::string Cells(int count) {
+    std::string cells;
+    for (int i = 0; i < count; ++i) cells += (i ? "," : "") + std::string("1*0-1*0");
+    return cells;
+}
+
+class PanelLevelInfoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.WriteLevel(3,
+                        "<LevelData><Move>20</Move><NormalItemColor>1,2,3,4</NormalItemColor><ResetItem>1*0</ResetItem>"
+                        "<Goal>1*1*50</Goal><MapSize>3,3</MapSize>"
+                        "<Map>" +
+                            Cells(9) + "</Map></LevelData>");
+        DataLevel& levels = Data().dataLevel;
+        for (int level = 1; level <= 3; ++level) levels.SetLevelUnlock(level, true);
+        levels.SetLevelStarCount(3, 2);
+        levels.SetLevelScore(3, 1250);
+    }
+    void TearDown() override { MatchController::useLevelTool = {}; }
+
+    static ManagerData& Data() { return *ManagerData::Instance(); }
+    static DataTool& Tools() { return Data().dataTool; }
+    static PanelLevelInfo& Info() {
+        return *ManagerPanel::Instance()
+                    ->panelResourcesDictionary.at(PanelType::PanelLevelInfo)
+                    ->GetComponent<PanelLevelInfo>();
+    }
+
+    void Press(engine::GameObject* button) {
+        ASSERT_NE(button, nullptr);
+        engine::Canvas::LayoutAll();
+        const glm::vec2 screen = engine::Camera::Main()->WorldToScreenPoint(button->transform.GetPosition());
+        engine::Input::SetTouch(true, screen);
+        game.Step();
+        engine::Input::SetTouch(false, screen);
+        game.Step();
+    }
+    // The map's button of level 3, pressed as a player would, and the panel grown in.
+    void OpenInfo() {
+        game.OpenScene(SceneName::Level);
+        game.StepSeconds(1.2);
+        ASSERT_NE(UIMap::Current(), nullptr);
+        LevelButton* button = UIMap::Current()->FindButton(3);
+        ASSERT_NE(button, nullptr);
+        Press(button->gameObject);
+        game.StepSeconds(0.8);
+        ASSERT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelLevelInfo));
+    }
+    void PressSlot(int slot) { Press(Info().toolSlot[static_cast<std::size_t>(slot)]->gameObject); }
+    void PressPlay() { Press(Info().gameObject->FindChild("PanelSlot/ButtonPlay")); }
+
+    int Bombs(BombType kind) {
+        int count = 0;
+        for (const ItemBase* item : MatchController::Instance->itemList)
+            if (const auto* bomb = dynamic_cast<const ItemBomb*>(item)) count += bomb->bombType == ToInt(kind) ? 1 : 0;
+        return count;
+    }
+
+    GameHarness game;
+};
+
+TEST_F(PanelLevelInfoTest, TheMapButtonShowsTheLevelAndItsBestResultInsteadOfPlaying) {
+    OpenInfo();
+    EXPECT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Level);
+    PanelLevelInfo& info = Info();
+    EXPECT_EQ(info.levelIndex->text, "Level 3");
+    EXPECT_EQ(info.scoreText->text, "Score:01250");
+    EXPECT_TRUE(info.stars[0]->ActiveSelf());
+    EXPECT_TRUE(info.stars[1]->ActiveSelf());
+    EXPECT_FALSE(info.stars[2]->ActiveSelf());
+}
+
+TEST_F(PanelLevelInfoTest, OnlyAnUnlockedToolInStockCanBeChosen) {
+    struct Case {
+        const char* name;
+        bool unlocked;
+        int stock;
+        bool chosen, addShown, countShown;
+        float alpha;
+    };
+    for (const Case& c : {Case{"locked", false, 2, false, false, true, 0.5f},
+                          Case{"unlocked, none left", true, 0, false, true, false, 1.f},
+                          Case{"unlocked, in stock", true, 2, true, false, false, 1.f}}) {
+        SCOPED_TRACE(c.name);
+        Tools().SetToolUnlock(6, c.unlocked);
+        Tools().ChangeToolValue(6, c.stock - Tools().GetToolCount(6));
+        OpenInfo();
+        PressSlot(1);
+        PanelLevelInfo& info = Info();
+        EXPECT_EQ(info.useTool[1], c.chosen);
+        EXPECT_EQ(info.useToolMark[1]->ActiveSelf(), c.chosen);
+        EXPECT_EQ(info.toolCountAdd[1]->ActiveSelf(), c.addShown);
+        EXPECT_EQ(info.toolCountText[1]->gameObject->ActiveSelf(), c.countShown);
+        EXPECT_FLOAT_EQ(info.toolImage[1]->color.a, c.alpha);
+        EXPECT_EQ(info.toolSlot[1]->sprite, c.unlocked ? "ToolSlot" : "ToolSlotLocked");
+        info.ButtonExit();
+        game.StepSeconds(0.8);
+    }
+}
+
+TEST_F(PanelLevelInfoTest, PlayStartsTheLevelWithTheChosenToolsBombAndSpendsItOnce) {
+    for (int tool = 5; tool <= 7; ++tool) {
+        Tools().SetToolUnlock(tool, true);
+        Tools().ChangeToolValue(tool, 2);
+    }
+    OpenInfo();
+    PressSlot(1);
+    PressSlot(2);
+    PressSlot(2);  // changed its mind
+    EXPECT_FALSE(Info().useTool[2]);
+    PressPlay();
+    ASSERT_TRUE(game.RunUntil([] { return ManagerScene::Instance()->NowSceneName == SceneName::Game; }, 3.0));
+    ASSERT_TRUE(game.RunUntilIdle(15.0));
+    EXPECT_EQ(Data().dataLevel.currentLevelIndex, 3);
+    EXPECT_EQ(Bombs(BombType::BombCircle), 1);
+    EXPECT_EQ(Bombs(BombType::BombColor), 0);
+    EXPECT_EQ(Tools().GetToolCount(5), 2);
+    EXPECT_EQ(Tools().GetToolCount(6), 1);
+    EXPECT_EQ(Tools().GetToolCount(7), 2);
+}
+
+// Choices are not carried over to the next opening.
+TEST_F(PanelLevelInfoTest, ReopeningClearsTheChoice) {
+    Tools().SetToolUnlock(5, true);
+    Tools().ChangeToolValue(5, 1);
+    OpenInfo();
+    PressSlot(0);
+    ASSERT_TRUE(Info().useTool[0]);
+    Info().ButtonExit();
+    game.StepSeconds(0.8);
+    Press(UIMap::Current()->FindButton(3)->gameObject);
+    game.StepSeconds(0.8);
+    EXPECT_FALSE(Info().useTool[0]);
+    EXPECT_FALSE(Info().useToolMark[0]->ActiveSelf());
+}
+
+}  // namespace
