@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/CurrencyDisplay.h"
+#include "game/economy/PanelSpin.h"
+#include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
@@ -23,7 +25,7 @@ namespace {
 constexpr int kLastOffer = 3;
 constexpr int kCircleBomb = 30;
 constexpr int kColourBomb = 40;
-constexpr glm::vec2 kBodySize{620.f, 620.f};
+constexpr glm::vec2 kBodySize{620.f, 760.f};
 constexpr const char* kTitle = "More moves";
 }  // namespace
 
@@ -77,6 +79,11 @@ void PanelAddMove::ButtonAddMove() {
     if (toolSlot[2]->ActiveSelf()) AddBomb(kColourBomb);
 }
 
+void PanelAddMove::ButtonSpin() {
+    ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
+    ManagerPanel::Instance()->EnterPanel(PanelType::PanelSpin);
+}
+
 void PanelAddMove::AddMove() {
     if (MatchController* controller = MatchController::Instance.Get())
         if (UIMove* moves = controller->uIMove.Get()) moves->ChangeMoveValue(kAddedMoves);
@@ -126,7 +133,25 @@ void BuildPanelAddMove(engine::GameObject& root) {
     panel->priceText =
         UiBuild::Text(buy->gameObject, "Price", "100", 48, {30.f, 0.f}, {160.f, 80.f}, UiBuild::kTextLight);
     panel->priceText->bold = true;
+    engine::Button* spin = UiBuild::Button(slot, "ButtonSpin", "ButtonBlue", {0.f, -300.f}, {300.f, 90.f}, [owner] {
+        if (PanelAddMove* p = owner.Get()) p->ButtonSpin();
+    });
+    engine::Text* spinLabel =
+        UiBuild::Text(spin->gameObject, "Label", "Lucky Spin", 36, {0.f, 2.f}, {280.f, 70.f}, UiBuild::kTextLight);
+    spinLabel->bold = true;
+    Language::Attach(*spinLabel, "Lucky Spin");
 }
+// The spin's moves go to the level being played, which then goes on.
+bool GiveSpinMoves(int moves) {
+    MatchController* controller = MatchController::Instance.Get();
+    UIMove* counter = controller ? controller->uIMove.Get() : nullptr;
+    if (!counter) return false;
+    controller->isGameOver = false;
+    counter->ChangeMoveValue(moves);
+    return true;
+}
+const bool spinMoves = (PanelSpin::MovesHandler() = GiveSpinMoves, true);
+
 const engine::TemplateRegistration panelAddMoveTemplate("Prefab/Panel/PanelAddMove", BuildPanelAddMove);
 const engine::TemplateRegistration addCircleBomb("Prefab/Effect/AddCircleBomb",
                                                  [](engine::GameObject& root) { BuildFlight(root, "BombCircle1"); });

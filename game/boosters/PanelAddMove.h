@@ -30,6 +30,8 @@ public:
     int Price() const;
     // Pays and plays on; gold short opens the gold shop over the offer and takes nothing.
     void ButtonAddMove();
+    // The lucky spin opens over the offer, which stays beneath it.
+    void ButtonSpin();
     void AddMove();
     // The bomb lands on a plain piece drawn from those on the board; with none it is skipped.
     void AddBomb(int bombValue);

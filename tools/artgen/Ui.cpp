@@ -563,6 +563,71 @@ void DrawBonusItemSlot(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
 }
 
+// The lucky spin's wheel: eight segments, the five-move ones in one green, the tool ones in two warm
+// colours, a gold rim with studs and a hub. Segment k is centred 45 × k degrees round from the top.
+void DrawSpinWheel(cairo_t* cr, double w, double h) {
+    const double cx = w / 2, cy = h / 2, r = w / 2 - 8;
+    SoftShadow(cr, int(w), int(h), [=](cairo_t* p) { PathCircle(p, cx, cy, r); }, 0, 3, 5, {0.35, 0.22, 0.1, 0.35});
+    const Color fills[] = {Hex(0xF6B24A), Hex(0x7CC85A), Hex(0xF07F5C), Hex(0x7CC85A)};
+    const double step = std::numbers::pi / 4;
+    for (int k = 0; k < 8; ++k) {
+        // Cairo's angles run clockwise from the right; counter-clockwise from the top is -pi/2 - a.
+        const double mid = -std::numbers::pi / 2 - step * k;
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r - 14, mid - step / 2, mid + step / 2);
+        cairo_close_path(cr);
+        const Color c = fills[k % 4];
+        FillRadial(cr, cx, cy, 0, cx, cy, r, {{0, Lighten(c, 0.35)}, {1, c}});
+        Outline(cr, Hex(0xFFF6E0), 4);
+    }
+    cairo_new_path(cr);
+    PathCircle(cr, cx, cy, r - 7);
+    Outline(cr, Hex(0xE0A83A), 14);
+    for (int k = 0; k < 8; ++k) {
+        const double a = -std::numbers::pi / 2 - step * k + step / 2;
+        cairo_new_path(cr);
+        PathCircle(cr, cx + (r - 7) * std::cos(a), cy + (r - 7) * std::sin(a), 4.5);
+        FillSolid(cr, Hex(0xFFF1A8));
+    }
+    cairo_new_path(cr);
+    PathCircle(cr, cx, cy, r * 0.13);
+    FillRadial(cr, cx - 6, cy - 6, 0, cx, cy, r * 0.13, {{0, Hex(0xFFF1A8)}, {1, Hex(0xD89A2E)}});
+    Outline(cr, Hex(0xB87A1E), 3);
+    cairo_new_path(cr);
+}
+
+// The pointer above the wheel: a red drop pointing down at the segment it chooses.
+void DrawSpinPointer(cairo_t* cr, double w, double h) {
+    auto shape = [=](cairo_t* p) {
+        cairo_new_path(p);
+        cairo_move_to(p, w / 2, h - 6);
+        cairo_line_to(p, 8, h * 0.42);
+        cairo_arc(p, w / 2, h * 0.36, w / 2 - 8, std::numbers::pi * 0.92, std::numbers::pi * 2.08);
+        cairo_close_path(p);
+    };
+    SoftShadow(cr, int(w), int(h), shape, 0, 3, 3, {0.3, 0.1, 0.05, 0.4});
+    shape(cr);
+    FillLinear(cr, 0, 0, 0, h, {{0, Hex(0xF2705A)}, {1, Hex(0xC0392B)}});
+    Outline(cr, Hex(0xFFF6E0), 4);
+    cairo_new_path(cr);
+    PathCircle(cr, w / 2, h * 0.36, w * 0.14);
+    FillSolid(cr, Hex(0xFFF6E0));
+    cairo_new_path(cr);
+}
+
+// The glow over the winning segment: a soft wedge fanning up from the hub.
+void DrawSpinLight(cairo_t* cr, double w, double h) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, w / 2, h);
+    cairo_arc(cr, w / 2, h, h, -std::numbers::pi / 2 - std::numbers::pi / 8,
+              -std::numbers::pi / 2 + std::numbers::pi / 8);
+    cairo_close_path(cr);
+    FillRadial(cr, w / 2, h, 0, w / 2, h, h,
+               {{0, Hex(0xFFFFFF, 0.2)}, {0.6, Hex(0xFFF6C0, 0.55)}, {1, Hex(0xFFF6C0, 0.1)}});
+    cairo_new_path(cr);
+}
+
 void PathPlus(cairo_t* cr, double arm, double thickness) {
     cairo_new_sub_path(cr);
     cairo_rectangle(cr, -thickness / 2, -arm, thickness, 2 * arm);
@@ -1045,6 +1110,9 @@ void AddUiSprites(SpriteTable& table) {
                          });
                      }});
     table.push_back({"BonusItemSlot", 126, 150, DrawBonusItemSlot});
+    table.push_back({"SpinWheel", 520, 520, DrawSpinWheel});
+    table.push_back({"SpinPointer", 70, 90, DrawSpinPointer});
+    table.push_back({"SpinLight", 236, 260, DrawSpinLight});
     // The daily bonus: a calendar page with a ring binding, on a red button.
     table.push_back({"IconDaily", 104, 104, [=](cairo_t* cr, double w, double) {
                          DrawRoundButton(cr, w, red, [&] {

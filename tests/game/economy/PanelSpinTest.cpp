@@ -1,0 +1,119 @@
+#include "game/economy/PanelSpin.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/services/Random.h"
+#include "engine/ui/Button.h"
+#include "game/data/ManagerData.h"
+#include "game/frame/ManagerPanel.h"
+#include "game/match/UIMove.h"
+#include "support/BombBoard.h"
+
+namespace {
+
+const std::vector<std::string> kBoard{"1 2 3 4", "2 3 4 1", "3 4 1 2"};
+
+class PanelSpinTest : public BombBoardTest {
+protected:
+    static ManagerPanel& Panels() { return *ManagerPanel::Instance(); }
+    static DataGold& Gold() { return ManagerData::Instance()->dataGold; }
+    static DataTool& Tools() { return ManagerData::Instance()->dataTool; }
+
+    // A level with `gold`, its moves run out, and the spin open over it.
+    PanelSpin& OpenSpin(int gold) {
+        Gold().ChangeGoldValue(gold - Gold().GetGoldValue());
+        Open(kBoard);
+        game.RunUntilIdle();
+        Controller().uIMove->ChangeMoveValue(-Controller().uIMove->moveValue);
+        Controller().isGameOver = true;
+        Panels().EnterPanel(PanelType::PanelSpin);
+        game.Step(2);
+        EXPECT_TRUE(Panels().IsTop(PanelType::PanelSpin));
+        return *dynamic_cast<PanelSpin*>(Panels().TopPanel());
+    }
+    void FinishTurn() { game.StepSeconds(PanelSpin::kTurnTime + 0.1); }
+};
+
+// One seed per segment: the wheel stops with the drawn segment under the pointer, and that segment's
+// reward is given with the price, once.
+TEST_F(PanelSpinTest, EachSegmentStopsUnderThePointerAndPaysItsRewardOnce) {
+    struct Case {
+        uint32_t seed;
+        int segment;
+        int tool;  // 0: five moves
+    };
+    const std::vector<Case> cases{{2, 0, 3},  {10, 1, 0}, {3, 2, 2}, {5, 3, 0},
+                                  {25, 4, 1}, {1, 5, 0},  {9, 6, 4}, {7, 7, 0}};
+    std::set<int> drawn;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("segment " + std::to_string(c.segment));
+        PanelSpin& spin = OpenSpin(100);
+        const int toolsBefore = c.tool ? Tools().GetToolCount(c.tool) : 0;
+        game.StepSeconds(0.37);  // the idle turn leaves the wheel at some odd angle
+        engine::Random::Seed(c.seed);
+        spin.ButtonStop();
+        EXPECT_EQ(spin.bonusIndex, c.segment);
+        drawn.insert(spin.bonusIndex);
+        EXPECT_FALSE(spin.buttonExit->interactable);
+        EXPECT_FALSE(spin.buttonSpin->interactable);
+        game.StepSeconds(PanelSpin::kTurnTime / 2);
+        EXPECT_EQ(Gold().GetGoldValue(), 100) << "nothing is taken before the reward is given with it";
+        game.StepSeconds(PanelSpin::kTurnTime / 2 + 0.1);
+        EXPECT_FLOAT_EQ(spin.table->transform.localEulerAngles.z, -45.f * static_cast<float>(c.segment));
+        EXPECT_EQ(spin.SegmentUnderPointer(), c.segment);
+        EXPECT_TRUE(spin.bonusLight->ActiveSelf());
+        EXPECT_EQ(Gold().GetGoldValue(), 30);
+        if (c.tool) {
+            EXPECT_EQ(Tools().GetToolCount(c.tool), toolsBefore + 1);
+            EXPECT_TRUE(Panels().IsTop(PanelType::PanelBonus));
+            Panels().ExitPanel();
+            game.StepSeconds(1.0);
+            EXPECT_EQ(Tools().GetToolCount(c.tool), toolsBefore + 1) << "the reward panel pays it no second time";
+        } else {
+            EXPECT_EQ(Controller().uIMove->moveValue, PanelSpin::kMoves);
+            EXPECT_FALSE(Controller().isGameOver);
+        }
+        game.StepSeconds(PanelSpin::kResultTime + 0.1);
+        EXPECT_TRUE(spin.buttonSpin->interactable);
+        EXPECT_FALSE(spin.bonusMask->ActiveSelf());
+        EXPECT_EQ(Gold().GetGoldValue(), 30);
+    }
+    EXPECT_EQ(drawn.size(), static_cast<std::size_t>(PanelSpin::kSegments));
+}
+
+// Three spins with 210 gold leave none, and a fourth press opens the gold shop and takes nothing.
+TEST_F(PanelSpinTest, TooLittleGoldOpensTheGoldShopAndTakesNothing) {
+    PanelSpin& spin = OpenSpin(3 * DataGold::addSpinPrice);
+    for (int turn = 0; turn < 3; ++turn) {
+        spin.ButtonStop();
+        FinishTurn();
+        if (Panels().IsTop(PanelType::PanelBonus)) Panels().ExitPanel();
+        game.StepSeconds(PanelSpin::kResultTime + 0.5);
+    }
+    EXPECT_EQ(Gold().GetGoldValue(), 0);
+    std::vector<int> tools;
+    for (int tool = 1; tool <= 7; ++tool) tools.push_back(Tools().GetToolCount(tool));
+    const int moves = Controller().uIMove->moveValue;
+    spin.ButtonStop();
+    EXPECT_TRUE(Panels().IsTop(PanelType::PanelGoldShop));
+    FinishTurn();
+    EXPECT_EQ(Gold().GetGoldValue(), 0);
+    for (int tool = 1; tool <= 7; ++tool) EXPECT_EQ(Tools().GetToolCount(tool), tools[tool - 1]);
+    EXPECT_EQ(Controller().uIMove->moveValue, moves);
+}
+
+// A press while the wheel turns draws nothing more and takes nothing more.
+TEST_F(PanelSpinTest, APressDuringTheTurnDoesNothing) {
+    PanelSpin& spin = OpenSpin(500);
+    engine::Random::Seed(2);
+    spin.ButtonStop();
+    game.StepSeconds(1.0);
+    spin.ButtonStop();
+    EXPECT_EQ(spin.bonusIndex, 0);
+    FinishTurn();
+    EXPECT_EQ(Gold().GetGoldValue(), 500 - DataGold::addSpinPrice);
+}
+
+}  // namespace
