@@ -106,7 +106,7 @@ void BuildFlight(engine::GameObject& root, const char* sprite) {
 
 engine::GameObject* Good(engine::GameObject* slot, const std::string& name, const char* sprite, float x,
                          const std::string& caption) {
-    engine::GameObject* good = UiBuild::Element(slot, name, {x, 60.f}, {160.f, 200.f});
+    engine::GameObject* good = UiBuild::Element(slot, name, {x, 110.f}, {160.f, 200.f});
     UiBuild::Image(good, "Icon", sprite, {0.f, 20.f}, {130.f, 130.f})->raycastTarget = false;
     engine::Text* text = UiBuild::Text(good, "Caption", caption, 30, {0.f, -70.f}, {200.f, 50.f});
     text->bold = true;
@@ -126,14 +126,14 @@ void BuildPanelAddMove(engine::GameObject& root) {
     panel->toolSlot[1] = Good(slot, "CircleBomb", "BombCircle1", 100.f, "Circle bomb");
     panel->toolSlot[2] = Good(slot, "ColourBomb", "BombColor1", 100.f, "Colour bomb");
     engine::Weak<PanelAddMove> owner(panel);
-    engine::Button* buy = UiBuild::Button(slot, "ButtonAddMove", "ButtonGreen", {0.f, -190.f}, {300.f, 110.f}, [owner] {
+    engine::Button* buy = UiBuild::Button(slot, "ButtonAddMove", "ButtonGreen", {0.f, -120.f}, {300.f, 110.f}, [owner] {
         if (PanelAddMove* p = owner.Get()) p->ButtonAddMove();
     });
     UiBuild::Image(buy->gameObject, "Gold", "IconGold", {-70.f, 0.f}, {64.f, 64.f})->raycastTarget = false;
     panel->priceText =
         UiBuild::Text(buy->gameObject, "Price", "100", 48, {30.f, 0.f}, {160.f, 80.f}, UiBuild::kTextLight);
     panel->priceText->bold = true;
-    engine::Button* spin = UiBuild::Button(slot, "ButtonSpin", "ButtonBlue", {0.f, -300.f}, {300.f, 90.f}, [owner] {
+    engine::Button* spin = UiBuild::Button(slot, "ButtonSpin", "ButtonBlue", {0.f, -260.f}, {300.f, 90.f}, [owner] {
         if (PanelAddMove* p = owner.Get()) p->ButtonSpin();
     });
     engine::Text* spinLabel =

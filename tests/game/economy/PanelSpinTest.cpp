@@ -6,6 +6,7 @@
 
 #include "engine/services/Random.h"
 #include "engine/ui/Button.h"
+#include "game/boosters/PanelAddMove.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/match/UIMove.h"
@@ -114,6 +115,35 @@ TEST_F(PanelSpinTest, APressDuringTheTurnDoesNothing) {
     EXPECT_EQ(spin.bonusIndex, 0);
     FinishTurn();
     EXPECT_EQ(Gold().GetGoldValue(), 500 - DataGold::addSpinPrice);
+}
+
+// From the offer of a level out of moves: five moves from the wheel, and closing the offer then
+// continues the level instead of failing it.
+TEST_F(PanelSpinTest, MovesFromTheOffersSpinLetTheLevelGoOn) {
+    Gold().ChangeGoldValue(DataGold::addSpinPrice - Gold().GetGoldValue());
+    Open(kBoard);
+    game.RunUntilIdle();
+    Controller().uIMove->ChangeMoveValue(-Controller().uIMove->moveValue);
+    Controller().OnFillMapEnd();
+    game.Step(2);
+    auto* offer = dynamic_cast<PanelAddMove*>(Panels().TopPanel());
+    ASSERT_NE(offer, nullptr);
+    offer->ButtonSpin();
+    game.Step(2);
+    auto* spin = dynamic_cast<PanelSpin*>(Panels().TopPanel());
+    ASSERT_NE(spin, nullptr);
+    engine::Random::Seed(5);  // segment 3, five moves
+    spin->ButtonStop();
+    game.StepSeconds(PanelSpin::kTurnTime + PanelSpin::kResultTime + 0.2);
+    EXPECT_EQ(Controller().uIMove->moveValue, PanelSpin::kMoves);
+    Panels().ExitPanel();
+    game.Step(2);
+    EXPECT_TRUE(Panels().IsTop(PanelType::PanelAddMove)) << "the offer waits beneath the spin";
+    Panels().ExitPanel();
+    game.StepSeconds(1.0);
+    EXPECT_FALSE(Panels().IsTop(PanelType::PanelFail));
+    EXPECT_FALSE(Controller().isGameOver);
+    EXPECT_EQ(Gold().GetGoldValue(), 0);
 }
 
 }  // namespace
