@@ -5,8 +5,10 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "game/board/ItemBase.h"
 #include "game/match/MatchController.h"
 
@@ -72,6 +74,12 @@ void GameHarness::Restart() { play_->Restart(); }
 void GameHarness::TapCell(int x, int y) {
     const MatchController& controller = *MatchController::Instance.Get();
     play_->Tap(controller.itemList(x, y)->transform().GetPosition());
+}
+
+void GameHarness::TapObject(const engine::GameObject& target) {
+    // Drawing lays the canvases out; headless frames draw nothing.
+    engine::Canvas::LayoutAll();
+    play_->Tap(target.transform.GetPosition());
 }
 
 bool GameHarness::RunUntilIdle(double maxSeconds) {

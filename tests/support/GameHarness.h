@@ -8,6 +8,10 @@
 #include "engine/services/ManualClock.h"
 #include "game/types/SceneName.h"
 
+namespace engine {
+class GameObject;
+}
+
 // Runs the real game headless for a test, as `meadowpop sim` plays it, with a fixed seed and clock
 // and content from the source tree (or levels written by the test).
 class GameHarness {
@@ -37,6 +41,8 @@ public:
 
     // Presses the piece at row x, column y of the level's board for one frame, then lets go.
     void TapCell(int x, int y);
+    // Presses `target` (a button, an icon) on the screen for one frame, then lets go.
+    void TapObject(const engine::GameObject& target);
     // Steps until the board accepts touches again or the level is decided; false when neither
     // happened within `maxSeconds` of game time.
     bool RunUntilIdle(double maxSeconds = 30.0);

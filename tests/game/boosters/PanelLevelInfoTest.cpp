@@ -3,10 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/text/Text.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/board/ItemBase.h"
 #include "game/bombs/ItemBomb.h"
@@ -52,14 +49,9 @@ protected:
                     ->GetComponent<PanelLevelInfo>();
     }
 
-    void Press(engine::GameObject* button) {
+    void Press(const engine::GameObject* button) {
         ASSERT_NE(button, nullptr);
-        engine::Canvas::LayoutAll();
-        const glm::vec2 screen = engine::Camera::Main()->WorldToScreenPoint(button->transform.GetPosition());
-        engine::Input::SetTouch(true, screen);
-        game.Step();
-        engine::Input::SetTouch(false, screen);
-        game.Step();
+        game.TapObject(*button);
     }
     // The map's button of level 3, pressed as a player would, and the panel grown in.
     void OpenInfo() {

@@ -7,11 +7,8 @@
 #include "app/SimBot.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/board/ItemBase.h"
 #include "game/data/ManagerData.h"
@@ -55,13 +52,7 @@ protected:
 
     void Press(engine::GameObject* button) {
         ASSERT_NE(button, nullptr);
-        // Drawing lays the canvases out; headless frames draw nothing.
-        engine::Canvas::LayoutAll();
-        const glm::vec2 screen = engine::Camera::Main()->WorldToScreenPoint(button->transform.GetPosition());
-        engine::Input::SetTouch(true, screen);
-        game.Step();
-        engine::Input::SetTouch(false, screen);
-        game.Step();
+        game.TapObject(*button);
     }
     void PressLevel(int level) {
         SCOPED_TRACE(level);
