@@ -1,6 +1,5 @@
 #include "game/bombs/EffectClip.h"
 
-#include <array>
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -8,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Resources.h"
+#include "game/board/EffectBurst.h"
 #include "game/bombs/BombCorssEffect.h"
 #include "game/types/BombType.h"
 #include "game/types/SortingLayer.h"
@@ -27,14 +27,6 @@ using glm::vec4;
 constexpr vec4 kWhite{1.f};
 constexpr vec4 kFire{1.f, 0.62f, 0.2f, 1.f};
 constexpr vec4 kLight{0.8f, 0.94f, 1.f, 1.f};
-// The six piece colours, for the bursts of the colour bombs.
-constexpr std::array<vec4, ColourCount> kPieceColours{{{1.f, 0.36f, 0.42f, 1.f},
-                                                       {1.f, 0.8f, 0.25f, 1.f},
-                                                       {0.45f, 0.88f, 0.4f, 1.f},
-                                                       {0.4f, 0.66f, 1.f, 1.f},
-                                                       {0.74f, 0.5f, 1.f, 1.f},
-                                                       {1.f, 0.55f, 0.8f, 1.f}}};
-
 engine::GameObject* AddPart(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                             glm::vec2 size, vec4 color = kWhite, int order = 0, float turn = 0.f) {
     engine::GameObject* part = engine::GameObject::Create(name, &parent);
@@ -313,7 +305,7 @@ struct BombEffectTemplates {
         add("BombCircleCircle", BuildBombCircleCircle);
         add("BombCircleMixLine", BuildBombCircleMixLine);
         for (int colour = 1; colour <= ColourCount; ++colour) {
-            const vec4 tint = kPieceColours[ColourIndex(colour)];
+            const vec4 tint = PieceTint(colour);
             add("DesDisco" + std::to_string(colour), [tint](engine::GameObject& root) { BuildDesDisco(root, tint); });
         }
     }
