@@ -85,4 +85,7 @@ struct LevelDocument {
 
     // Never throws; any fault in the text comes back as the error.
     static LevelDocumentResult Parse(std::string_view text);
+    // The document as a level file, laid out as the shipped ones are (one map row per line); Parse
+    // reads back an equal document.
+    std::string ToText() const;
 };

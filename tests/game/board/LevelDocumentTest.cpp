@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
+#include "engine/services/Resources.h"
+
 #include "support/LevelText.h"
 
 namespace {
@@ -156,4 +161,23 @@ TEST(LevelDocument, AnyDamagedTextGivesADocumentOrAnError) {
             check(damaged);
         }
     }
+}
+
+TEST(LevelDocumentText, EveryShippedLevelReadsBackAsItWasWritten) {
+    int levels = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::ContentDir() + "/Map")) {
+        const std::optional<std::string> text = engine::Resources::ReadFile(entry.path().string());
+        ASSERT_TRUE(text) << entry.path();
+        const LevelDocument document = Parsed(*text);
+        EXPECT_EQ(Parsed(document.ToText()), document) << entry.path();
+        ++levels;
+    }
+    EXPECT_GE(levels, 30);
+}
+
+TEST(LevelDocumentText, ForcedAndCappedPiecesLocksAndBombsSurviveTheRoundTrip) {
+    const LevelDocument document = Parsed(LevelText());
+    ASSERT_FALSE(document.forceResetItem.empty());
+    ASSERT_FALSE(document.forceRandomResetItem.empty());
+    EXPECT_EQ(Parsed(document.ToText()), document);
 }
