@@ -165,7 +165,7 @@ TEST(LevelDocument, AnyDamagedTextGivesADocumentOrAnError) {
 
 TEST(LevelDocumentText, EveryShippedLevelReadsBackAsItWasWritten) {
     int levels = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::ContentDir() + "/Map")) {
+    for (const auto& entry : std::filesystem::directory_iterator(MEADOWPOP_CONTENT_DIR "/Map")) {
         const std::optional<std::string> text = engine::Resources::ReadFile(entry.path().string());
         ASSERT_TRUE(text) << entry.path();
         const LevelDocument document = Parsed(*text);
