@@ -1,0 +1,87 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "game/board/LevelDocument.h"
+
+// A piece as a recipe names it: a kind and its value ("egg", "cake*3", "lock*10").
+struct RecipePiece {
+    ItemType type = ItemType::ItemNormal;
+    int value = 0;
+};
+
+// Where on the board a placement may go; rows and columns count from 0, both ends included.
+struct RecipeRegion {
+    enum class Kind { Any, Top, Middle, Bottom, Edge, Centre, Rows, Columns };
+    Kind kind = Kind::Any;
+    int from = 0;
+    int to = 0;
+};
+
+struct RecipePlacement {
+    enum class Kind { Put, Fill, Bubbles };
+    Kind kind = Kind::Put;
+    RecipePiece piece;
+    // Pieces (or bubbles) to place; a fill takes every free cell of its region.
+    int count = 0;
+    RecipeRegion region;
+    // Left and right halves alike, as a designer draws most boards.
+    bool mirror = false;
+    int line = 0;
+};
+
+struct RecipeGoal {
+    RecipePiece piece;
+    // Nothing: as many as the placements put on the board.
+    std::optional<int> count;
+};
+
+// One level: everything the generator needs to write its document.
+struct LevelRecipe {
+    int level = 0;
+    int line = 0;
+    std::string shape = "rect";
+    int rows = 8;
+    int columns = 8;
+    std::vector<int> colours{1, 2, 3, 4};
+    int moves = 0;
+    // Nothing: worked out from the moves.
+    std::optional<int> score;
+    // Nothing: the level number.
+    std::optional<unsigned> seed;
+    std::vector<LevelItemEntry> newPieces{{ItemType::ItemNormal, 0}};
+    std::vector<LevelCappedItemEntry> caps;
+    std::vector<LevelCappedItemEntry> forced;
+    std::vector<RecipePlacement> placements;
+    std::vector<RecipeGoal> goals;
+};
+
+// A fault in a recipe, at its line (0 when it concerns the whole text).
+struct RecipeError {
+    int line = 0;
+    std::string fault;
+
+    // "levels.recipe:12: <fault>"
+    std::string Describe(std::string_view sourceName) const;
+};
+
+// A recipe file: board shapes drawn as text, and the levels in ascending order.
+//
+//   # a comment
+//   shape heart            a custom board: "x" a cell, "." a gap, one row a line
+//     .xx.xx.
+//     xxxxxxx
+//   end
+//   defaults: colours 5; moves 25        set for every later level
+//   level 51: board diamond 9x9; moves 24; goal normal*2 30; put egg 8 top mirror
+struct Recipe {
+    std::map<std::string, std::vector<std::string>, std::less<>> shapes;
+    std::vector<LevelRecipe> levels;
+
+    static std::variant<Recipe, RecipeError> Parse(std::string_view text);
+    const LevelRecipe* Level(int level) const;
+};
