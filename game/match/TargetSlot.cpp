@@ -88,6 +88,7 @@ const std::pair<TargetType, const char*> kIcons[] = {
     {TargetType::TargetItemJelly, "ItemJelly"},
     {TargetType::TargetItemGem, "ItemGemUnlocked"},
     {TargetType::TargetItemLight, "ItemLight2"},
+    {TargetType::TargetItemIceCream, "ItemIceCream1X1"},
 };
 
 struct TargetSlotTemplates {

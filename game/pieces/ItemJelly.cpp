@@ -32,7 +32,9 @@ bool CanGrowOnto(int x, int y) {
     const LevelBoard& board = *LevelBoard::Instance.Get();
     if (!board.itemList.Contains(x, y)) return false;
     const SlotBase* slot = board.slotList(x, y);
-    if (slot->SlotType == SlotType::SlotNull) return false;
+    // A cell waiting for the refill (left by a piece that moved or was collected in this round) would
+    // be filled over the jelly.
+    if (slot->SlotType == SlotType::SlotNull || slot->IsEmpty) return false;
     const ItemType kind = board.itemList(x, y)->ItemType;
     return kind == ItemType::ItemNormal || (kind == ItemType::ItemNull && slot->SlotType != SlotType::SlotBubble);
 }

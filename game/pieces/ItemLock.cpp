@@ -93,6 +93,8 @@ const engine::TemplateRegistration itemLockTemplate("Prefab/Item/ItemLock", [](e
     lock->ballNormalSprite = {"ItemBallNormal"};
     lock->ballColorSprite = ItemObstacle::Numbered("ItemBallColor", 1, ColourCount);
     lock->cornSprite = ItemObstacle::Numbered("ItemCorn", 1, 3);
+    lock->iceCreamSprite = {"ItemIceCream1X1"};
+    lock->jellySprite = {"ItemJelly"};
     lock->monsterSprite = {"ItemMonster"};
     // Index 0: a locked egg is always uncoloured.
     lock->eggSprite = {"ItemEgg0"};

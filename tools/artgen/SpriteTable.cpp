@@ -6,6 +6,7 @@ SpriteTable AllSprites() {
     SpriteTable table;
     AddPieceSprites(table);
     AddObstacleSprites(table);
+    AddIceCreamSprites(table);
     AddBombSprites(table);
     AddCellSprites(table);
     AddGoalSprites(table);

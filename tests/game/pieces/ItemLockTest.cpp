@@ -6,6 +6,7 @@
 #include "game/board/MatchLevelMap.h"
 #include "game/pieces/ItemFlower.h"
 #include "support/PieceBoard.h"
+#include "support/ScopedTemplate.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ class LockRefusedTest : public PieceBoardTest, public ::testing::WithParamInterf
 
 // A lock must cover a kind the game can make: otherwise the level is not built at all.
 TEST_P(LockRefusedTest, LevelIsRefusedWithALineNamingTheCell) {
+    // Every kind a lock can cover has a template in the game, so one is taken away here.
+    const ScopedTemplate noIceCream("Prefab/Item/ItemIceCream1X1", nullptr);
     MatchLevelMap map;
     const engine::LogCapture log;
     const bool read = map.InitLevelFrom(PieceLevel({"3 " + std::string(GetParam().lock)}, "1*1*9"), "Level011") &&
