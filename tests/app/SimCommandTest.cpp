@@ -143,6 +143,23 @@ TEST_F(SimCommandTest, ObstaclesShowTheirKindStateAndCoveredPiece) {
         << run.out[0];
 }
 
+// A big ice cream is four cells, each naming its part of the block.
+TEST_F(SimCommandTest, ABigIceCreamShowsItsFourParts) {
+    const std::string file = WriteFile("Level011.xml",
+                                       "<LevelData><Move>20</Move><NormalItemColor>1,2</NormalItemColor>"
+                                       "<ResetItem>1*0</ResetItem><Goal>20*0*1</Goal><MapSize>3,2</MapSize><Map>"
+                                       "1*0-20*10,1*0-20*20,1*0-20*30,1*0-20*40,1*0-1*1,1*0-1*1</Map></LevelData>");
+    const SimRun run = Sim("--level-file " + file + " --taps \"\"");
+    ASSERT_EQ(run.exitCode, 0) << (run.err.empty() ? "" : run.err[0]);
+    ASSERT_EQ(run.out.size(), 1u);
+    EXPECT_NE(run.out[0].find("[[{\"slot\":\"SlotNormal\",\"item\":\"ItemIceCream2X2\",\"value\":10,\"part\":1},"
+                              "{\"slot\":\"SlotNormal\",\"item\":\"ItemIceCream2X2\",\"value\":20,\"part\":2}],"
+                              "[{\"slot\":\"SlotNormal\",\"item\":\"ItemIceCream2X2\",\"value\":30,\"part\":3},"
+                              "{\"slot\":\"SlotNormal\",\"item\":\"ItemIceCream2X2\",\"value\":40,\"part\":4}],"),
+              std::string::npos)
+        << run.out[0];
+}
+
 TEST_F(SimCommandTest, TheLevelNumberAndSeedComeFromTheCommandLine) {
     const std::string file = WriteFile("board.xml", kLevel);
     const SimRun a = Sim("--level-file " + file + " --level 12 --seed 5 --taps \"0,3\"");
