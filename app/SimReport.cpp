@@ -14,7 +14,9 @@
 #include "game/match/UIStarSlider.h"
 #include "game/match/UITarget.h"
 #include "game/pieces/ItemIceCream2X2.h"
+#include "game/pieces/ItemBlock.h"
 #include "game/pieces/ItemLock.h"
+#include "game/pieces/ItemSodaBox.h"
 #include "game/types/EnumNames.h"
 
 namespace {
@@ -41,7 +43,22 @@ void AppendCell(std::string& out, const SlotBase& slot, const ItemBase& item) {
     AppendName(out, EnumName(slot.SlotType));
     out += ",\"item\":";
     AppendName(out, EnumName(item.ItemType));
-    out += ",\"value\":" + std::to_string(item.Value);
+    // Every part of a 2 x 2 block shows the block's state, which its main part holds.
+    const auto* block = dynamic_cast<const ItemBlock*>(&item);
+    out += ",\"value\":" + std::to_string(block ? block->BlockValue() : item.Value);
+    if (block) out += ",\"part\":" + std::to_string(block->blockIndex);
+    if (const auto* box = dynamic_cast<const ItemSodaBox*>(&item)) {
+        out += ",\"bottles\":[";
+        const auto& shown = static_cast<const ItemSodaBox*>(box->targetItem)->isShowSodaBottle;
+        bool first = true;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (!shown[i]) continue;
+            if (!first) out += ',';
+            first = false;
+            out += std::to_string(i + 1);
+        }
+        out += ']';
+    }
     if (const auto* bomb = dynamic_cast<const ItemBomb*>(&item)) out += ",\"bomb\":" + std::to_string(bomb->bombType);
     if (const auto* normal = dynamic_cast<const ItemNormal*>(&item))
         out += ",\"preview\":" + std::to_string(normal->bombType);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <pugixml.hpp>
 
+#include "game/board/BlockLayout.h"
 #include "game/types/BombType.h"
 #include "game/types/EnumNames.h"
 #include "game/types/LockedItem.h"
@@ -172,6 +173,10 @@ public:
     ItemType NewPieceType(int code, const Place& place) const {
         const ItemType type = PieceType(code, place);
         if (type == ItemType::ItemNull) Fail(place.Describe() + "0 is an empty place, not a new piece");
+        // One cell cannot hold a whole block.
+        if (BlockLayout::IsBlockKind(type)) {
+            Fail(place.Describe() + std::to_string(code) + " is a 2 x 2 block, which cannot drop in as a new piece");
+        }
         return type;
     }
 
@@ -243,7 +248,61 @@ LevelCell ReadCell(const ElementText& map, std::string_view entry, int index, in
         map.Fail(piecePlace.Named("value").Describe() + std::to_string(itemValue) +
                  " is not a fish direction 0 to 3 (right, left, down, up)");
     }
+    if (BlockLayout::IsBlockKind(itemType) && !BlockLayout::IsPart(BlockLayout::PartOf(itemValue))) {
+        map.Fail(piecePlace.Named("value").Describe() + std::to_string(itemValue) +
+                 " is not part 1 to 4 of a 2 x 2 block (part x 10 + value)");
+    }
+    // The box holds bottles only in the two layouts it knows.
+    if (itemType == ItemType::ItemSodaBox && BlockLayout::BlockValueOf(itemValue) > 1) {
+        map.Fail(piecePlace.Named("value").Describe() + std::to_string(itemValue) +
+                 " is not a soda box of layout 0 or 1 (part x 10 + layout)");
+    }
     return {map.CellType(slotCode, slotPlace.Named("type")), slotValue, itemType, itemValue};
+}
+
+std::string RowAndColumn(int x, int y) { return "row " + std::to_string(x) + ", column " + std::to_string(y); }
+
+// A 2 x 2 block reaches play whole or not at all: the main part must find its three others in their
+// places, with its kind and value, and every other part its main part.
+void CheckBlocks(const ElementText& map, const LevelDocument& document) {
+    const auto cellAt = [&](int x, int y) -> const LevelCell* {
+        if (x < 0 || y < 0 || x >= document.rows || y >= document.columns) return nullptr;
+        return &document.Cell(x, y);
+    };
+    for (int x = 0; x < document.rows; ++x) {
+        for (int y = 0; y < document.columns; ++y) {
+            const LevelCell& cell = document.Cell(x, y);
+            if (!BlockLayout::IsBlockKind(cell.itemType)) continue;
+            const int part = BlockLayout::PartOf(cell.itemValue);
+            const int value = BlockLayout::BlockValueOf(cell.itemValue);
+            const std::string here =
+                Place::Cell(x * document.columns + y, document.columns, "piece").Named("value").Describe() +
+                std::to_string(cell.itemValue) + " is part " + std::to_string(part) + " of a 2 x 2 block";
+            const BlockLayout::Offset offset = BlockLayout::OffsetOf(part);
+            const int mainX = x - offset.rows;
+            const int mainY = y - offset.columns;
+            if (part != 1) {
+                const LevelCell* main = cellAt(mainX, mainY);
+                if (!main || main->itemType != cell.itemType || BlockLayout::PartOf(main->itemValue) != 1) {
+                    map.Fail(here + ", but no part 1 of its kind stands at " + RowAndColumn(mainX, mainY));
+                }
+                continue;
+            }
+            for (int other = 2; other <= BlockLayout::kParts; ++other) {
+                const BlockLayout::Offset at = BlockLayout::OffsetOf(other);
+                const LevelCell* piece = cellAt(x + at.rows, y + at.columns);
+                const std::string where = RowAndColumn(x + at.rows, y + at.columns);
+                if (!piece || piece->itemType != cell.itemType || BlockLayout::PartOf(piece->itemValue) != other) {
+                    map.Fail(here + ", but its part " + std::to_string(other) + " is not at " + where);
+                }
+                if (BlockLayout::BlockValueOf(piece->itemValue) != value) {
+                    map.Fail(here + " of value " + std::to_string(value) + ", but its part " + std::to_string(other) +
+                             " at " + where + " has value " +
+                             std::to_string(BlockLayout::BlockValueOf(piece->itemValue)));
+                }
+            }
+        }
+    }
 }
 
 void ReadBoard(pugi::xml_node levelData, LevelDocument& document) {
@@ -273,6 +332,7 @@ void ReadBoard(pugi::xml_node levelData, LevelDocument& document) {
     for (std::size_t index = 0; index < needed; ++index) {
         document.cells.push_back(ReadCell(map, entries[index], static_cast<int>(index), document.columns));
     }
+    CheckBlocks(map, document);
 }
 
 LevelDocument Read(pugi::xml_node levelData) {

@@ -48,9 +48,11 @@ void ItemObstacle::EmptyCell() {
     Slot()->OnItemMatch();
 }
 
-void ItemObstacle::Pulse(std::function<void()> done) {
+void ItemObstacle::Pulse(std::function<void()> done) { Pulse(*gameObject, std::move(done)); }
+
+void ItemObstacle::Pulse(engine::GameObject& object, std::function<void()> done) {
     engine::Tween& pulse =
-        engine::Tweens::Scale(*gameObject, glm::vec3(kPulseScale), kPulseLegTime).SetLoops(2, engine::LoopType::Yoyo);
+        engine::Tweens::Scale(object, glm::vec3(kPulseScale), kPulseLegTime).SetLoops(2, engine::LoopType::Yoyo);
     if (done) pulse.OnComplete(std::move(done));
 }
 
@@ -69,7 +71,11 @@ void ItemObstacle::ShrinkRemoval() {
 void ItemObstacle::InstantRemoval() { Recycle(); }
 
 void ItemObstacle::ReportToGoals(::ItemType itemType, int value) {
-    LevelBoard::Instance->ChangeTargetCount(itemType, value, transform().GetPosition());
+    ReportToGoals(itemType, value, transform().GetPosition());
+}
+
+void ItemObstacle::ReportToGoals(::ItemType itemType, int value, glm::vec3 from) {
+    LevelBoard::Instance->ChangeTargetCount(itemType, value, from);
 }
 
 void ItemObstacle::ShowEffect(EffectType kind, float lifetime) {

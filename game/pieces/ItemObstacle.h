@@ -33,13 +33,16 @@ protected:
     void BusyFor(float seconds);
     // Empties the cell for the refill; from now on the piece takes no hit until the pool gives it out.
     void EmptyCell();
+    bool IsRemoved() const { return removed; }
     // Swells to 1.1 and back in 0.2 s; `done` runs at the end.
     void Pulse(std::function<void()> done = {});
+    void Pulse(engine::GameObject& object, std::function<void()> done = {});
     void FadeOutRemoval();
     void ShrinkRemoval();
     void InstantRemoval();
     // Counts towards the goal of (itemType, value), with an icon flying from the piece.
     void ReportToGoals(::ItemType itemType, int value);
+    void ReportToGoals(::ItemType itemType, int value, glm::vec3 from);
     void ShowEffect(EffectType kind, float lifetime = 1.f);
     void ShowPicture(const std::vector<std::string>& sprites, int index);
 

@@ -160,6 +160,30 @@ TEST_F(SimCommandTest, ABigIceCreamShowsItsFourParts) {
         << run.out[0];
 }
 
+// Each cell of a 2 x 2 block is its own entry, with the block's state and its part; a soda box
+// also lists the colours of the bottles it still holds.
+TEST_F(SimCommandTest, BlocksShowEveryPartWithTheBlocksState) {
+    const std::string file =
+        WriteFile("Level036.xml",
+                  "<LevelData><Move>20</Move><NormalItemColor>1,2</NormalItemColor><ResetItem>1*0</ResetItem>"
+                  "<Goal>16*0*1</Goal><MapSize>2,5</MapSize><Map>1*0-16*13,1*0-16*23,1*0-18*11,1*0-18*21,1*0-1*1,"
+                  "1*0-16*33,1*0-16*43,1*0-18*31,1*0-18*41,1*0-1*1</Map></LevelData>");
+    const SimRun run = Sim("--level-file " + file + " --taps \"\"");
+    ASSERT_EQ(run.exitCode, 0) << (run.err.empty() ? "" : run.err[0]);
+    ASSERT_EQ(run.out.size(), 1u);
+    EXPECT_NE(run.out[0].find("[[{\"slot\":\"SlotNormal\",\"item\":\"ItemBear\",\"value\":3,\"part\":1},"
+                              "{\"slot\":\"SlotNormal\",\"item\":\"ItemBear\",\"value\":3,\"part\":2},"
+                              "{\"slot\":\"SlotNormal\",\"item\":\"ItemSodaBox\",\"value\":1,\"part\":1,"
+                              "\"bottles\":[1,2,3,4]},"),
+              std::string::npos)
+        << run.out[0];
+    EXPECT_NE(run.out[0].find("{\"slot\":\"SlotNormal\",\"item\":\"ItemBear\",\"value\":3,\"part\":4},"
+                              "{\"slot\":\"SlotNormal\",\"item\":\"ItemSodaBox\",\"value\":1,\"part\":3,"
+                              "\"bottles\":[1,2,3,4]},"),
+              std::string::npos)
+        << run.out[0];
+}
+
 TEST_F(SimCommandTest, TheLevelNumberAndSeedComeFromTheCommandLine) {
     const std::string file = WriteFile("board.xml", kLevel);
     const SimRun a = Sim("--level-file " + file + " --level 12 --seed 5 --taps \"0,3\"");

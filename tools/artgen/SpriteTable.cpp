@@ -7,6 +7,7 @@ SpriteTable AllSprites() {
     AddPieceSprites(table);
     AddObstacleSprites(table);
     AddIceCreamSprites(table);
+    AddBlockSprites(table);
     AddBombSprites(table);
     AddCellSprites(table);
     AddGoalSprites(table);

@@ -27,6 +27,7 @@ using SpriteTable = std::vector<SpriteDef>;
 void AddPieceSprites(SpriteTable& table);
 void AddObstacleSprites(SpriteTable& table);
 void AddIceCreamSprites(SpriteTable& table);
+void AddBlockSprites(SpriteTable& table);
 void AddBombSprites(SpriteTable& table);
 void AddCellSprites(SpriteTable& table);
 void AddGoalSprites(SpriteTable& table);
