@@ -13,7 +13,6 @@
 #include "game/match/UIScore.h"
 #include "game/match/UIStarSlider.h"
 #include "game/match/UITarget.h"
-#include "game/pieces/ItemIceCream2X2.h"
 #include "game/pieces/ItemBlock.h"
 #include "game/pieces/ItemLock.h"
 #include "game/pieces/ItemSodaBox.h"
@@ -62,8 +61,6 @@ void AppendCell(std::string& out, const SlotBase& slot, const ItemBase& item) {
     if (const auto* bomb = dynamic_cast<const ItemBomb*>(&item)) out += ",\"bomb\":" + std::to_string(bomb->bombType);
     if (const auto* normal = dynamic_cast<const ItemNormal*>(&item))
         out += ",\"preview\":" + std::to_string(normal->bombType);
-    if (const auto* iceCream = dynamic_cast<const ItemIceCream2X2*>(&item))
-        out += ",\"part\":" + std::to_string(iceCream->iceCreamIndex);
     if (const auto* lock = dynamic_cast<const ItemLock*>(&item)) {
         out += ",\"locked\":{\"item\":";
         AppendName(out, EnumName(lock->lockItemType));

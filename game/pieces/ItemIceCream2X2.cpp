@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/BoxCollider.h"
 #include "engine/services/Resources.h"
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerAudio.h"
@@ -13,13 +12,6 @@
 namespace {
 constexpr float kBusyTime = 0.25f;
 constexpr float kFallTimePerRootRow = 0.15f;
-// The picture covers two cells a side, less the margin a single piece leaves.
-constexpr float kPictureSize = 2.f * 0.85f - (0.85f - ItemBase::kPieceSize);
-
-ItemBase* ItemAt(int x, int y) {
-    const BoardGrid<ItemBase*>& items = LevelBoard::Instance->itemList;
-    return items.Contains(x, y) ? items(x, y) : nullptr;
-}
 
 // A place the block may drop into: a cell of the board holding no piece.
 bool IsOpen(int x, int y) {
@@ -30,23 +22,9 @@ bool IsOpen(int x, int y) {
 }  // namespace
 
 void ItemIceCream2X2::Init(int x, int y, int value) {
-    ItemObstacle::Init(x, y, value);
+    ItemBlock::Init(x, y, value);
     ItemType = ItemType::ItemIceCream2X2;
-    CanFall = false;
-    iceCreamIndex = value / 10;
-    iceCreamSpriteRenderer->gameObject->SetActive(iceCreamIndex == 1);
-    const float half = 0.5f * LevelBoard::Instance->matchMap->distance;
-    iceCreamSpriteRenderer->transform().localPosition = {half, -half, 0.f};
-    ItemBase* main = nullptr;
-    switch (iceCreamIndex) {
-        case 1: main = this; break;
-        case 2: main = ItemAt(X, Y - 1); break;
-        case 3: main = ItemAt(X - 1, Y); break;
-        case 4: main = ItemAt(X - 1, Y - 1); break;
-        default: break;
-    }
-    targetItemIceCream = dynamic_cast<ItemIceCream2X2*>(main);
-    if (iceCreamIndex == 1) OnFillMapEnd.Subscribe([this] { IsFallDown(); });
+    if (blockIndex == 1) OnFillMapEnd.Subscribe([this] { IsFallDown(); });
 }
 
 void ItemIceCream2X2::Bomb(bool) {}
@@ -54,7 +32,7 @@ void ItemIceCream2X2::Bomb(bool) {}
 void ItemIceCream2X2::Match(bool) {
     if (!BeginHit()) return;
     EmptyCell();
-    if (iceCreamIndex == 1) FadeOutRemoval();
+    if (blockIndex == 1) FadeOutRemoval();
     else InstantRemoval();
     BusyFor(kBusyTime);
 }
@@ -75,8 +53,7 @@ void ItemIceCream2X2::IsFallDown() {
     const int bottom = LevelBoard::Instance->matchMap->bottomX[static_cast<std::size_t>(Y)];
     if (X + 1 == bottom) {
         ReportToGoals(ItemType::ItemIceCream2X2, Value);
-        const std::array<ItemBase*, 4> parts{ItemAt(X, Y), ItemAt(X, Y + 1), ItemAt(X + 1, Y), ItemAt(X + 1, Y + 1)};
-        for (ItemBase* part : parts) part->Match(true);
+        for (const auto& [x, y] : Cells()) LevelBoard::Instance->itemList(x, y)->Match(true);
         return;
     }
     if (const int rows = FallDistance(); rows > 0) FallDown(rows);
@@ -124,11 +101,6 @@ void ItemIceCream2X2::FallDown(int rows) {
 
 namespace {
 const engine::TemplateRegistration itemIceCream2X2Template("Prefab/Item/ItemIceCream2X2", [](engine::GameObject& root) {
-    auto* iceCream = root.AddComponent<ItemIceCream2X2>();
-    engine::GameObject* picture = engine::GameObject::Create("IceCream", &root);
-    iceCream->iceCreamSpriteRenderer = picture->AddComponent<engine::SpriteRenderer>();
-    iceCream->iceCreamSpriteRenderer->sprite = "ItemIceCream2X2";
-    iceCream->iceCreamSpriteRenderer->size = glm::vec2(kPictureSize);
-    root.AddComponent<engine::BoxCollider>()->size = glm::vec2(ItemBase::kTouchSize);
+    BuildBlock<ItemIceCream2X2>(root, "ItemIceCream2X2");
 });
 }  // namespace

@@ -1,18 +1,11 @@
 #pragma once
-#include "engine/render/SpriteRenderer.h"
-#include "game/pieces/ItemObstacle.h"
+#include "game/pieces/ItemBlock.h"
 
-// A big ice cream over a block of 2 x 2 cells, one part per cell (1 top left, the main part, 2 to its
-// right, 3 below it, 4 below right). Nothing breaks it; it drops as a whole into rows cleared under
-// both its columns and is collected when its lower row reaches the bottom row of its left column.
-// Value is part x 10 + the block's value.
-class ItemIceCream2X2 : public ItemObstacle {
+// A big ice cream over a block of 2 x 2 cells. Nothing breaks it; it drops as a whole into rows
+// cleared under both its columns and is collected when its lower row reaches the bottom row of its
+// left column.
+class ItemIceCream2X2 : public ItemBlock {
 public:
-    // The block's picture, shown by the main part only.
-    engine::SpriteRenderer* iceCreamSpriteRenderer = nullptr;
-    int iceCreamIndex = 1;
-    ItemIceCream2X2* targetItemIceCream = nullptr;
-
     void Init(int x, int y, int value) override;
     void Bomb(bool isShowEffect) override;
     // Collects this part; only the main part's end-of-refill action calls this.

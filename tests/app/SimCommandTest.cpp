@@ -152,10 +152,10 @@ TEST_F(SimCommandTest, ABigIceCreamShowsItsFourParts) {
     const SimRun run = Sim("--level-file " + file + " --taps \"\"");
     ASSERT_EQ(run.exitCode, 0) << (run.err.empty() ? "" : run.err[0]);
     ASSERT_EQ(run.out.size(), 1u);
-    EXPECT_NE(run.out[0].find("[[{\"slot\":\"SlotNormal\",\"item\":\"ItemIceCream2X2\",\"value\":10,\"part\":1},"
-                              "{\"slot\":\"SlotNormal\",\"item\":\"ItemIceCream2X2\",\"value\":20,\"part\":2}],"
-                              "[{\"slot\":\"SlotNormal\",\"item\":\"ItemIceCream2X2\",\"value\":30,\"part\":3},"
-                              "{\"slot\":\"SlotNormal\",\"item\":\"ItemIceCream2X2\",\"value\":40,\"part\":4}],"),
+    EXPECT_NE(run.out[0].find("[[{\"slot\":\"SlotNormal\",\"item\":\"ItemIceCream2X2\",\"value\":0,\"part\":1},"
+                              "{\"slot\":\"SlotNormal\",\"item\":\"ItemIceCream2X2\",\"value\":0,\"part\":2}],"
+                              "[{\"slot\":\"SlotNormal\",\"item\":\"ItemIceCream2X2\",\"value\":0,\"part\":3},"
+                              "{\"slot\":\"SlotNormal\",\"item\":\"ItemIceCream2X2\",\"value\":0,\"part\":4}],"),
               std::string::npos)
         << run.out[0];
 }

@@ -20,7 +20,7 @@ protected:
     // The part number at (x, y), or 0 when no part of a big ice cream stands there.
     int PartAt(int x, int y) {
         const auto* part = PieceAt<ItemIceCream2X2>(x, y);
-        return part ? part->iceCreamIndex : 0;
+        return part ? part->blockIndex : 0;
     }
     // The row of the big ice cream's main part, checking the other three stand in their places.
     int BigIceCreamRow(int y) {
@@ -31,7 +31,7 @@ protected:
             EXPECT_EQ(PartAt(x + 1, y + 1), 4);
             auto* main = PieceAt<ItemIceCream2X2>(x, y);
             for (auto [px, py] : {std::pair{x, y + 1}, std::pair{x + 1, y}, std::pair{x + 1, y + 1}})
-                EXPECT_EQ(PieceAt<ItemIceCream2X2>(px, py)->targetItemIceCream, main);
+                EXPECT_EQ(PieceAt<ItemIceCream2X2>(px, py)->targetItem, main);
             return x;
         }
         return -1;
