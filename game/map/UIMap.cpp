@@ -12,6 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/data/ManagerData.h"
+#include "game/economy/UIIconPiggyBank.h"
+#include "game/economy/UIMagicWandGiftIcon.h"
+#include "game/economy/UIMonsterGift.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
@@ -269,6 +272,9 @@ UIMap* UIMap::Create(engine::GameObject* canvas) {
     map->uIStarBonus = UIStarBonus::Create(canvas, {-240.f, 470.f});
     map->uILevelBonus = UILevelBonus::Create(canvas, {240.f, 470.f});
     UIIconFarm::Create(canvas, {-250.f, -410.f});
+    UIIconPiggyBank::Create(canvas, {-300.f, 235.f});
+    UIMagicWandGiftIcon::Create(canvas, {300.f, 360.f});
+    UIMonsterGift::Create(canvas, {300.f, 225.f});
     map->starTargetPos = map->uIStarBonus->boxIcon;
     return map;
 }

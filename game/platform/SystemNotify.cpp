@@ -113,20 +113,18 @@ void SystemNotify::notifyItemBought(const std::string& result) {
     if (*product == FirstPurchaseGift) gold.OnChangeGiftType.Invoke();
 }
 
-std::optional<RewardVector> SystemNotify::GrantPurchase(int itemIndex) {
-    DataGold& gold = ManagerData::Instance()->dataGold;
+std::optional<RewardVector> SystemNotify::ProductReward(int itemIndex) {
+    const DataGold& gold = ManagerData::Instance()->dataGold;
     RewardVector reward{};
     if (itemIndex >= FirstGoldPack && itemIndex <= LastGoldPack) {
         reward[RewardIndex::Gold] = DataGold::buyGoldCount[itemIndex - FirstGoldPack];
     } else if (itemIndex >= FirstGiftPack && itemIndex <= LastGiftPack) {
         const int pack = itemIndex - FirstGiftPack;
-        gold.SetGiftBought(pack);
         reward[RewardIndex::Gold] = DataGold::buyGiftGoldCount[pack];
         AddEveryTool(reward, DataGold::buyGiftToolCount[pack]);
     } else if (itemIndex == PiggyBank) {
         reward[RewardIndex::Gold] = gold.GetPiggyBankGoldValue();
     } else if (itemIndex == FirstPurchaseGift) {
-        engine::Prefs::SetInt("IsFirstGiftBought", 1);
         reward[RewardIndex::Gold] = kFirstGiftGold;
         reward[RewardIndex::Life] = kFirstGiftLives;
         reward[RewardIndex::FirstTool] = kFirstGiftTool1;
@@ -140,6 +138,15 @@ std::optional<RewardVector> SystemNotify::GrantPurchase(int itemIndex) {
     } else {
         return std::nullopt;
     }
+    return reward;
+}
+
+std::optional<RewardVector> SystemNotify::GrantPurchase(int itemIndex) {
+    const std::optional<RewardVector> reward = ProductReward(itemIndex);
+    if (!reward) return std::nullopt;
+    if (itemIndex >= FirstGiftPack && itemIndex <= LastGiftPack)
+        ManagerData::Instance()->dataGold.SetGiftBought(itemIndex - FirstGiftPack);
+    if (itemIndex == FirstPurchaseGift) engine::Prefs::SetInt("IsFirstGiftBought", 1);
     return reward;
 }
 

@@ -2,6 +2,7 @@
 // None carries text: labels are drawn with fonts at run time.
 #include "PieceLook.h"
 #include "SpriteTable.h"
+#include "UiLook.h"
 
 #include <cmath>
 #include <numbers>
@@ -967,6 +968,15 @@ void DrawMascot(cairo_t* cr, double w, bool happy) {
 }
 
 }  // namespace
+
+Color InterfaceInk() { return kInk; }
+void DrawPillButton(cairo_t* cr, double w, double h, Color c) { DrawButton(cr, w, h, c); }
+void DrawIconButton(cairo_t* cr, double w, Color c, const std::function<void()>& glyph) {
+    DrawRoundButton(cr, w, c, glyph);
+}
+void FillWhiteGlyph(cairo_t* cr, Color button) { WhiteGlyph(cr, button); }
+void DrawGoldCoin(cairo_t* cr, double w) { DrawCoin(cr, w, true); }
+void DrawPiggyBankPicture(cairo_t* cr, double w, double h) { DrawPiggyBank(cr, w, h); }
 
 void AddUiSprites(SpriteTable& table) {
     const Color blue = Hex(0x3FA2F0), green = Hex(0x5CCB3A), orange = Hex(0xFF9A1E), red = Hex(0xF04858),
