@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/services/Log.h"
+#include "engine/services/Random.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -35,6 +36,7 @@
 namespace {
 
 constexpr std::size_t kFieldDigitsMax = 4;
+constexpr uint32_t kEditingSeed = 7;
 
 // The document the designer works on outlives the scene: a level played to its end reloads the
 // Editor scene, which picks the work up where it was.
@@ -250,7 +252,13 @@ void SceneLauncherEditor::Rebuild(bool play) {
             if (auto* target = icons->GetComponent<TargetIcons>()) target->Recycle();
         }
     }
-    if (!board->InitWith(document)) {
+    // Pieces of any colour are drawn again at every rebuild; from the same seed, a stroke changes only
+    // what it paints, not the colours around it. The stream then goes on from a fresh draw.
+    const int nextSeed = engine::Random::Range(0, 1 << 30);
+    if (!play) engine::Random::Seed(kEditingSeed);
+    const bool built = board->InitWith(document);
+    engine::Random::Seed(static_cast<uint32_t>(nextSeed));
+    if (!built) {
         Report(MatchLevelMap::LevelFileName(CurrentLevel()) + ": its board cannot be built", true);
         return;
     }
