@@ -8,6 +8,7 @@
 #include "engine/services/Resources.h"
 #include "game/data/DataMagicWandGift.h"
 #include "game/data/ManagerData.h"
+#include "game/platform/SystemPorting.h"
 
 namespace {
 constexpr int kToolCount = 7;
@@ -58,6 +59,17 @@ void SystemNotify::ShowReward(const RewardVector& reward) {
 }
 
 void SystemNotify::Start() { ShowGift(); }
+
+void SystemNotify::AddGift(engine::GameObject* offer) {
+    engine::GameObject* notify = engine::GameObject::Find("/SystemNotify");
+    SystemNotify* receiver = notify ? notify->GetComponent<SystemNotify>() : nullptr;
+    if (!receiver) {
+        engine::Log::Error("a video offer was built where no SystemNotify hears the host");
+        return;
+    }
+    receiver->gift.emplace_back(offer);
+    offer->SetActive(isVideoReady);
+}
 
 bool SystemNotify::OnHostCallback(std::string_view method, const std::string& argument) {
     if (method == "notifyVideoReady") notifyVideoReady(argument);
@@ -151,6 +163,13 @@ std::optional<RewardVector> SystemNotify::GrantPurchase(int itemIndex) {
 }
 
 void SystemNotify::addGold(const std::string&) {
+    // The request is taken with the reward: a video reported twice, or one nobody asked for, pays nothing.
+    engine::Prefs::Transaction watched;
+    if (engine::Prefs::GetInt(SystemPorting::kVideoWaitingKey) == 0) {
+        engine::Log::Error("addGold: ignored, no rewarded video is waiting");
+        return;
+    }
+    engine::Prefs::SetInt(SystemPorting::kVideoWaitingKey, 0);
     RewardVector reward{};
     reward[RewardIndex::Gold] = kVideoGold;
     ShowReward(reward);

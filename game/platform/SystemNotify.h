@@ -35,6 +35,9 @@ public:
 
     void Start() override;
 
+    // Hands `offer` to the video offers of the current scene's "SystemNotify".
+    static void AddGift(engine::GameObject* offer);
+
     void notifyVideoReady(const std::string& param);
     void notifyItemBought(const std::string& result);
     void addGold(const std::string& param);

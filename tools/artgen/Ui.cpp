@@ -1089,6 +1089,22 @@ void AddUiSprites(SpriteTable& table) {
                              cairo_new_path(cr);
                          });
                      }});
+    table.push_back({"IconVideo", 104, 104, [=](cairo_t* cr, double w, double) {
+                         const Color videoRed = Hex(0xE8505B);
+                         DrawRoundButton(cr, w, videoRed, [&] {
+                             // A screen with a play mark: the rewarded video.
+                             cairo_new_path(cr);
+                             PathRoundRect(cr, -26, -20, 52, 40, 8);
+                             cairo_move_to(cr, -8, -11);
+                             cairo_line_to(cr, 12, 0);
+                             cairo_line_to(cr, -8, 11);
+                             cairo_close_path(cr);
+                             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+                             WhiteGlyph(cr, videoRed);
+                             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+                             cairo_new_path(cr);
+                         });
+                     }});
     table.push_back({"TitleLogo", 640, 320, DrawTitleLogo});
     table.push_back(
         {"BarBack", 400, 40, [](cairo_t* cr, double w, double h) { DrawBar(cr, w, h, false); }, {22, 19, 22, 19}});
