@@ -38,7 +38,7 @@ UIMoreGame* UIMoreGame::Create(engine::GameObject* canvas, glm::vec2 position) {
     more->adImage = UiBuild::Image(object, "AdImage", "", {0.f, 0.f}, kIconSize);
     auto* button = more->adImage->gameObject->AddComponent<engine::Button>();
     button->onClick.Subscribe(button, [more] { more->ButtonAD(); });
-    more->tip = UiBuild::Image(object, "Tip", "CountBadge", {42.f, 50.f}, {80.f, 42.f})->gameObject;
+    more->tip = UiBuild::Image(object, "Tip", "CountBadge", {28.f, 52.f}, {80.f, 42.f})->gameObject;
     more->tip->GetComponent<engine::Image>()->raycastTarget = false;
     UiLabel::Label(more->tip, "New", "New", 22, {0.f, 1.f}, {76.f, 40.f}, UiBuild::kTextLight)->raycastTarget = false;
     // Hidden until its list has loaded; the map's start draws it.

@@ -30,16 +30,21 @@ void DataADPromotion::Start(PromotionCache* cache) {
     listRequest_ = engine::Http::Get(url_);
 }
 
-void DataADPromotion::Update() {
+void DataADPromotion::Update(bool mayAnnounce) {
     if (!started_ || loaded_) return;
+    if (!fetched_) fetched_ = Fetch();
+    if (fetched_ && mayAnnounce) Finish();
+}
+
+bool DataADPromotion::Fetch() {
     if (listRequest_) {
-        if (!listRequest_->done) return;
+        if (!listRequest_->done) return false;
         const engine::HttpResponse response = std::move(listRequest_->response);
         listRequest_.reset();
         if (!response.ok || response.body.size() > maxListBytes) {
             engine::Log::Error(clickKey_ + " promotion list not loaded (" +
                                (response.ok ? std::string("too long") : response.error) + ")");
-            return Finish();
+            return true;
         }
         const std::vector<PromotionEntry> entries = ParsePromotionAnswer(response.body);
         for (size_t order = 0; order < entries.size(); ++order) {
@@ -70,8 +75,7 @@ void DataADPromotion::Update() {
         if (cache_ && !name.empty()) cache_->Write(name, response.body);
         Keep(pending.entry, std::move(response.body), pending.order);
     }
-    if (std::any_of(pending_.begin(), pending_.end(), [](const Pending& p) { return p.request != nullptr; })) return;
-    Finish();
+    return std::none_of(pending_.begin(), pending_.end(), [](const Pending& p) { return p.request != nullptr; });
 }
 
 void DataADPromotion::Keep(const PromotionEntry& entry, std::string picture, size_t order) {

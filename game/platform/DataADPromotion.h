@@ -32,8 +32,9 @@ public:
 
     // Asks for the list; without a server nothing is asked and the list stays empty.
     void Start(PromotionCache* cache);
-    // Takes answers as they arrive; called every frame.
-    void Update();
+    // Takes answers as they arrive; called every frame. Once everything has arrived, loading ends at
+    // the first frame that may announce it (the places need the ad configuration to decide).
+    void Update(bool mayAnnounce = true);
     bool IsLoaded() const { return loaded_; }
 
     // Small entries in click order; big ones (the more-games list's) in load order.
@@ -60,6 +61,8 @@ protected:
     virtual void RaiseLoaded();
 
 private:
+    // Whether every answer has arrived.
+    bool Fetch();
     void Finish();
     void Keep(const PromotionEntry& entry, std::string picture, size_t order);
 
@@ -74,6 +77,7 @@ private:
     std::vector<Pending> pending_;
     std::vector<LoadedPromotion> small_, big_;
     bool started_ = false;
+    bool fetched_ = false;
     bool loaded_ = false;
 };
 

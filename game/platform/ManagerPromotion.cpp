@@ -1,5 +1,6 @@
 #include "game/platform/ManagerPromotion.h"
 
+#include "game/data/ManagerData.h"
 #include "game/frame/ManagerScene.h"
 
 namespace {
@@ -35,5 +36,7 @@ void ManagerPromotion::Start(const std::filesystem::path& dataFolder) {
 }
 
 void ManagerPromotion::Update() {
-    for (DataADPromotion* list : Lists()) list->Update();
+    // The places show a loaded list only once the configuration says whether they may.
+    const bool configured = ManagerData::Instance()->dataADOnline.IsApplied();
+    for (DataADPromotion* list : Lists()) list->Update(configured);
 }

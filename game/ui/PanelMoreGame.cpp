@@ -28,7 +28,8 @@ const LoadedPromotion* Entry(int place) {
 
 void PanelMoreGame::Init() {
     PanelBase::Init();
-    MoreGames().OnIconLoaded.Subscribe(this, [this] { ShowImages(); });
+    // The marks too: a panel opened before the list loaded shows its games as they arrive.
+    MoreGames().OnIconLoaded.Subscribe(this, [this] { OnEnter(); });
 }
 
 void PanelMoreGame::OnEnter() {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/text/Text.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/PanelFrame.h"

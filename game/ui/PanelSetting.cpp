@@ -225,7 +225,7 @@ void BuildPanelSetting(engine::GameObject& root) {
 
     // The promotion places hang below the card, so that the card looks whole while they are empty.
     const float below = -kBodySize.y * 0.5f;
-    engine::Button* moreGame = UiBuild::Button(slot, "ButtonMoreGame", "ButtonGreen", {0.f, below - 70.f},
+    engine::Button* moreGame = UiBuild::Button(slot, "ButtonMoreGame", "ButtonGreen", {-110.f, below - 80.f},
                                                {320.f, 110.f}, call(&PanelSetting::ButtonMoreGame));
     panel->moreGameGo = moreGame->gameObject;
     Label(moreGame->gameObject, "More games", 34, {0.f, 4.f}, {290.f, 90.f}, UiBuild::kTextLight);
@@ -234,7 +234,7 @@ void BuildPanelSetting(engine::GameObject& root) {
     panel->countText = UiBuild::Text(panel->countSlot, "Count", "0", 28, {0.f, 1.f}, {52.f, 52.f}, UiBuild::kTextLight);
     panel->countText->bold = true;
     panel->adImage =
-        UiBuild::Button(slot, "AdImage", "", {0.f, below - 245.f}, {210.f, 210.f}, call(&PanelSetting::ButtonAD))
+        UiBuild::Button(slot, "AdImage", "", {205.f, below - 100.f}, {180.f, 180.f}, call(&PanelSetting::ButtonAD))
             ->GetComponent<engine::Image>();
 }
 const engine::TemplateRegistration kTemplate("Prefab/Panel/PanelSetting", BuildPanelSetting);

@@ -1,8 +1,8 @@
 #include "game/ui/PanelVideo.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/text/Text.h"
 #include "engine/services/Resources.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/PanelFrame.h"
