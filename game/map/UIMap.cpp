@@ -287,7 +287,7 @@ UIMap* UIMap::Create(engine::GameObject* canvas) {
     UIIconPiggyBank::Create(canvas, {-300.f, 235.f});
     UIMagicWandGiftIcon::Create(canvas, {300.f, 360.f});
     UIMonsterGift::Create(canvas, {300.f, 225.f});
-    UIMoreGame::Create(canvas, {300.f, 90.f});
+    UIMoreGame::Create(canvas, {285.f, 80.f});
     UIVideo::Create(canvas, {280.f, -410.f});
     FlyVideo::Create(canvas, {-300.f, 100.f});
     map->starTargetPos = map->uIStarBonus->boxIcon;
