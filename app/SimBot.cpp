@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/SimBotGoals.h"
 #include "engine/core/BoxCollider.h"
 #include "game/board/ItemBase.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIScore.h"
 #include "game/match/UIStarSlider.h"
+#include "game/pieces/ItemSodaBox.h"
 
 namespace {
 // A level has far fewer moves than this; more taps mean the taps do nothing.
@@ -46,6 +46,11 @@ std::vector<glm::ivec2> Group(const BoardGrid<ItemBase*>& items, glm::ivec2 star
     return group;
 }
 
+bool HoldsBottle(const ItemSodaBox& box, int colour) {
+    const auto& shown = static_cast<const ItemSodaBox*>(box.targetItem)->isShowSodaBottle;
+    return colour >= 1 && colour <= ItemSodaBox::kBottles && shown[static_cast<std::size_t>(colour - 1)];
+}
+
 // Whether a match of `colour` beside the piece would do it any good: plain pieces, bombs and the
 // kinds only blasts reach take nothing from it, nor do coloured kinds of another colour.
 bool TakesAHit(const ItemBase* item, int colour) {
@@ -58,6 +63,8 @@ bool TakesAHit(const ItemBase* item, int colour) {
         case ItemType::ItemBallColor:
         case ItemType::ItemBoxColor: return item->Value == colour;
         case ItemType::ItemEgg: return item->Value == 0 || item->Value == colour;
+        case ItemType::ItemBear: return false;
+        case ItemType::ItemSodaBox: return HoldsBottle(static_cast<const ItemSodaBox&>(*item), colour);
         default: return true;
     }
 }
@@ -82,10 +89,8 @@ int GroupWorth(const BoardGrid<ItemBase*>& items, const std::vector<glm::ivec2>&
 
 std::optional<glm::ivec2> SimBot::ChooseTap(const MatchController& controller) {
     const BoardGrid<ItemBase*>& items = controller.itemList;
-    const SimBotGoals goals(controller);
     std::optional<glm::ivec2> bomb;
-    int bombWorth = 0;
-    std::vector<glm::ivec2> group;
+    std::optional<glm::ivec2> group;
     int groupWorth = 1;
     std::vector<bool> seen(static_cast<std::size_t>(items.Rows() * items.Columns()), false);
     for (int x = 0; x < items.Rows(); ++x) {
@@ -97,25 +102,18 @@ std::optional<glm::ivec2> SimBot::ChooseTap(const MatchController& controller) {
                 for (const glm::ivec2 step : kNeighbours)
                     paired |= items.Contains(x + step.x, y + step.y) && IsBomb(items(x + step.x, y + step.y));
                 if (paired) return glm::ivec2(x, y);
-                if (const int worth = goals.BlastWorth({x, y}); !bomb || worth > bombWorth) {
-                    bomb = glm::ivec2(x, y);
-                    bombWorth = worth;
-                }
+                if (!bomb) bomb = glm::ivec2(x, y);
             } else if (item->ItemType == ItemType::ItemNormal &&
                        !seen[static_cast<std::size_t>(x * items.Columns() + y)]) {
-                std::vector<glm::ivec2> cells = Group(items, {x, y}, seen);
-                if (cells.size() < 2) continue;
-                if (const int worth = GroupWorth(items, cells) + goals.GroupBonus(cells); worth > groupWorth) {
+                const std::vector<glm::ivec2> cells = Group(items, {x, y}, seen);
+                if (const int worth = GroupWorth(items, cells); cells.size() > 1 && worth > groupWorth) {
                     groupWorth = worth;
-                    group = std::move(cells);
+                    group = glm::ivec2(x, y);
                 }
             }
         }
     }
-    // A lone bomb waits for a partner unless it does clearly more now than any group.
-    if (bomb && (group.empty() || bombWorth > groupWorth + SimBotGoals::kKeepBombMargin)) return bomb;
-    if (!group.empty()) return goals.BombCell(group);
-    return std::nullopt;
+    return bomb ? bomb : group;
 }
 
 std::optional<SimBot::Result> SimBot::Play(const SimSession::Options& options, std::string& error) {
