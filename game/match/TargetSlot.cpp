@@ -90,7 +90,7 @@ const std::pair<TargetType, const char*> kIcons[] = {
     {TargetType::TargetItemLight, "ItemLight2"},
     {TargetType::TargetItemIceCream, "ItemIceCream1X1"},
     // The 2 x 2 obstacles count a bear, a slice of watermelon or a bottle of soda.
-    {TargetType::TargetItemBear, "ItemBear1"},
+    {TargetType::TargetItemBear, "ItemBear2"},
     {TargetType::TargetItemWatermelon, "WatermelonSlice"},
     {TargetType::TargetItemSodaBox, "SodaBottleIcon"},
 };

@@ -27,7 +27,7 @@ constexpr std::array<EffectType, ItemSodaBox::kBottles> kBottleEffects{EffectTyp
                                                                        EffectType::DesBottle3, EffectType::DesBottle4,
                                                                        EffectType::DesBottle5, EffectType::DesBottle6};
 // Bottles are drawn a little narrower than tall, standing in the crate.
-constexpr glm::vec2 kBottleSize{0.3f, 0.6f};
+constexpr glm::vec2 kBottleSize{0.32f, 0.64f};
 
 std::size_t LayoutOf(int value) { return value == 1 ? 1 : 0; }
 }  // namespace

@@ -42,7 +42,8 @@ void Plaster(cairo_t* cr, double cx, double cy, double angle) {
     cairo_restore(cr);
 }
 
-// Bear: a brown teddy curled up asleep. Strength 3 is unhurt, 2 wears a plaster, 1 two and sees stars.
+// Bear: a brown teddy fast asleep. At strength 3 it snores; at its last point of strength it wears
+// plasters and sees stars.
 void DrawBear(cairo_t* cr, int w, int h, int strength) {
     const Color fur = Hex(0xA8693A);
     const Color light = Hex(0xE8C295);
@@ -80,8 +81,8 @@ void DrawBear(cairo_t* cr, int w, int h, int strength) {
         FillSolid(cr, {1, 0.55, 0.6, 0.45});
         cairo_new_path(cr);
     }
-    if (strength <= 2) Plaster(cr, 226, 98, 0.5);
     if (strength <= 1) {
+        Plaster(cr, 226, 98, 0.5);
         Plaster(cr, 96, 226, -0.4);
         Sparkle(cr, 40, 30, 26, Hex(0xFFD84A));
         Sparkle(cr, 286, 36, 20, Hex(0xFFD84A));
