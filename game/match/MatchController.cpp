@@ -45,19 +45,6 @@ void MatchController::Awake() {
 }
 
 void MatchController::Init() {
-    const int levelIndex = ManagerData::Instance()->dataLevel.currentLevelIndex;
-    if (!BeginLevel([levelIndex](MatchLevelMap& map) { return map.InitLevel(levelIndex); }))
-        ManagerScene::Instance()->LoadScene(SceneName::Level);
-}
-
-bool MatchController::InitWith(LevelDocument document) {
-    return BeginLevel([&document](MatchLevelMap& map) {
-        map.InitLevelFrom(std::move(document));
-        return true;
-    });
-}
-
-bool MatchController::BeginLevel(const std::function<bool(MatchLevelMap&)>& readLevel) {
     Instance = this;
     LevelBoard::Instance = this;
     bombList.clear();
@@ -68,9 +55,10 @@ bool MatchController::BeginLevel(const std::function<bool(MatchLevelMap&)>& read
     matchTip = std::make_unique<MatchTip>();
     matchTip->Init(levelIndex);
     matchMap = std::make_unique<MatchLevelMap>();
-    if (!readLevel(*matchMap) || !matchMap->InitItemAndSlot(matchMap->Document())) {
+    if (!matchMap->InitLevel(levelIndex) || !matchMap->InitItemAndSlot(matchMap->Document())) {
         matchMap.reset();
-        return false;
+        ManagerScene::Instance()->LoadScene(SceneName::Level);
+        return;
     }
     for (TargetType goal : UnreachableGoals(matchMap->Document()))
         engine::Log::Error(MatchLevelMap::LevelFileName(levelIndex) + ": no piece of the level can count towards " +
@@ -81,7 +69,6 @@ bool MatchController::BeginLevel(const std::function<bool(MatchLevelMap&)>& read
     isSendMassage = false;
     tipTimer = 0.f;
     SystemPorting::EnterStage(levelIndex);
-    return true;
 }
 
 engine::Task MatchController::GameStart() {

@@ -50,6 +50,9 @@ const std::vector<UITipText::TipTextEntry>& UITipText::TipTexts() {
         {"TipLight", "Hit a lantern twice in a row: left alone, it lights up again."},
         {"TipMonster", "Monsters only run from bombs!"},
         {"TipGem", "Gems lock and unlock after every move: collect them while they are open!"},
+        {"TipBear", "Only bombs bother the sleepy bear: blast it until it leaves!"},
+        {"TipWatermelon", "Every hit on the watermelon cuts a slice: eat it all!"},
+        {"TipSodaBox", "Pop pieces beside the crate to knock out the bottle of their colour!"},
     };
     return texts;
 }

@@ -213,30 +213,26 @@ void BuildGoalsAnnouncement(engine::GameObject& root) {
     announcement->targetSlotSlot = icons;
 }
 
-}  // namespace
-
-void SceneLauncherGame::BuildHud(engine::GameObject& root, engine::GameObject& canvas, bool withTools) {
+void BuildHud(engine::GameObject& root, engine::GameObject& canvas) {
     UiBuild::Stretched(&canvas, "Background")->AddComponent<engine::Image>()->sprite = "BackgroundGame";
     engine::GameObject* bar = UiBuild::Image(&canvas, "HudBar", "HudBar", kHudBarPosition, kHudBarSize)->gameObject;
     BuildMoves(bar);
     BuildGoals(bar);
     BuildScore(bar);
     BuildStarSlider(bar);
-    if (withTools) BuildTools(canvas);
+    BuildTools(canvas);
     UISettingButton::Create(&canvas, kSettingPosition);
     // The tutorial's text box places itself where each step asks.
     engine::Resources::Instantiate("Prefab/UI/UITipText", &canvas);
     BuildGoalsAnnouncement(root);
 }
 
-namespace {
-
 void BuildGameScene() {
     CreateSceneCamera();
     engine::GameObject* root = CreateSceneRoot("GameScene");
     root->AddComponent<SceneLauncherGame>()->levelIndex = std::exchange(SceneLauncherGame::sceneLevelIndex, 0);
     engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
-    SceneLauncherGame::BuildHud(*root, *canvas, true);
+    BuildHud(*root, *canvas);
 }
 const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Game), BuildGameScene), true);
 }  // namespace

@@ -18,7 +18,6 @@ SpriteTable AllSprites() {
     AddMapSprites(table);
     AddFarmSprites(table);
     AddToolSprites(table);
-    AddShopSprites(table);
     return table;
 }
 
