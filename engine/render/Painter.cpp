@@ -10,6 +10,9 @@
 
 namespace engine {
 namespace {
+// Turned copies at least this large (in pixels) are sampled nearest.
+constexpr int kNearestTurnPixels = 120 * 120;
+
 Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255.f + 0.5f); }
 }  // namespace
 
@@ -152,10 +155,16 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect& part, glm::vec2 corner,
     const bool opaque = traits && traits->opaque && alpha == 255 && upright;
     SDL_SetTextureBlendMode(drawn, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The plain copy is much the faster on the software renderer, which turns through a scratch surface.
-    if (upright) SDL_RenderCopyF(renderer_, drawn, &from, &where);
-    else
-        SDL_RenderCopyExF(renderer_, drawn, &from, &where, angle, nullptr,
-                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (upright) {
+        SDL_RenderCopyF(renderer_, drawn, &from, &where);
+        return;
+    }
+    // Turning a picture already at its drawn size, one texel to a pixel, the nearest texel looks as
+    // the blend of four would and costs a sixth: large turning sprites (rays, bolts) take it.
+    const bool oneToOne = from.w == drawnW && from.h == drawnH;
+    const bool nearest = oneToOne && drawnW * drawnH >= kNearestTurnPixels;
+    SDL_SetTextureScaleMode(drawn, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderCopyExF(renderer_, drawn, &from, &where, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void Painter::EndFrame() { sprites_->EndFrame(); }

@@ -40,6 +40,16 @@ struct View {
         for (int i = 0; i < surface->pitch * kView; ++i) largest = std::max(largest, std::abs(mine[i] - theirs[i]));
         return largest;
     }
+    // The mean difference of all channels of all pixels, of 255.
+    double MeanDifference(const View& other) const {
+        SDL_RenderFlush(renderer);
+        SDL_RenderFlush(other.renderer);
+        const auto* mine = static_cast<const Uint8*>(surface->pixels);
+        const auto* theirs = static_cast<const Uint8*>(other.surface->pixels);
+        double sum = 0.0;
+        for (int i = 0; i < surface->pitch * kView; ++i) sum += std::abs(mine[i] - theirs[i]);
+        return sum / (surface->pitch * kView);
+    }
 };
 
 class SpriteCacheTest : public ::testing::Test {
@@ -141,6 +151,37 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"HangingOverTheEdge", {10.f, 250.f}, {120.f, 120.f}, 0.f, glm::vec4(1.f)},
                       PlacementCase{"Turned", {128.f, 128.f}, {100.f, 100.f}, 30.f, {1.f, 1.f, 1.f, 0.8f}, 1}),
     [](const ::testing::TestParamInfo<PlacementCase>& param) { return param.param.name; });
+
+// Large turning sprites are turned by their nearest texels, which must not show: next to the
+// renderer's own smooth turn of the same picture, only edges may differ, by a little: no more on
+// average than the smooth turn of the picture scaled first, about two levels.
+TEST_F(SpriteCacheTest, ALargeTurnedSpriteLooksAsTheSmoothTurnDoes) {
+    constexpr float kSize = 240.f, kTurn = 20.f;
+    View painted, smooth;
+    {
+        Painter painter(painted.renderer);
+        painter.SetView({0.f, 0.f}, 1.f, {kView, kView});
+        painter.Clear({0.2f, 0.4f, 0.6f, 1.f});
+        const glm::mat4 place = glm::rotate(glm::mat4(1.f), glm::radians(kTurn), glm::vec3(0.f, 0.f, 1.f));
+        painter.DrawSprite("LightRays", place, glm::vec2(-kSize * 0.5f), glm::vec2(kSize * 0.5f), glm::vec4(1.f));
+        SDL_RenderFlush(painted.renderer);
+    }
+    SDL_Surface* loaded = IMG_Load((std::string(MEADOWPOP_ASSET_DIR) + "/sprites/LightRays.png").c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, kDrawPixelFormat, 0);
+    SDL_FreeSurface(loaded);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(smooth.renderer, converted);
+    SDL_FreeSurface(converted);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetRenderDrawColor(smooth.renderer, 51, 102, 153, 255);
+    SDL_RenderClear(smooth.renderer);
+    const float corner = (kView - kSize) * 0.5f;
+    const SDL_FRect where{corner, corner, kSize, kSize};
+    SDL_RenderCopyExF(smooth.renderer, texture, nullptr, &where, -kTurn, nullptr, SDL_FLIP_NONE);
+    SDL_DestroyTexture(texture);
+    EXPECT_LE(painted.MeanDifference(smooth), 2.5);
+}
 
 TEST_F(SpriteCacheTest, ASizeKeptWhileDrawnIsLetGoOnceFramesStopDrawingIt) {
     View view;
