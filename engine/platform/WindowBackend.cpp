@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/platform/RendererJudge.h"
 #include "engine/render/DrawFormat.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Painter.h"
@@ -25,11 +25,6 @@ namespace {
 
 constexpr float kLongestFrame = 0.1f;
 constexpr double kShortestFrame = 1.0 / Time::fixedStepsPerSecond;
-// The renderer measurement: a few frames of full-view copies. The accelerated renderer is kept when
-// it needs less than this share of the software renderer's processor time.
-constexpr int kMeasuredFrames = 4;
-constexpr int kMeasuredCopies = 6;
-constexpr double kAcceleratedShare = 0.5;
 // Seconds without an event after which a resting scene drops to its resting rate.
 constexpr double kRestAfterSeconds = 2.0;
 
@@ -40,6 +35,10 @@ public:
     bool Open(int width, int height, bool fullscreen, RendererChoice choice) {
         // Fingers are read as fingers; SDL would otherwise also report each one as a mouse.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        // Judged while this window opens. An X server left without clients resets and turns new
+        // ones away for a moment, so the window is open before the judge's child lets go.
+        std::optional<RendererJudge> judge;
+        if (choice == RendererChoice::Measured) judge.emplace();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("cannot start the video system");
         // With no display to reach, SDL falls back on a driver that shows nothing, and the game would
         // play unseen until killed. Such a driver serves only when asked for by name.
@@ -49,14 +48,16 @@ public:
         if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window_ = SDL_CreateWindow("Meadow Pop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (!window_) return Fail("cannot open a window");
-        if (choice != RendererChoice::Software)
+        if (choice == RendererChoice::Accelerated || (judge && judge->AcceleratedEarns()))
             renderer_ = SDL_CreateRenderer(
                 window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-        if (renderer_ && choice == RendererChoice::Measured && !IsSoftware(renderer_) && !Earns(renderer_)) {
-            SDL_DestroyRenderer(renderer_);
-            renderer_ = nullptr;
+        if (!renderer_) {
+            // Left to itself SDL shows a software window through an accelerated renderer, which on a
+            // machine without a graphics card is a software rasteriser: every frame drawn twice, and
+            // that driver's memory. The window system's own picture buffer costs neither.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         }
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         if (!renderer_) return Fail("cannot draw in the window");
         view_ = SDL_CreateTexture(renderer_, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, Screen::width, Screen::height);
         if (!view_) return Fail("cannot make the view texture");
@@ -136,62 +137,6 @@ public:
     }
 
 private:
-    static bool IsSoftware(SDL_Renderer* renderer) {
-        SDL_RendererInfo info;
-        return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    }
-
-    // Processor seconds, of every thread of the game, that `renderer` spends drawing a few frames
-    // of blended, scaled pictures over the view and reading one pixel back (which waits for them);
-    // nothing when it cannot draw them.
-    static std::optional<double> DrawingCost(SDL_Renderer* renderer) {
-        SDL_Texture* target =
-            SDL_CreateTexture(renderer, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, Screen::width, Screen::height);
-        SDL_Texture* picture = SDL_CreateTexture(renderer, kDrawPixelFormat, SDL_TEXTUREACCESS_STATIC, 256, 256);
-        std::optional<double> seconds;
-        if (target && picture) {
-            std::vector<Uint32> pixels(256 * 256);
-            for (std::size_t i = 0; i < pixels.size(); ++i)
-                pixels[i] = 0x80000000u | (static_cast<Uint32>(i) * 2654435761u >> 8);
-            SDL_UpdateTexture(picture, nullptr, pixels.data(), 256 * 4);
-            SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
-            SDL_SetRenderTarget(renderer, target);
-            Uint32 pixel = 0;
-            const SDL_Rect one{0, 0, 1, 1};
-            const std::clock_t start = std::clock();
-            for (int frame = 0; frame < kMeasuredFrames; ++frame) {
-                SDL_RenderClear(renderer);
-                for (int copy = 0; copy < kMeasuredCopies; ++copy) SDL_RenderCopy(renderer, picture, nullptr, nullptr);
-                SDL_RenderReadPixels(renderer, &one, kDrawPixelFormat, &pixel, 4);
-            }
-            seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-            SDL_SetRenderTarget(renderer, nullptr);
-        }
-        if (picture) SDL_DestroyTexture(picture);
-        if (target) SDL_DestroyTexture(target);
-        return seconds;
-    }
-
-    // True when the accelerated renderer draws for clearly less of the processor than SDL's
-    // software renderer drawing the same into a surface; false also logs the choice.
-    static bool Earns(SDL_Renderer* accelerated) {
-        const std::optional<double> cost = DrawingCost(accelerated);
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, kDrawPixelFormat);
-        SDL_Renderer* software = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-        const std::optional<double> softwareCost = software ? DrawingCost(software) : std::nullopt;
-        if (software) SDL_DestroyRenderer(software);
-        if (surface) SDL_FreeSurface(surface);
-        if (!cost || !softwareCost || *cost < *softwareCost * kAcceleratedShare) return true;
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(accelerated, &info);
-        Log::Info(std::string("drawing with the software renderer: the accelerated one (") +
-                  (info.name ? info.name : "?") + ") took " + std::to_string(std::lround(*cost * 1000.0)) +
-                  " ms of processor time for what the software one draws in " +
-                  std::to_string(std::lround(*softwareCost * 1000.0)) + " ms");
-        return false;
-    }
-
     // Without vertical sync (the software renderer, some drivers) the loop would spin a core flat
     // out; it waits out the rest of a 60th of a second instead.
     // A scene that rests, left alone for a while, keeps to its lower rate.
