@@ -20,6 +20,7 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)), tr
 GameObject::~GameObject() {
     // Children before components, so a child's hooks never see a half-destroyed parent.
     children_.clear();
+    lookups_.clear();
     components_.clear();
 }
 
@@ -29,6 +30,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(std::move(object));
+        World::Get().UpdateOrderChanged();
     } else {
         World::Get().AdoptRoot(std::move(object), false);
     }
@@ -89,6 +91,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    World::Get().UpdateOrderChanged();
     if (parentActive) World::Get().Propagate(this, active);
 }
 
@@ -105,6 +108,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         parent_ = parent;
         persistent_ = false;
         parent->children_.push_back(std::move(owned));
+        world.UpdateOrderChanged();
     } else {
         world.AdoptRoot(std::move(owned), persistent);
     }
@@ -117,6 +121,7 @@ void GameObject::SetAsLastSibling() {
     auto& siblings = World::Get().SiblingsOf(this);
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     std::rotate(it, it + 1, siblings.end());
+    World::Get().UpdateOrderChanged();
 }
 
 void GameObject::SetSiblingIndex(std::size_t index) {
@@ -126,6 +131,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     siblings.erase(it);
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    World::Get().UpdateOrderChanged();
 }
 
 void GameObject::AttachComponent(Component* component) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -10,6 +11,12 @@
 namespace engine {
 
 class Component;
+
+namespace detail {
+// One address per component type: the key of a cached lookup, cheaper than comparing type names.
+template <class T>
+inline constexpr char kComponentKey = 0;
+}  // namespace detail
 
 // A node of the scene tree: owns its children and its components.
 class GameObject : public Trackable {
@@ -66,6 +73,8 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // GetComponent's answers by type, found or not; components are only ever added, which clears it.
+    mutable std::vector<std::pair<const void*, void*>> lookups_;
     bool activeSelf_ = true;
     bool markedForDestroy_ = false;
     bool persistent_ = false;
@@ -77,15 +86,21 @@ T* GameObject::AddComponent(Args&&... args) {
     T* raw = component.get();
     raw->gameObject = this;
     components_.push_back(std::move(component));
+    lookups_.clear();
     AttachComponent(raw);
     return raw;
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
+    const void* key = &detail::kComponentKey<T>;
+    for (const auto& [type, found] : lookups_)
+        if (type == key) return static_cast<T*>(found);
+    T* typed = nullptr;
     for (const auto& c : components_)
-        if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
-    return nullptr;
+        if ((typed = dynamic_cast<T*>(c.get()))) break;
+    lookups_.emplace_back(key, typed);
+    return typed;
 }
 
 template <class T>

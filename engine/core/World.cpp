@@ -107,6 +107,7 @@ void World::AdoptRoot(std::unique_ptr<GameObject> object, bool persistent) {
     object->parent_ = nullptr;
     object->persistent_ = persistent;
     (persistent ? persistentRoots_ : sceneRoots_).push_back(std::move(object));
+    UpdateOrderChanged();
 }
 
 std::vector<std::unique_ptr<GameObject>>& World::SiblingsOf(GameObject* object) {
@@ -120,6 +121,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject* object) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     object->parent_ = nullptr;
+    UpdateOrderChanged();
     return owned;
 }
 
@@ -147,6 +149,7 @@ void World::Enable(Component* c) {
     }
     if (!c->enabled_ || c->live_) return;
     c->live_ = true;
+    UpdateOrderChanged();
     c->OnEnable();
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
@@ -157,6 +160,7 @@ void World::Enable(Component* c) {
 void World::Disable(Component* c) {
     if (!c->live_) return;
     c->live_ = false;
+    UpdateOrderChanged();
     c->OnDisable();
 }
 
@@ -183,6 +187,7 @@ void World::CallOnDestroy(GameObject* object) {
 void World::DestroySceneObjects() {
     auto roots = std::move(sceneRoots_);
     sceneRoots_.clear();
+    UpdateOrderChanged();
     for (auto& root : roots)
         if (root->ActiveInHierarchy()) Propagate(root.get(), false);
     for (auto& root : roots) CallOnDestroy(root.get());
@@ -202,25 +207,30 @@ void World::RunStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->live_) continue;
         c->started_ = true;
+        UpdateOrderChanged();
         c->Start();
     }
 }
 
-void World::CollectUpdatable(GameObject* object, std::vector<Weak<Component>>& out) const {
+void World::CollectUpdatable(GameObject* object) {
     for (auto& c : object->components_)
-        if (c->live_ && c->started_) out.emplace_back(c.get());
+        if (c->live_ && c->started_) updateOrder_.emplace_back(c.get());
     for (auto& child : object->children_)
-        if (child->activeSelf_) CollectUpdatable(child.get(), out);
+        if (child->activeSelf_) CollectUpdatable(child.get());
 }
 
 void World::RunUpdates() {
-    std::vector<Weak<Component>> order;
-    order.reserve(256);
-    for (auto* roots : {&sceneRoots_, &persistentRoots_})
-        for (auto& root : *roots)
-            if (root->activeSelf_) CollectUpdatable(root.get(), order);
-    for (auto& handle : order) {
-        Component* c = handle.Get();
+    if (updateOrderStale_) {
+        updateOrderStale_ = false;
+        updateOrder_.clear();
+        for (auto* roots : {&sceneRoots_, &persistentRoots_})
+            for (auto& root : *roots)
+                if (root->activeSelf_) CollectUpdatable(root.get());
+    }
+    // By index, on the order as it stood when the updates began: a change an update makes counts
+    // from the next frame, and this list is only collected again then.
+    for (std::size_t i = 0; i < updateOrder_.size(); ++i) {
+        Component* c = updateOrder_[i].Get();
         if (c && c->live_) c->Update();
     }
 }

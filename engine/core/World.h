@@ -71,11 +71,18 @@ private:
 
     void RunStarts();
     void RunUpdates();
-    void CollectUpdatable(GameObject* object, std::vector<Weak<Component>>& out) const;
+    void CollectUpdatable(GameObject* object);
+    // Any change of what is updated or in which order: a component enabled, disabled or started, an
+    // object activated, moved in the tree or reordered among its siblings.
+    void UpdateOrderChanged() { updateOrderStale_ = true; }
 
     std::vector<std::unique_ptr<GameObject>> sceneRoots_;
     std::vector<std::unique_ptr<GameObject>> persistentRoots_;
     std::vector<Weak<Component>> startQueue_;
+    // The components Update runs on, in hierarchy order; collected again only after a change, as
+    // most frames change nothing in the tree.
+    std::vector<Weak<Component>> updateOrder_;
+    bool updateOrderStale_ = true;
     std::vector<Weak<GameObject>> destroyQueue_;
     // In start order, the order they resume in; indexed by owner too, so that stopping an owner's
     // sequences (pools deactivate all the time) costs what it stops.

@@ -64,13 +64,27 @@ void Canvas::Layout() {
         transform().localEulerAngles = glm::vec3(0.f);
         transform().localScale = {worldPerUnit, worldPerUnit, 1.f};
     }
-    for (std::size_t i = 0; i < gameObject->ChildCount(); ++i) LayoutSubtree(*gameObject->Child(i));
+    const RectTransform* rect = GetComponent<RectTransform>();
+    const glm::vec2 size = Size();
+    for (std::size_t i = 0; i < gameObject->ChildCount(); ++i) LayoutSubtree(*gameObject->Child(i), rect, size);
 }
 
-void Canvas::LayoutSubtree(GameObject& object) {
-    if (auto* rect = object.GetComponent<RectTransform>()) rect->Apply();
+void Canvas::LayoutSubtree(GameObject& object, const RectTransform* parent, glm::vec2 parentSize) {
+    RectTransform* rect = object.GetComponent<RectTransform>();
+    glm::vec2 size{0.f};
+    if (rect) {
+        // A canvas that nothing above covers keeps its own size, as a test laying out a switched-off
+        // tree may find; any other element is placed in its parent.
+        const Canvas* canvas = object.GetComponent<Canvas>();
+        if (canvas && canvas->IsRoot()) {
+            size = canvas->Size();
+        } else {
+            rect->ApplyWithin(parent, parentSize);
+            size = rect->SizeWithin(parentSize);
+        }
+    }
     if (auto* grid = object.GetComponent<GridLayoutGroup>()) grid->Arrange();
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) LayoutSubtree(*object.Child(i));
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) LayoutSubtree(*object.Child(i), rect, size);
 }
 
 void Canvas::LayoutAll() {

@@ -9,6 +9,7 @@ namespace engine {
 
 class Camera;
 class GameObject;
+class RectTransform;
 
 // The root of a UI tree, drawn in camera space: a root canvas covers the camera's view and scales
 // its reference resolution with "expand" matching, so at 720 x 1280 one UI unit is one view pixel
@@ -43,7 +44,7 @@ public:
     static float ViewPixelsPerUnit();
 
 private:
-    void LayoutSubtree(GameObject& object);
+    void LayoutSubtree(GameObject& object, const RectTransform* parent, glm::vec2 parentSize);
 };
 
 }  // namespace engine

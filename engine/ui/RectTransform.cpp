@@ -42,8 +42,7 @@ bool RectTransform::IsCanvasRoot() const {
 glm::vec2 RectTransform::Size() const {
     if (IsCanvasRoot()) return GetComponent<Canvas>()->Size();
     const RectTransform* parent = ParentRect();
-    const glm::vec2 parentSize = parent ? parent->Size() : glm::vec2(0.f);
-    return parentSize * (anchorMax - anchorMin) + sizeDelta;
+    return SizeWithin(parent ? parent->Size() : glm::vec2(0.f));
 }
 
 bool RectTransform::ContainsWorldPoint(glm::vec2 world) const {
@@ -57,14 +56,18 @@ bool RectTransform::ContainsWorldPoint(glm::vec2 world) const {
 
 void RectTransform::Apply() {
     if (!gameObject || IsCanvasRoot()) return;
+    const RectTransform* parent = ParentRect();
+    ApplyWithin(parent, parent ? parent->Size() : glm::vec2(0.f));
+}
+
+void RectTransform::ApplyWithin(const RectTransform* parent, glm::vec2 parentSize) {
     glm::vec3& local = transform().localPosition;
     if (written_ && glm::vec2(local) != lastWritten_) anchoredPosition += glm::vec2(local) - lastWritten_;
 
     glm::vec2 anchorPoint = anchoredPosition;
-    if (const RectTransform* parent = ParentRect()) {
-        const glm::vec2 parentSize = parent->Size();
+    if (parent) {
         const glm::vec2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;
-        anchorPoint += parent->RectMin() + parentSize * anchor;
+        anchorPoint += -parent->pivot * parentSize + parentSize * anchor;
     }
     local.x = anchorPoint.x;
     local.y = anchorPoint.y;

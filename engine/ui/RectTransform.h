@@ -40,8 +40,13 @@ public:
     void Apply();
 
 private:
+    friend class Canvas;
     const RectTransform* ParentRect() const;
     bool IsCanvasRoot() const;
+    // The same as Apply and Size, given the parent's rect and size: the canvas lays a whole tree
+    // out from the top without asking each element's ancestors again.
+    void ApplyWithin(const RectTransform* parent, glm::vec2 parentSize);
+    glm::vec2 SizeWithin(glm::vec2 parentSize) const { return parentSize * (anchorMax - anchorMin) + sizeDelta; }
 
     bool written_ = false;
     glm::vec2 lastWritten_{0.f};
