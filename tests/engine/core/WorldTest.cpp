@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,117 @@ TEST_F(WorldTest, DeactivatingAParentDisablesAndReactivatingEnablesAgain) {
     Frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable", "c.OnEnable", "c.Update"}))
         << "Awake and Start run once only";
+}
+
+struct OrderCase {
+    const char* name;
+    // Changes the tree of roots A (children A1, A2) and B, each with a recorder named like it.
+    std::function<void(GameObject* a, GameObject* a1, GameObject* a2, GameObject* b, std::vector<std::string>& log)>
+        change;
+    std::vector<std::string> updates;  // in the frame after the change
+};
+
+class UpdateOrderTest : public WorldTest, public ::testing::WithParamInterface<OrderCase> {};
+
+// The list of what updates is kept between frames; every kind of change to the tree must reach it.
+TEST_P(UpdateOrderTest, UpdatesFollowTheTreeAfterEachChange) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* a1 = GameObject::Create("A1", a);
+    GameObject* a2 = GameObject::Create("A2", a);
+    GameObject* b = GameObject::Create("B");
+    for (GameObject* o : {a, a1, a2, b}) {
+        o->SetActive(false);
+        AddRecorder(o, log, o->name);
+        o->SetActive(true);
+    }
+    Frames(2);
+    log.clear();
+    GetParam().change(a, a1, a2, b, log);
+    log.clear();
+    Frames(1);
+    std::vector<std::string> updates;
+    for (const std::string& line : log)
+        if (line.ends_with(".Update")) updates.push_back(line.substr(0, line.size() - 7));
+    EXPECT_EQ(updates, GetParam().updates);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UpdateOrderTest,
+    ::testing::Values(
+        OrderCase{"Nothing", [](auto...) {}, {"A", "A1", "A2", "B"}},
+        OrderCase{"LastSibling",
+                  [](GameObject*, GameObject* a1, auto...) { a1->SetAsLastSibling(); },
+                  {"A", "A2", "A1", "B"}},
+        OrderCase{"SiblingIndex",
+                  [](GameObject*, GameObject*, GameObject* a2, auto...) { a2->SetSiblingIndex(0); },
+                  {"A", "A2", "A1", "B"}},
+        OrderCase{"Reparented",
+                  [](GameObject*, GameObject* a1, GameObject*, GameObject* b, auto&) { a1->SetParent(b); },
+                  {"A", "A2", "B", "A1"}},
+        OrderCase{
+            "MadeARoot", [](GameObject*, GameObject* a1, auto...) { a1->SetParent(nullptr); }, {"A", "A2", "B", "A1"}},
+        OrderCase{
+            "Persistent", [](GameObject* a, auto...) { GameObject::DontDestroyOnLoad(a); }, {"B", "A", "A1", "A2"}},
+        OrderCase{"Deactivated", [](GameObject* a, auto...) { a->SetActive(false); }, {"B"}},
+        OrderCase{
+            "Disabled",
+            [](GameObject*, GameObject*, GameObject* a2, auto...) { a2->GetComponent<Recorder>()->SetEnabled(false); },
+            {"A", "A1", "B"}},
+        OrderCase{"Destroyed",
+                  [](GameObject*, GameObject* a1, auto...) {
+                      GameObject::Destroy(a1);
+                      World::Get().Frame(Time::fixedStep);
+                  },
+                  {"A", "A2", "B"}},
+        // A component added now starts in the next frame and updates after the ones before it.
+        OrderCase{"ComponentAdded",
+                  [](GameObject* a, GameObject*, GameObject*, GameObject*, std::vector<std::string>& log) {
+                      a->SetActive(false);
+                      AddRecorder(a, log, "A+");
+                      a->SetActive(true);
+                  },
+                  {"A", "A+", "A1", "A2", "B"}},
+        OrderCase{"ChildCreated",
+                  [](GameObject* a, GameObject*, GameObject*, GameObject*, std::vector<std::string>& log) {
+                      GameObject* child = GameObject::Create("A0", a);
+                      child->SetActive(false);
+                      AddRecorder(child, log, "A0");
+                      child->SetActive(true);
+                      child->SetSiblingIndex(0);
+                  },
+                  {"A", "A0", "A1", "A2", "B"}}),
+    [](const ::testing::TestParamInfo<OrderCase>& param) { return std::string(param.param.name); });
+
+// Deactivated, then activated again before the next frame: still updated, in its place.
+TEST_F(WorldTest, AnObjectSwitchedOffAndOnBetweenFramesKeepsItsPlace) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    for (GameObject* o : {a, b}) {
+        o->SetActive(false);
+        AddRecorder(o, log, o->name);
+        o->SetActive(true);
+    }
+    Frames(1);
+    a->SetActive(false);
+    a->SetActive(true);
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"A.Update", "B.Update"}));
+}
+
+// Lookups are remembered per object: a type first looked up before it was added is found once it is.
+TEST_F(WorldTest, GetComponentFindsAComponentAddedAfterALookupMissedIt) {
+    struct Other : Component {};
+    GameObject* object = GameObject::Create("Object");
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Component>(), nullptr);
+    object->SetActive(false);
+    auto* other = object->AddComponent<Other>();
+    Recorder* first = AddRecorder(object, log, "first");
+    AddRecorder(object, log, "second");
+    EXPECT_EQ(object->GetComponent<Recorder>(), first);
+    EXPECT_EQ(object->GetComponent<Component>(), other) << "the first that is one, in the order they were added";
+    EXPECT_EQ(object->GetComponent<Recorder>(), first) << "asked again";
 }
 
 }  // namespace

@@ -67,4 +67,37 @@ TEST_F(RectTransformTest, AMoveOfTheLocalPositionIsKeptAsAnchoredPosition) {
     EXPECT_EQ(glm::vec2(rect->transform().localPosition), glm::vec2(25.f, 25.f));
 }
 
+// The canvas lays its tree out from the top, handing each element its parent's size: a parent
+// resized between two layouts moves and resizes what hangs from it, down to the grandchildren.
+TEST_F(RectTransformTest, ALayoutCarriesAParentsNewSizeDownTheTree) {
+    auto* panel = Element("panel", nullptr, {-120.f, -200.f});
+    panel->anchorMin = {0.f, 0.f};
+    panel->anchorMax = {1.f, 1.f};
+    auto* bar = Element("bar", panel->gameObject, {-40.f, 50.f}, {-10.f, -20.f});
+    bar->anchorMin = {0.f, 1.f};
+    bar->anchorMax = {1.f, 1.f};
+    bar->pivot = {0.5f, 1.f};
+    auto* fill = Element("fill", bar->gameObject, {-20.f, -10.f});
+    fill->anchorMin = {0.f, 0.f};
+    fill->anchorMax = {1.f, 1.f};
+    fill->pivot = {0.f, 0.f};
+    struct Expected {
+        glm::vec2 panelSize, barPosition, barSize, fillPosition, fillSize;
+    };
+    const Expected layouts[] = {
+        {{600.f, 1080.f}, {-10.f, 520.f}, {560.f, 50.f}, {-280.f, -50.f}, {540.f, 40.f}},
+        {{400.f, 880.f}, {-10.f, 420.f}, {360.f, 50.f}, {-180.f, -50.f}, {340.f, 40.f}},
+    };
+    for (const Expected& e : layouts) {
+        canvas->Layout();
+        EXPECT_EQ(panel->Size(), e.panelSize);
+        EXPECT_EQ(glm::vec2(panel->transform().localPosition), glm::vec2(0.f));
+        EXPECT_EQ(glm::vec2(bar->transform().localPosition), e.barPosition);
+        EXPECT_EQ(bar->Size(), e.barSize);
+        EXPECT_EQ(glm::vec2(fill->transform().localPosition), e.fillPosition);
+        EXPECT_EQ(fill->Size(), e.fillSize);
+        panel->sizeDelta = {-320.f, -400.f};  // set directly, as tweens and panels do
+    }
+}
+
 }  // namespace
