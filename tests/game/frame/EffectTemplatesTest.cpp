@@ -78,7 +78,17 @@ TEST(EffectTemplatesTest, EveryEffectTheGameShowsHasATemplate) {
                                 EffectType::DesEgg6,
                                 EffectType::DesLock,
                                 EffectType::LightUp,
-                                EffectType::DesLight};
+                                EffectType::DesLight,
+                                EffectType::DesBear,
+                                EffectType::DesWatermelon,
+                                EffectType::DesWatermelonPlate,
+                                EffectType::DesBottle1,
+                                EffectType::DesBottle2,
+                                EffectType::DesBottle3,
+                                EffectType::DesBottle4,
+                                EffectType::DesBottle5,
+                                EffectType::DesBottle6,
+                                EffectType::DesBottleBox};
     for (EffectType kind : shown) {
         engine::GameObject* effect = ManagerPool::Instance()->poolEffect->GetObject(kind);
         EXPECT_NE(effect, nullptr) << EnumName(kind);

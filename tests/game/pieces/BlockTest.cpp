@@ -6,6 +6,7 @@
 
 #include "game/pieces/ItemBlock.h"
 #include "game/pieces/ItemSodaBox.h"
+#include "game/types/EnumNames.h"
 #include "support/PieceBoard.h"
 
 namespace {
@@ -131,6 +132,43 @@ INSTANTIATE_TEST_SUITE_P(Kinds, GoneBlockTest,
                          ::testing::Values(GoneCase{"Bear", {"4 16*11 16*21 4", "3 16*31 16*41 3"}, "16*0*3"},
                                            GoneCase{"Watermelon", {"4 17*11 17*21 4", "3 17*31 17*41 3"}, "17*0*3"}),
                          [](const ::testing::TestParamInfo<GoneCase>& param) { return std::string(param.param.name); });
+
+// The effect of a block's going stands in the middle of its four cells, not on its main part's.
+struct GoingCase {
+    const char* name;
+    const char* kind;  // level code without the part
+    const char* goal;
+    EffectType effect;
+};
+
+class GoingEffectTest : public BlockTest, public ::testing::WithParamInterface<GoingCase> {};
+
+TEST_P(GoingEffectTest, StandsAtTheCentreOfTheBlock) {
+    const std::string kind = GetParam().kind;
+    const auto part = [&](int p) { return kind.substr(0, 3) + std::to_string(p) + kind.substr(3); };
+    Open({"4 3 4 3", "4 " + part(1) + " " + part(2) + " 4", "3 " + part(3) + " " + part(4) + " 3", "3 4 3 4"},
+         GetParam().goal);
+    const glm::vec3 centre = 0.5f * (At(1, 1)->transform().GetPosition() + At(2, 2)->transform().GetPosition());
+    // The crate holds four bottles, each blast knocks out one; the melon goes with its one slice.
+    for (int hit = 0; hit < 4; ++hit) {
+        At(2, 2)->Bomb(true);
+        StepSeconds(0.3f);
+    }
+    const engine::GameObject* pool = engine::GameObject::Find("/ManagerPool");
+    const engine::GameObject* shown = nullptr;
+    for (std::size_t i = 0; i < pool->ChildCount(); ++i)
+        if (pool->Child(i)->ActiveSelf() && pool->Child(i)->name == EnumName(GetParam().effect)) shown = pool->Child(i);
+    ASSERT_NE(shown, nullptr) << "the effect of its going shows";
+    EXPECT_NEAR(shown->transform.GetPosition().x, centre.x, 1e-4f);
+    EXPECT_NEAR(shown->transform.GetPosition().y, centre.y, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GoingEffectTest,
+                         ::testing::Values(GoingCase{"Watermelon", "17*1", "17*0*1", EffectType::DesWatermelonPlate},
+                                           GoingCase{"SodaBox", "18*1", "18*0*4", EffectType::DesBottleBox}),
+                         [](const ::testing::TestParamInfo<GoingCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(BlockTest, NeverFalls) {
     Open({"4 16*12 16*22 4", "4 16*32 16*42 4", "1 1 3 4", "3 4 3 4"}, "16*0*1");
