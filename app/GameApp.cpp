@@ -21,6 +21,7 @@
 #include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
 #include "game/platform/DesktopStore.h"
+#include "game/platform/DesktopVideo.h"
 #include "game/platform/ManagerPromotion.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/types/SceneName.h"
@@ -78,6 +79,7 @@ int RunGame(const CommandLine& line) {
     MatchLevelMap::SetEditorDir(line.editorDir);
     ManagerData::SetDevelopmentKeys(line.dev);
     DesktopStore::SetApproving(line.dev);
+    DesktopVideo::OfferVideos();
     SceneLauncherGame::sceneLevelIndex = line.level.value_or(0);
     UIMap::mapLevel = line.mapLevel.value_or(0);
     if (language) ManagerData::Instance()->dataLanguage.SetLanguage(*language);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/SimBotGoals.h"
 #include "engine/core/BoxCollider.h"
 #include "game/board/ItemBase.h"
 #include "game/match/MatchController.h"
@@ -89,8 +90,10 @@ int GroupWorth(const BoardGrid<ItemBase*>& items, const std::vector<glm::ivec2>&
 
 std::optional<glm::ivec2> SimBot::ChooseTap(const MatchController& controller) {
     const BoardGrid<ItemBase*>& items = controller.itemList;
+    const SimBotGoals goals(controller);
     std::optional<glm::ivec2> bomb;
-    std::optional<glm::ivec2> group;
+    int bombWorth = 0;
+    std::vector<glm::ivec2> group;
     int groupWorth = 1;
     std::vector<bool> seen(static_cast<std::size_t>(items.Rows() * items.Columns()), false);
     for (int x = 0; x < items.Rows(); ++x) {
@@ -102,18 +105,25 @@ std::optional<glm::ivec2> SimBot::ChooseTap(const MatchController& controller) {
                 for (const glm::ivec2 step : kNeighbours)
                     paired |= items.Contains(x + step.x, y + step.y) && IsBomb(items(x + step.x, y + step.y));
                 if (paired) return glm::ivec2(x, y);
-                if (!bomb) bomb = glm::ivec2(x, y);
+                if (const int worth = goals.BlastWorth({x, y}); !bomb || worth > bombWorth) {
+                    bomb = glm::ivec2(x, y);
+                    bombWorth = worth;
+                }
             } else if (item->ItemType == ItemType::ItemNormal &&
                        !seen[static_cast<std::size_t>(x * items.Columns() + y)]) {
-                const std::vector<glm::ivec2> cells = Group(items, {x, y}, seen);
-                if (const int worth = GroupWorth(items, cells); cells.size() > 1 && worth > groupWorth) {
+                std::vector<glm::ivec2> cells = Group(items, {x, y}, seen);
+                if (cells.size() < 2) continue;
+                if (const int worth = GroupWorth(items, cells) + goals.GroupBonus(cells); worth > groupWorth) {
                     groupWorth = worth;
-                    group = glm::ivec2(x, y);
+                    group = std::move(cells);
                 }
             }
         }
     }
-    return bomb ? bomb : group;
+    // A lone bomb waits for a partner unless it does clearly more now than any group.
+    if (bomb && (group.empty() || bombWorth > groupWorth + SimBotGoals::kKeepBombMargin)) return bomb;
+    if (!group.empty()) return goals.BombCell(group);
+    return std::nullopt;
 }
 
 std::optional<SimBot::Result> SimBot::Play(const SimSession::Options& options, std::string& error) {

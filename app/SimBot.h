@@ -7,9 +7,10 @@
 
 class MatchController;
 
-// The simple player the level tools and benchmarks use: fires a bomb when one can be touched
-// (one beside another bomb first), else taps the group worth most: its size, and more for each
-// obstacle a match there would hit.
+// The player the level tools and benchmarks use, a careful beginner who reads the board but not
+// ahead: fires two bombs that touch together, keeps a lone bomb for such a pair unless its blast
+// does clearly more now, and otherwise taps the group worth most: its size, more for each obstacle
+// a match there would hit, and more again for what the goals still ask for.
 class SimBot {
 public:
     struct Result {

@@ -8,6 +8,7 @@ struct State {
     bool held = false, pressed = false, released = false;
     glm::vec2 position{0.f};
     float scroll = 0.f;
+    std::string typed;
     std::array<bool, static_cast<int>(KeyCode::Count)> keys{}, keysDown{};
 } state;
 }  // namespace
@@ -19,10 +20,12 @@ glm::vec2 Input::MousePosition() { return state.position; }
 bool Input::GetKeyDown(KeyCode key) { return state.keysDown[static_cast<int>(key)]; }
 bool Input::GetKey(KeyCode key) { return state.keys[static_cast<int>(key)]; }
 float Input::MouseScrollDelta() { return state.scroll; }
+const std::string& Input::TypedText() { return state.typed; }
 
 void Input::BeginFrame() {
     state.pressed = state.released = false;
     state.scroll = 0.f;
+    state.typed.clear();
     state.keysDown.fill(false);
 }
 
@@ -42,6 +45,8 @@ void Input::SetKey(KeyCode key, bool down) {
     if (down && !state.keys[k]) state.keysDown[k] = true;
     state.keys[k] = down;
 }
+
+void Input::AddTypedText(std::string_view text) { state.typed += text; }
 
 void Input::Reset() { state = State{}; }
 

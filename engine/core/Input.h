@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 #include <glm/vec2.hpp>
 
 namespace engine {
 
-enum class KeyCode { Escape, D, F11, Backquote, Return, Count };
+enum class KeyCode { Escape, D, F11, Backquote, Return, Backspace, Count };
 
 // The touch (or mouse) and key state of the current frame. Backends and tests feed it before the
 // frame runs; positions are in screen pixels with y growing downwards.
@@ -17,6 +20,8 @@ public:
     static bool GetKey(KeyCode key);
     // Wheel notches turned this frame: positive away from the player (to see what lies above).
     static float MouseScrollDelta();
+    // The text the keyboard typed this frame (UTF-8), in order.
+    static const std::string& TypedText();
 
     // Called by the backend once per frame before the events of that frame.
     static void BeginFrame();
@@ -24,6 +29,7 @@ public:
     static void MoveTouch(glm::vec2 screenPosition);
     static void AddScroll(float notches);
     static void SetKey(KeyCode key, bool down);
+    static void AddTypedText(std::string_view text);
     static void Reset();
 };
 

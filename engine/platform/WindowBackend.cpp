@@ -180,6 +180,7 @@ private:
             case SDL_FINGERMOTION: Finger(event.tfinger, event.type); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: Key(event.key); break;
+            case SDL_TEXTINPUT: Input::AddTypedText(event.text.text); break;
             default: break;
         }
         return true;
@@ -232,6 +233,7 @@ private:
             case SDLK_d: Input::SetKey(KeyCode::D, down); break;
             case SDLK_BACKQUOTE: Input::SetKey(KeyCode::Backquote, down); break;
             case SDLK_RETURN: Input::SetKey(KeyCode::Return, down); break;
+            case SDLK_BACKSPACE: Input::SetKey(KeyCode::Backspace, down); break;
             case SDLK_F11:
                 Input::SetKey(KeyCode::F11, down);
                 if (down && !key.repeat) ToggleFullscreen();

@@ -11,18 +11,22 @@
 
 namespace engine {
 
-bool DecodesAsPicture(std::string_view bytes, int maxSide) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
+std::optional<DecodedPicture> DecodePicture(std::string_view bytes, int maxSide) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return std::nullopt;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
     // The header first, so a huge announced size is refused before any pixel is decoded.
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return false;
-    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) return false;
+    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return std::nullopt;
+    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) return std::nullopt;
     stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
-    if (!pixels) return false;
+    if (!pixels) return std::nullopt;
+    DecodedPicture picture{width, height, {}};
+    picture.rgba.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     stbi_image_free(pixels);
-    return true;
+    return picture;
 }
+
+bool DecodesAsPicture(std::string_view bytes, int maxSide) { return DecodePicture(bytes, maxSide).has_value(); }
 
 }  // namespace engine

@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "engine/render/DrawFormat.h"
+#include "engine/render/MemoryPictures.h"
+#include "engine/render/PictureCheck.h"
 #include "engine/services/Log.h"
 #include "engine/services/Resources.h"
 
@@ -85,6 +87,24 @@ bool Round(const SDL_Surface* surface) {
     return true;
 }
 
+// A surface of its own (the decoded pixels are freed here); nullptr, with SDL's error set, when the
+// bytes are no picture.
+SDL_Surface* DecodeMemoryPicture(const std::string& name) {
+    const std::string* bytes = MemoryPictures::Find(name);
+    const std::optional<DecodedPicture> picture = bytes ? DecodePicture(*bytes) : std::nullopt;
+    if (!picture) {
+        SDL_SetError("%s", bytes ? "the bytes are no picture" : "no picture of that name");
+        return nullptr;
+    }
+    SDL_Surface* wrapped =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(picture->rgba.data()), picture->width,
+                                           picture->height, 32, picture->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!wrapped) return nullptr;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(wrapped, kDrawPixelFormat, 0);
+    SDL_FreeSurface(wrapped);
+    return converted;
+}
+
 bool IsSoftwareRenderer(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
@@ -102,8 +122,9 @@ const SpriteTexture* SpriteCache::Get(const std::string& name) {
     if (auto it = loaded_.find(name); it != loaded_.end()) return &it->second;
     if (name.empty() || missing_.count(name)) return nullptr;
     if (!indexRead_) ReadIndex();
-    const std::string path = Resources::AssetDir() + "/sprites/" + name + ".png";
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    const bool inMemory = MemoryPictures::IsMemoryName(name);
+    const std::string path = inMemory ? name : Resources::AssetDir() + "/sprites/" + name + ".png";
+    SDL_Surface* surface = inMemory ? DecodeMemoryPicture(name) : IMG_Load(path.c_str());
     if (surface && surface->format->format != kDrawPixelFormat) {
         // Tinting with alpha needs an alpha channel on the software renderer's triangle path.
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kDrawPixelFormat, 0);

@@ -37,7 +37,8 @@ struct TextureTraits {
 
 // Sprites by name from Resources::AssetDir()/sprites/<Name>.png, loaded on first use, with their
 // borders from the asset index beside them (lines "Name WxH [left top right bottom]"). A missing
-// sprite is reported once and then draws nothing.
+// sprite is reported once and then draws nothing. A name of MemoryPictures draws the picture kept
+// there.
 class SpriteCache {
 public:
     explicit SpriteCache(SDL_Renderer* renderer);

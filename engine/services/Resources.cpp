@@ -78,6 +78,27 @@ std::optional<std::string> Resources::ReadFile(const std::string& filePath, std:
     return text;
 }
 
+bool Resources::WriteFileAtomically(const std::string& filePath, std::string_view bytes, std::string* fault) {
+    const std::string part = filePath + ".part";
+    const auto fail = [&](std::string why) {
+        std::error_code ignored;
+        std::filesystem::remove(part, ignored);
+        if (fault) *fault = std::move(why);
+        return false;
+    };
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (!out) return fail("cannot be created");
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) return fail("cannot be written");
+    }
+    std::error_code error;
+    std::filesystem::rename(part, filePath, error);
+    if (error) return fail("cannot be replaced: " + error.message());
+    return true;
+}
+
 std::optional<std::string> Resources::LoadText(const std::string& path) {
     for (const char* extension : {".xml", ".txt"}) {
         const std::string file = contentDir + "/" + path + extension;

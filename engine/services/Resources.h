@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -37,6 +38,10 @@ public:
     // The whole file, at most kTextBytesMax bytes; otherwise nothing, and `fault` (when given) says why,
     // to follow the file's name: "does not exist", "is a folder", "is larger than 4 MiB", ...
     static std::optional<std::string> ReadFile(const std::string& filePath, std::string* fault = nullptr);
+    // Replaces the file with `bytes` whole or not at all: they go to a companion file first, which is
+    // renamed over it, so a crash or a full disk never leaves a half-written file. False, with `fault`
+    // (when given) saying why, when the file could not be written; then it is as it was.
+    static bool WriteFileAtomically(const std::string& filePath, std::string_view bytes, std::string* fault = nullptr);
 };
 
 // Registers a template from a static initialiser in the file that defines its component.

@@ -1,6 +1,7 @@
 #include "game/board/MatchLevelMap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <variant>
@@ -22,17 +23,18 @@ std::string editorDir;
 
 // Outside the Game scene levels are edited files; without a folder of its own the editor works on the
 // shipped ones.
-std::optional<std::string> ReadEditorFile(const std::string& name) {
-    const std::string dir = editorDir.empty() ? engine::Resources::ContentDir() + "/Map" : editorDir;
-    const std::string path = dir + "/" + name + ".xml";
+std::optional<std::string> ReadEditorFile(int levelIndex) {
+    const std::string name = MatchLevelMap::LevelFileName(levelIndex);
+    const std::string path = MatchLevelMap::EditorFilePath(levelIndex);
     std::string fault;
     std::optional<std::string> text = engine::Resources::ReadFile(path, &fault);
     if (!text) engine::Log::Error(name + ": " + path + " " + fault);
     return text;
 }
 
-// The first kind the document names that has no object template: where it is named, and the path.
-std::optional<std::string> MissingTemplate(const LevelDocument& document) {
+}  // namespace
+
+std::optional<std::string> MatchLevelMap::MissingTemplate(const LevelDocument& document) {
     for (std::size_t i = 0; i < document.cells.size(); ++i) {
         const LevelCell& cell = document.cells[i];
         // A lock's covered piece is made when the lock opens, mid-move: it must exist from the start.
@@ -58,6 +60,8 @@ std::optional<std::string> MissingTemplate(const LevelDocument& document) {
     return std::nullopt;
 }
 
+namespace {
+
 template <class Entry, class Field>
 auto Column(const std::vector<Entry>& entries, Field Entry::*field) {
     std::vector<Field> values;
@@ -76,11 +80,16 @@ std::string MatchLevelMap::LevelFileName(int levelIndex) {
 
 void MatchLevelMap::SetEditorDir(std::string dir) { editorDir = std::move(dir); }
 
+std::string MatchLevelMap::EditorFilePath(int levelIndex) {
+    const std::string dir = editorDir.empty() ? engine::Resources::ContentDir() + "/Map" : editorDir;
+    return dir + "/" + LevelFileName(levelIndex) + ".xml";
+}
+
 bool MatchLevelMap::InitLevel(int levelIndex) {
     const std::string name = LevelFileName(levelIndex);
     const std::optional<std::string> text = ManagerScene::Instance()->NowSceneName == SceneName::Game
                                                 ? engine::Resources::LoadText("Map/" + name)
-                                                : ReadEditorFile(name);
+                                                : ReadEditorFile(levelIndex);
     return text && InitLevelFrom(*text, name);
 }
 
@@ -90,8 +99,12 @@ bool MatchLevelMap::InitLevelFrom(std::string_view text, std::string_view source
         engine::Log::Error(error->Describe(sourceName));
         return false;
     }
-    document = std::move(std::get<LevelDocument>(result));
+    InitLevelFrom(std::move(std::get<LevelDocument>(result)));
+    return true;
+}
 
+void MatchLevelMap::InitLevelFrom(LevelDocument levelDocument) {
+    document = std::move(levelDocument);
     moveValue = document.move;
     targetScore = document.score;
     normalItemColor = document.normalItemColor;
@@ -112,7 +125,6 @@ bool MatchLevelMap::InitLevelFrom(std::string_view text, std::string_view source
     targetItemType = Column(document.goal, &LevelGoalEntry::type);
     targetItemValue = Column(document.goal, &LevelGoalEntry::value);
     targetItemCountValue = Column(document.goal, &LevelGoalEntry::count);
-    return true;
 }
 
 int MatchLevelMap::RandomNormalItemColor() const {
@@ -195,4 +207,16 @@ bool MatchLevelMap::InitItemAndSlot(const LevelDocument& rootNode) {
 glm::vec3 MatchLevelMap::CellLocalPosition(int x, int y) const {
     const auto offset = [](int index, int count) { return static_cast<float>(index) - count * 0.5f + 0.5f; };
     return {scale * (distance * offset(y, columns)), -(scale * distance * offset(x, rows)), 0.f};
+}
+
+std::optional<glm::ivec2> MatchLevelMap::CellAtLocalPosition(glm::vec3 local) const {
+    const float pitch = scale * distance;
+    if (pitch <= 0.f) return std::nullopt;
+    const auto index = [pitch](float along, int count) {
+        return static_cast<int>(std::floor(along / pitch + count * 0.5f));
+    };
+    const int x = index(-local.y, rows);
+    const int y = index(local.x, columns);
+    if (x < 0 || x >= rows || y < 0 || y >= columns) return std::nullopt;
+    return glm::ivec2(x, y);
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "game/board/LevelDocument.h"
@@ -43,12 +45,19 @@ public:
 
     // The folder the levels are read from outside the Game scene; empty means the shipped levels.
     static void SetEditorDir(std::string dir);
+    // Where the editor reads and writes the level's file.
+    static std::string EditorFilePath(int levelIndex);
 
     // Reads the level's document: a content resource in the Game scene, a file of the editor folder
     // elsewhere. False, with one log line, when it cannot be read or is malformed; then nothing of
     // this map has changed. The controller builds the board from Document() next.
     bool InitLevel(int levelIndex);
     bool InitLevelFrom(std::string_view text, std::string_view sourceName);
+    // Takes a document already read, as the editor holds it.
+    void InitLevelFrom(LevelDocument levelDocument);
+    // Where the document names a kind that has no template ("<Map> cell 3: Prefab/Item/ItemFoo"), or
+    // nothing when its board can be built.
+    static std::optional<std::string> MissingTemplate(const LevelDocument& levelDocument);
     // Builds the board of the document on the current controller from pooled cells and pieces.
     // False, with one log line, when a kind it names has no template; then nothing is taken.
     bool InitItemAndSlot(const LevelDocument& rootNode);
@@ -56,6 +65,9 @@ public:
     // Where the cell at (x, y) of the board last built stands inside the controller, which the board
     // is centred on.
     glm::vec3 CellLocalPosition(int x, int y) const;
+    // The cell (row, column) of the board last built under a point inside the controller, or nothing
+    // when the point lies off the board.
+    std::optional<glm::ivec2> CellAtLocalPosition(glm::vec3 local) const;
 
     // The parsed document of the last level read, for building the board.
     const LevelDocument& Document() const { return document; }

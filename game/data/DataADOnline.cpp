@@ -47,7 +47,7 @@ void DataADOnline::Update() {
     }
     if (response.body.size() > maxAnswerBytes) {
         engine::Log::Error("ad configuration of " + std::to_string(response.body.size()) +
-                          " bytes is too long; using the built-in values");
+                           " bytes is too long; using the built-in values");
         return ApplyAnswer("");
     }
     ApplyAnswer(response.body);
@@ -70,6 +70,7 @@ void ReadNumber(std::string_view field, int& out) {
 }  // namespace
 
 void DataADOnline::ApplyAnswer(std::string_view answer) {
+    applied = true;
     // Built-in values first: a partial answer must not leave zeros where they belong.
     showFullAd = true;
     showFullAdRate = 3;

@@ -33,10 +33,13 @@ public:
     // Sets the fields from an answer: six fields split at "*". A field that is missing or not a number
     // keeps its built-in value, and so does every field of an empty answer.
     void ApplyAnswer(std::string_view answer);
+    // Whether the configuration has been set, from an answer or the built-in values.
+    bool IsApplied() const { return applied; }
 
     // Answers longer than this are not a configuration.
     static constexpr size_t maxAnswerBytes = 64 * 1024;
 
 private:
     std::shared_ptr<engine::HttpRequest> request;
+    bool applied = false;
 };

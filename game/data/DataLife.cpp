@@ -5,6 +5,7 @@
 
 #include "engine/services/Prefs.h"
 #include "game/data/ClockStamp.h"
+#include "game/data/ClockText.h"
 #include "game/data/StoredNumber.h"
 
 using engine::Prefs;
@@ -17,11 +18,7 @@ constexpr int countdownTextSize = 35;
 // Far more than a player could want; the game itself never changes the maximum.
 constexpr int kMostLives = 99;
 
-DataLife::TimerText UnlimitedTimer(int left) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60);
-    return {text, unlimitedTextSize};
-}
+DataLife::TimerText UnlimitedTimer(int left) { return {HoursMinutesSeconds(left), unlimitedTextSize}; }
 
 DataLife::TimerText Countdown(int left) {
     char text[16];

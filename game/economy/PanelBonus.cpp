@@ -11,6 +11,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/data/ManagerData.h"
+#include "game/economy/RewardStrip.h"
 #include "game/economy/UIGold.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
@@ -25,10 +26,6 @@ constexpr const char* kTitle = "Reward";
 constexpr const char* kCollect = "Collect";
 constexpr const char* kHeadline = "You got";
 
-// The icon of each entry of a reward vector, in vector order.
-constexpr std::array<const char*, 11> kItemIcons{"IconGold",  "IconLife",    "IconTool1", "IconTool2",
-                                                 "IconTool3", "IconTool4",   "IconTool5", "IconTool6",
-                                                 "IconTool7", "IconChicken", "IconSheep"};
 constexpr glm::vec2 kBodySize{620.f, 720.f};
 constexpr glm::vec2 kItemSize{126.f, 150.f};
 constexpr glm::vec2 kItemSpacing{12.f, 16.f};
@@ -150,10 +147,11 @@ void BuildPanelBonus(engine::GameObject& root) {
     grid->spacing = kItemSpacing;
     grid->columns = kColumns;
     grid->childAlignment = engine::TextAnchor::MiddleCenter;
-    for (std::size_t i = 0; i < kItemIcons.size(); ++i) {
+    for (std::size_t i = 0; i < RewardStrip::kIcons.size(); ++i) {
         engine::Image* card =
             UiBuild::Image(items, "Bonus" + std::to_string(i), "BonusItemSlot", {0.f, 0.f}, kItemSize);
-        UiBuild::Image(card->gameObject, "Icon", kItemIcons[i], {0.f, 14.f}, {96.f, 96.f})->raycastTarget = false;
+        UiBuild::Image(card->gameObject, "Icon", RewardStrip::kIcons[i], {0.f, 14.f}, {96.f, 96.f})->raycastTarget =
+            false;
         engine::Text* count = UiBuild::Text(card->gameObject, "Count", "", 34, {0.f, -50.f}, {120.f, 44.f});
         count->bold = true;
         panel->bonusSlot[i] = card->gameObject;

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/ManagerData.h"
+#include "game/economy/PanelPiggyBank.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerPool.h"
@@ -276,7 +277,7 @@ void PanelPass::ShowPiggyBankTip() {
         shownText = 1;
     }
     if (shownText == 0) return;
-    // Waits for: the shops; the piggy bank panel opens here showing its text `shownText` (PanelPiggyBank).
+    PanelPiggyBank::Open(shownText);
 }
 
 void PanelPass::Pause() {

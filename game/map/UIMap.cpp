@@ -12,6 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/data/ManagerData.h"
+#include "game/economy/UIIconPiggyBank.h"
+#include "game/economy/UIMagicWandGiftIcon.h"
+#include "game/economy/UIMonsterGift.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
@@ -22,7 +25,11 @@
 #include "game/map/MapSlice.h"
 #include "game/map/UIIconFarm.h"
 #include "game/map/UILevelBonus.h"
+#include "game/map/UIMoreGame.h"
 #include "game/map/UIStarBonus.h"
+#include "game/platform/ManagerPromotion.h"
+#include "game/ui/FlyVideo.h"
+#include "game/ui/UIVideo.h"
 
 namespace {
 engine::Weak<UIMap> current;
@@ -135,8 +142,8 @@ void UIMap::MoveMapToLevel() {
     const int frontier = std::max(openedMaxLevel, 1);
     // Every flag is taken now: one left for a later visit would open a level nobody asked for.
     const bool unlock = std::exchange(isUnlockLevel, false);
-    const bool next = std::exchange(isNext, false);
-    const bool retry = std::exchange(isRetry, false);
+    bool next = std::exchange(isNext, false);
+    bool retry = std::exchange(isRetry, false);
     const bool rate = std::exchange(isRate, false);
     const bool collect = CollectStar();
     const int asked = std::exchange(mapLevel, 0);
@@ -153,11 +160,19 @@ void UIMap::MoveMapToLevel() {
         PlaceAvatar(frontier);
         LightFrontier(frontier);
     }
-    // Waits for: the quit-game promotion (PanelQuitGame), on the visit DataADOnline.showQuitAdRate counts.
+    // Every so many visits the player is shown our other games on the way, instead of moving on.
+    if (enterLevelSceneCount == ManagerData::Instance()->dataADOnline.showQuitAdRate &&
+        ManagerPromotion::Instance()->dataADQuit.CanShowAD()) {
+        next = retry = false;
+        enterLevelSceneCount = 0;
+        engine::EventSystem::SetInputEnabled(true);
+        UIStarBonus::forceTip = false;
+        ManagerPanel::Instance()->EnterPanel(PanelType::PanelQuitGame);
+    }
     if (collect) {
         StartCoroutine(CollectStarAni(next, rate));
     } else if (rate) {
-        // Waits for: the rating prompt (PanelRate) opens here.
+        ManagerPanel::Instance()->EnterPanel(PanelType::PanelRate);
         engine::EventSystem::SetInputEnabled(true);
     } else if (next) {
         StartCoroutine(MoveOn(1.5f));
@@ -207,7 +222,7 @@ engine::Task UIMap::CollectStarAni(bool moveOn, bool rate) {
         uILevelBonus->ForceTip();
         engine::Prefs::SetInt("LevelBonusForceTip", 1);
     } else if (rate) {
-        // Waits for: the rating prompt (PanelRate) opens here.
+        ManagerPanel::Instance()->EnterPanel(PanelType::PanelRate);
     } else if (moveOn) {
         co_await MoveOn(0.f);
         co_return;
@@ -269,6 +284,12 @@ UIMap* UIMap::Create(engine::GameObject* canvas) {
     map->uIStarBonus = UIStarBonus::Create(canvas, {-240.f, 470.f});
     map->uILevelBonus = UILevelBonus::Create(canvas, {240.f, 470.f});
     UIIconFarm::Create(canvas, {-250.f, -410.f});
+    UIIconPiggyBank::Create(canvas, {-300.f, 235.f});
+    UIMagicWandGiftIcon::Create(canvas, {300.f, 360.f});
+    UIMonsterGift::Create(canvas, {300.f, 225.f});
+    UIMoreGame::Create(canvas, {285.f, 80.f});
+    UIVideo::Create(canvas, {280.f, -410.f});
+    FlyVideo::Create(canvas, {-300.f, 100.f});
     map->starTargetPos = map->uIStarBonus->boxIcon;
     return map;
 }

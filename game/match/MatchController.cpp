@@ -45,6 +45,19 @@ void MatchController::Awake() {
 }
 
 void MatchController::Init() {
+    const int levelIndex = ManagerData::Instance()->dataLevel.currentLevelIndex;
+    if (!BeginLevel([levelIndex](MatchLevelMap& map) { return map.InitLevel(levelIndex); }))
+        ManagerScene::Instance()->LoadScene(SceneName::Level);
+}
+
+bool MatchController::InitWith(LevelDocument document) {
+    return BeginLevel([&document](MatchLevelMap& map) {
+        map.InitLevelFrom(std::move(document));
+        return true;
+    });
+}
+
+bool MatchController::BeginLevel(const std::function<bool(MatchLevelMap&)>& readLevel) {
     Instance = this;
     LevelBoard::Instance = this;
     bombList.clear();
@@ -55,10 +68,9 @@ void MatchController::Init() {
     matchTip = std::make_unique<MatchTip>();
     matchTip->Init(levelIndex);
     matchMap = std::make_unique<MatchLevelMap>();
-    if (!matchMap->InitLevel(levelIndex) || !matchMap->InitItemAndSlot(matchMap->Document())) {
+    if (!readLevel(*matchMap) || !matchMap->InitItemAndSlot(matchMap->Document())) {
         matchMap.reset();
-        ManagerScene::Instance()->LoadScene(SceneName::Level);
-        return;
+        return false;
     }
     for (TargetType goal : UnreachableGoals(matchMap->Document()))
         engine::Log::Error(MatchLevelMap::LevelFileName(levelIndex) + ": no piece of the level can count towards " +
@@ -69,6 +81,7 @@ void MatchController::Init() {
     isSendMassage = false;
     tipTimer = 0.f;
     SystemPorting::EnterStage(levelIndex);
+    return true;
 }
 
 engine::Task MatchController::GameStart() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
+#include "game/board/LevelDocument.h"
 #include "game/match/LevelBoard.h"
 #include "game/types/EffectType.h"
 
@@ -68,6 +70,9 @@ public:
     // be built leaves no level (matchMap empty, nothing taken from the pools) and sends the player
     // back to the level list.
     void Init();
+    // As Init, for the document the editor holds instead of the level's file. False, with a log line,
+    // when its board cannot be built; then there is no level, and the editor says so.
+    bool InitWith(LevelDocument document);
     // The opening sequence: pre-level tools, the goals announcement, then the board accepts touches.
     engine::Task GameStart();
     // Hands every piece and cell back to the pools; the grids stay until the next Init.
@@ -141,4 +146,8 @@ public:
     void PlaceItemNull(SlotBase* slot) override;
     void OnFillMapEnd();
     bool HaveEmptySlot() const;
+
+private:
+    // Init's work once `readLevel` has filled the new level data.
+    bool BeginLevel(const std::function<bool(MatchLevelMap&)>& readLevel);
 };

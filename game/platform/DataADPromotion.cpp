@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/render/MemoryPictures.h"
 #include "engine/render/PictureCheck.h"
 #include "engine/services/Host.h"
 #include "engine/services/Http.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
+#include "game/data/ManagerData.h"
 #include "game/platform/PromotionCache.h"
 
 namespace {
@@ -28,16 +30,21 @@ void DataADPromotion::Start(PromotionCache* cache) {
     listRequest_ = engine::Http::Get(url_);
 }
 
-void DataADPromotion::Update() {
+void DataADPromotion::Update(bool mayAnnounce) {
     if (!started_ || loaded_) return;
+    if (!fetched_) fetched_ = Fetch();
+    if (fetched_ && mayAnnounce) Finish();
+}
+
+bool DataADPromotion::Fetch() {
     if (listRequest_) {
-        if (!listRequest_->done) return;
+        if (!listRequest_->done) return false;
         const engine::HttpResponse response = std::move(listRequest_->response);
         listRequest_.reset();
         if (!response.ok || response.body.size() > maxListBytes) {
             engine::Log::Error(clickKey_ + " promotion list not loaded (" +
                                (response.ok ? std::string("too long") : response.error) + ")");
-            return Finish();
+            return true;
         }
         const std::vector<PromotionEntry> entries = ParsePromotionAnswer(response.body);
         for (size_t order = 0; order < entries.size(); ++order) {
@@ -68,12 +75,11 @@ void DataADPromotion::Update() {
         if (cache_ && !name.empty()) cache_->Write(name, response.body);
         Keep(pending.entry, std::move(response.body), pending.order);
     }
-    if (std::any_of(pending_.begin(), pending_.end(), [](const Pending& p) { return p.request != nullptr; })) return;
-    Finish();
+    return std::none_of(pending_.begin(), pending_.end(), [](const Pending& p) { return p.request != nullptr; });
 }
 
 void DataADPromotion::Keep(const PromotionEntry& entry, std::string picture, size_t order) {
-    (entry.big ? big_ : small_).push_back({entry, std::move(picture), order});
+    (entry.big ? big_ : small_).push_back({entry, engine::MemoryPictures::Add(std::move(picture)), order});
 }
 
 void DataADPromotion::Finish() {
@@ -86,7 +92,24 @@ void DataADPromotion::Finish() {
     });
     loaded_ = true;
     if (!doneMessage_.empty()) engine::Log::Dev(doneMessage_);
-    OnIconLoaded.Invoke();
+    RaiseLoaded();
+}
+
+bool DataADPromotion::PromotionsAllowed() {
+    const ManagerData& data = *ManagerData::Instance();
+    return data.dataLevel.GetLevelUnlock(data.dataADOnline.showQuitAdLevel) && data.dataADOnline.GetADTime();
+}
+
+bool DataADPromotion::CanShowAD() const { return !small_.empty() && PromotionsAllowed(); }
+
+int DataADPromotion::NextAdType(int adType) const {
+    const int loaded = static_cast<int>(small_.size());
+    return adType + 1 >= loaded || adType < 0 ? 0 : adType + 1;
+}
+
+const LoadedPromotion* DataADPromotion::Shown(int adType) const {
+    if (small_.empty()) return nullptr;
+    return &small_[static_cast<size_t>(std::clamp(adType, 0, static_cast<int>(small_.size()) - 1))];
 }
 
 int DataADPromotion::GetClickADCount(const std::string& target) const {
@@ -96,4 +119,27 @@ int DataADPromotion::GetClickADCount(const std::string& target) const {
 void DataADPromotion::ButtonClickAD(const std::string& target) {
     engine::Host::OpenUrl(target);
     engine::Prefs::SetInt(clickKey_ + target, GetClickADCount(target) + 1);
+}
+
+void DataADPromotion::RaiseLoaded() { OnIconLoaded.Invoke(); }
+
+void DataADMoreGame::RaiseLoaded() {
+    DataADPromotion::RaiseLoaded();
+    OnMoreGameCountChange.Invoke();
+}
+
+bool DataADMoreGame::Complete() const { return !Big().empty() && Small().size() >= kSmallShown; }
+
+bool DataADMoreGame::CanShowAD() const { return Complete() && PromotionsAllowed(); }
+
+void DataADMoreGame::ButtonClickAD(const std::string& target) {
+    DataADPromotion::ButtonClickAD(target);
+    OnMoreGameCountChange.Invoke();
+}
+
+int DataADMoreGame::GetMoreGameCount() const {
+    if (!Complete()) return 0;
+    int never = GetClickADCount(Big().front().entry.target) == 0 ? 1 : 0;
+    for (size_t k = 0; k < kSmallShown; ++k) never += GetClickADCount(Small()[k].entry.target) == 0 ? 1 : 0;
+    return never;
 }

@@ -1,10 +1,42 @@
 #include "game/platform/ManagerPromotion.h"
 
+#include "game/data/ManagerData.h"
+#include "game/frame/ManagerScene.h"
+
+namespace {
+// A function-local static: the places register from static initialisers of other files.
+std::vector<std::function<void()>>& Rotations() {
+    static std::vector<std::function<void()>> rotations;
+    return rotations;
+}
+}  // namespace
+
+void ManagerPromotion::AddRotation(std::function<void()> changeAdType) {
+    Rotations().push_back(std::move(changeAdType));
+}
+
+void ManagerPromotion::OnInitialized() {
+    ManagerScene::Instance()->OnLoadSceneEnd.Subscribe(this, [this] { OnLoadSceneEnd(); });
+}
+
+void ManagerPromotion::OnLoadSceneEnd() {
+    // The displays that had subscribed belonged to the scene just left.
+    for (DataADPromotion* list : Lists()) list->OnIconLoaded.Clear();
+    dataADMoreGame.OnMoreGameCountChange.Clear();
+    for (const auto& changeAdType : Rotations()) changeAdType();
+}
+
+std::array<DataADPromotion*, 4> ManagerPromotion::Lists() {
+    return {&dataADIcon, &dataADSetting, &dataADQuit, &dataADMoreGame};
+}
+
 void ManagerPromotion::Start(const std::filesystem::path& dataFolder) {
     cache_ = std::make_unique<PromotionCache>(dataFolder);
-    for (DataADPromotion* list : {&dataADIcon, &dataADSetting, &dataADQuit, &dataADMoreGame}) list->Start(cache_.get());
+    for (DataADPromotion* list : Lists()) list->Start(cache_.get());
 }
 
 void ManagerPromotion::Update() {
-    for (DataADPromotion* list : {&dataADIcon, &dataADSetting, &dataADQuit, &dataADMoreGame}) list->Update();
+    // The places show a loaded list only once the configuration says whether they may.
+    const bool configured = ManagerData::Instance()->dataADOnline.IsApplied();
+    for (DataADPromotion* list : Lists()) list->Update(configured);
 }

@@ -1,15 +1,17 @@
 #pragma once
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/frame/ManagerBase.h"
 #include "game/platform/DataADPromotion.h"
 #include "game/platform/PromotionCache.h"
 
 // The four promotion lists of a run, loaded once at start with their pictures cached in the data
-// folder.
-// Waits for: the promotion places (UIMoreGame, the settings panel's image, PanelQuitGame,
-// PanelMoreGame), which will show these lists and count their clicks.
+// folder. At the end of every scene load the places of the scene left are forgotten and each
+// single-picture place moves on to its next game.
 class ManagerPromotion : public ManagerBase<ManagerPromotion> {
 public:
     DataADPromotion dataADIcon{"/ad/get_games_from_cocos2d.php?id=0&lang=zh", "ADIcon", "ADIcon----",
@@ -17,13 +19,21 @@ public:
     DataADPromotion dataADSetting{"/left_ad/left_ad.php?id=1&lang=en", "ADSetting", "ADSetting----",
                                   "暂停广告加载完成!"};
     DataADPromotion dataADQuit{"/newgame/bigad.php?id=0&lang=zh", "ADQuit", "ADQuit----", "退出面板广告加载完成!"};
-    DataADPromotion dataADMoreGame{"/ad/new_more/new_more.php", "ADMoreGame", "ADMoreGame----",
-                                   "更多游戏广告加载完成!"};
+    DataADMoreGame dataADMoreGame{"/ad/new_more/new_more.php", "ADMoreGame", "ADMoreGame----", "更多游戏广告加载完成!"};
+
+    // The places rotate themselves (they live above this layer); each registers its step here.
+    static void AddRotation(std::function<void()> changeAdType);
 
     // Starts the four downloads, caching pictures in dataFolder.
     void Start(const std::filesystem::path& dataFolder);
     void Update() override;
 
+protected:
+    void OnInitialized() override;
+
 private:
+    void OnLoadSceneEnd();
+    std::array<DataADPromotion*, 4> Lists();
+
     std::unique_ptr<PromotionCache> cache_;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/services/Log.h"
+#include "engine/services/Resources.h"
 
 namespace fs = std::filesystem;
 
@@ -45,23 +46,7 @@ std::optional<std::string> PromotionCache::Read(const std::string& name) const {
 
 bool PromotionCache::Write(const std::string& name, std::string_view bytes) {
     if (!IsCacheFile(name) || bytes.size() > maxPictureBytes) return false;
-    const fs::path file = folder_ / name;
-    const fs::path part = folder_ / (name + ".part");
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(part, ignored);
-            engine::Log::Error("promotion picture " + name + " could not be cached");
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(part, file, ec);
-    if (ec) {
-        fs::remove(part, ec);
+    if (!engine::Resources::WriteFileAtomically((folder_ / name).string(), bytes)) {
         engine::Log::Error("promotion picture " + name + " could not be cached");
         return false;
     }

@@ -8,6 +8,7 @@
 #include "engine/services/Resources.h"
 #include "game/data/DataMagicWandGift.h"
 #include "game/data/ManagerData.h"
+#include "game/platform/SystemPorting.h"
 
 namespace {
 constexpr int kToolCount = 7;
@@ -58,6 +59,17 @@ void SystemNotify::ShowReward(const RewardVector& reward) {
 }
 
 void SystemNotify::Start() { ShowGift(); }
+
+void SystemNotify::AddGift(engine::GameObject* offer) {
+    engine::GameObject* notify = engine::GameObject::Find("/SystemNotify");
+    SystemNotify* receiver = notify ? notify->GetComponent<SystemNotify>() : nullptr;
+    if (!receiver) {
+        engine::Log::Error("a video offer was built where no SystemNotify hears the host");
+        return;
+    }
+    receiver->gift.emplace_back(offer);
+    offer->SetActive(isVideoReady);
+}
 
 bool SystemNotify::OnHostCallback(std::string_view method, const std::string& argument) {
     if (method == "notifyVideoReady") notifyVideoReady(argument);
@@ -113,20 +125,18 @@ void SystemNotify::notifyItemBought(const std::string& result) {
     if (*product == FirstPurchaseGift) gold.OnChangeGiftType.Invoke();
 }
 
-std::optional<RewardVector> SystemNotify::GrantPurchase(int itemIndex) {
-    DataGold& gold = ManagerData::Instance()->dataGold;
+std::optional<RewardVector> SystemNotify::ProductReward(int itemIndex) {
+    const DataGold& gold = ManagerData::Instance()->dataGold;
     RewardVector reward{};
     if (itemIndex >= FirstGoldPack && itemIndex <= LastGoldPack) {
         reward[RewardIndex::Gold] = DataGold::buyGoldCount[itemIndex - FirstGoldPack];
     } else if (itemIndex >= FirstGiftPack && itemIndex <= LastGiftPack) {
         const int pack = itemIndex - FirstGiftPack;
-        gold.SetGiftBought(pack);
         reward[RewardIndex::Gold] = DataGold::buyGiftGoldCount[pack];
         AddEveryTool(reward, DataGold::buyGiftToolCount[pack]);
     } else if (itemIndex == PiggyBank) {
         reward[RewardIndex::Gold] = gold.GetPiggyBankGoldValue();
     } else if (itemIndex == FirstPurchaseGift) {
-        engine::Prefs::SetInt("IsFirstGiftBought", 1);
         reward[RewardIndex::Gold] = kFirstGiftGold;
         reward[RewardIndex::Life] = kFirstGiftLives;
         reward[RewardIndex::FirstTool] = kFirstGiftTool1;
@@ -143,7 +153,23 @@ std::optional<RewardVector> SystemNotify::GrantPurchase(int itemIndex) {
     return reward;
 }
 
+std::optional<RewardVector> SystemNotify::GrantPurchase(int itemIndex) {
+    const std::optional<RewardVector> reward = ProductReward(itemIndex);
+    if (!reward) return std::nullopt;
+    if (itemIndex >= FirstGiftPack && itemIndex <= LastGiftPack)
+        ManagerData::Instance()->dataGold.SetGiftBought(itemIndex - FirstGiftPack);
+    if (itemIndex == FirstPurchaseGift) engine::Prefs::SetInt("IsFirstGiftBought", 1);
+    return reward;
+}
+
 void SystemNotify::addGold(const std::string&) {
+    // The request is taken with the reward: a video reported twice, or one nobody asked for, pays nothing.
+    engine::Prefs::Transaction watched;
+    if (engine::Prefs::GetInt(SystemPorting::kVideoWaitingKey) == 0) {
+        engine::Log::Error("addGold: ignored, no rewarded video is waiting");
+        return;
+    }
+    engine::Prefs::SetInt(SystemPorting::kVideoWaitingKey, 0);
     RewardVector reward{};
     reward[RewardIndex::Gold] = kVideoGold;
     ShowReward(reward);

@@ -35,15 +35,22 @@ public:
 
     void Start() override;
 
+    // Hands `offer` to the video offers of the current scene's "SystemNotify".
+    static void AddGift(engine::GameObject* offer);
+
     void notifyVideoReady(const std::string& param);
     void notifyItemBought(const std::string& result);
     void addGold(const std::string& param);
 
     bool OnHostCallback(std::string_view method, const std::string& argument) override;
 
+    // What product `itemIndex` gives, were it bought now (the piggy bank gives what it holds);
+    // nothing for a number that is no product. Shops check with it that the goods fit.
+    static std::optional<RewardVector> ProductReward(int itemIndex);
+
 private:
-    // What the purchase of product `itemIndex` grants, after the bookkeeping that comes before the
-    // reward is shown; nothing for a number that is no product.
+    // Does the bookkeeping that comes before the reward of product `itemIndex` is shown and answers
+    // the reward; nothing for a number that is no product.
     static std::optional<RewardVector> GrantPurchase(int itemIndex);
     static void ShowReward(const RewardVector& reward);
     void ShowGift();

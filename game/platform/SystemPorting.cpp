@@ -2,8 +2,10 @@
 
 #include "engine/services/Host.h"
 #include "engine/services/Log.h"
+#include "engine/services/Prefs.h"
 #include "game/data/ManagerData.h"
 #include "game/platform/DesktopStore.h"
+#include "game/platform/DesktopVideo.h"
 
 void SystemPorting::OpenShare() { SendMesseageToAndroid(kOpenShare); }
 
@@ -20,7 +22,12 @@ void SystemPorting::OpenFullScreenAd() {
     engine::Log::Dev("FullAd");
 }
 
-void SystemPorting::OpenVideoAd() { SendMesseageToAndroid(kOpenVideoAd); }
+void SystemPorting::OpenVideoAd() {
+    // Stored before the host hears of it, so that its report finds the request even after a restart.
+    engine::Prefs::SetInt(kVideoWaitingKey, 1);
+    SendMesseageToAndroid(kOpenVideoAd);
+    DesktopVideo::Answer();
+}
 
 void SystemPorting::Open5Star() { SendMesseageToAndroid(kOpen5Star); }
 

@@ -23,7 +23,11 @@ public:
     // online configuration allows it, the player has had the game for a while and the configured
     // level is open.
     static void OpenFullScreenAd();
+    // The host calls back when the video has been watched; only an answer to a request made here
+    // pays, and only once.
     static void OpenVideoAd();
+    // Stored: a video asked of the host that has not yet been reported watched.
+    static constexpr const char* kVideoWaitingKey = "VideoWaiting";
     static void Open5Star();
     // Nothing is granted here: the host calls back when the purchase has gone through, and only an
     // answer to a request made here grants anything.

@@ -213,26 +213,30 @@ void BuildGoalsAnnouncement(engine::GameObject& root) {
     announcement->targetSlotSlot = icons;
 }
 
-void BuildHud(engine::GameObject& root, engine::GameObject& canvas) {
+}  // namespace
+
+void SceneLauncherGame::BuildHud(engine::GameObject& root, engine::GameObject& canvas, bool withTools) {
     UiBuild::Stretched(&canvas, "Background")->AddComponent<engine::Image>()->sprite = "BackgroundGame";
     engine::GameObject* bar = UiBuild::Image(&canvas, "HudBar", "HudBar", kHudBarPosition, kHudBarSize)->gameObject;
     BuildMoves(bar);
     BuildGoals(bar);
     BuildScore(bar);
     BuildStarSlider(bar);
-    BuildTools(canvas);
+    if (withTools) BuildTools(canvas);
     UISettingButton::Create(&canvas, kSettingPosition);
     // The tutorial's text box places itself where each step asks.
     engine::Resources::Instantiate("Prefab/UI/UITipText", &canvas);
     BuildGoalsAnnouncement(root);
 }
 
+namespace {
+
 void BuildGameScene() {
     CreateSceneCamera();
     engine::GameObject* root = CreateSceneRoot("GameScene");
     root->AddComponent<SceneLauncherGame>()->levelIndex = std::exchange(SceneLauncherGame::sceneLevelIndex, 0);
     engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
-    BuildHud(*root, *canvas);
+    SceneLauncherGame::BuildHud(*root, *canvas, true);
 }
 const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Game), BuildGameScene), true);
 }  // namespace

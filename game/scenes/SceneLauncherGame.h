@@ -2,6 +2,9 @@
 #include "game/scenes/SceneLauncherBase.h"
 
 class MatchController;
+namespace engine {
+class GameObject;
+}
 
 class SceneLauncherGame : public SceneLauncherBase {
 public:
@@ -17,4 +20,7 @@ public:
     // Creates the level controller, which loads the current level and builds the board; nullptr when
     // the level could not be read.
     static MatchController* GameInit();
+    // The level's displays around the board (moves, goals, score, stars, the settings button, the
+    // tutorial's text box, the goals announcement) and, `withTools`, the in-level tools under it.
+    static void BuildHud(engine::GameObject& root, engine::GameObject& canvas, bool withTools);
 };

@@ -14,6 +14,7 @@
 #include "game/frame/ManagerScene.h"
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
+#include "game/platform/ManagerPromotion.h"
 #include "game/ui/Language.h"
 
 void PanelSetting::Init() {
@@ -23,6 +24,10 @@ void PanelSetting::Init() {
         rect->SetAnchoredPosition({0.f, 0.f});
     }
     ManagerData::Instance()->dataLanguage.OnLanguageChange.Subscribe(this, [this] { RefreshLanguage(); });
+    ManagerPromotion& promotions = *ManagerPromotion::Instance();
+    promotions.dataADSetting.OnIconLoaded.Subscribe(this, [this] { RefreshPromotion(); });
+    promotions.dataADMoreGame.OnIconLoaded.Subscribe(this, [this] { RefreshPromotion(); });
+    promotions.dataADMoreGame.OnMoreGameCountChange.Subscribe(this, [this] { RefreshPromotion(); });
 }
 
 void PanelSetting::Enter() {
@@ -89,7 +94,10 @@ void PanelSetting::RefreshLanguage() {
 }
 
 void PanelSetting::RefreshPromotion() {
-    adImage->gameObject->SetActive(LoadedAdIcons() > 0);
+    const DataADPromotion& setting = ManagerPromotion::Instance()->dataADSetting;
+    const LoadedPromotion* shown = setting.CanShowAD() ? setting.Shown(adType) : nullptr;
+    adImage->gameObject->SetActive(shown != nullptr);
+    if (shown) adImage->sprite = shown->sprite;
     moreGameGo->SetActive(CanShowMoreGame());
     countSlot->SetActive(MoreGameCount() > 0);
     countText->text = std::to_string(MoreGameCount());
@@ -140,20 +148,17 @@ void PanelSetting::ButtonMoreGame() {
 }
 
 void PanelSetting::ButtonAD() {
+    DataADPromotion& setting = ManagerPromotion::Instance()->dataADSetting;
+    if (const LoadedPromotion* shown = setting.Shown(adType)) setting.ButtonClickAD(shown->entry.target);
     ChangeAdType();
     RefreshPromotion();
 }
 
-void PanelSetting::ChangeAdType() {
-    const int loaded = LoadedAdIcons();
-    adType = loaded > 0 ? (adType + 1) % loaded : 0;
-}
+void PanelSetting::ChangeAdType() { adType = ManagerPromotion::Instance()->dataADSetting.NextAdType(adType); }
 
-// Waits for: the promotion lists; until they load, every promotion place is empty and stays hidden.
-int PanelSetting::LoadedAdIcons() { return 0; }
-bool PanelSetting::CanShowMoreGame() { return false; }
-int PanelSetting::MoreGameCount() { return 0; }
-bool PanelSetting::CanShowQuitPromotion() { return false; }
+bool PanelSetting::CanShowMoreGame() { return ManagerPromotion::Instance()->dataADMoreGame.CanShowAD(); }
+int PanelSetting::MoreGameCount() { return ManagerPromotion::Instance()->dataADMoreGame.GetMoreGameCount(); }
+bool PanelSetting::CanShowQuitPromotion() { return ManagerPromotion::Instance()->dataADQuit.CanShowAD(); }
 
 namespace {
 constexpr glm::vec2 kBodySize{620.f, 700.f};
@@ -220,7 +225,7 @@ void BuildPanelSetting(engine::GameObject& root) {
 
     // The promotion places hang below the card, so that the card looks whole while they are empty.
     const float below = -kBodySize.y * 0.5f;
-    engine::Button* moreGame = UiBuild::Button(slot, "ButtonMoreGame", "ButtonGreen", {0.f, below - 70.f},
+    engine::Button* moreGame = UiBuild::Button(slot, "ButtonMoreGame", "ButtonGreen", {-110.f, below - 80.f},
                                                {320.f, 110.f}, call(&PanelSetting::ButtonMoreGame));
     panel->moreGameGo = moreGame->gameObject;
     Label(moreGame->gameObject, "More games", 34, {0.f, 4.f}, {290.f, 90.f}, UiBuild::kTextLight);
@@ -229,8 +234,9 @@ void BuildPanelSetting(engine::GameObject& root) {
     panel->countText = UiBuild::Text(panel->countSlot, "Count", "0", 28, {0.f, 1.f}, {52.f, 52.f}, UiBuild::kTextLight);
     panel->countText->bold = true;
     panel->adImage =
-        UiBuild::Button(slot, "AdImage", "", {0.f, below - 250.f}, {520.f, 220.f}, call(&PanelSetting::ButtonAD))
+        UiBuild::Button(slot, "AdImage", "", {205.f, below - 100.f}, {180.f, 180.f}, call(&PanelSetting::ButtonAD))
             ->GetComponent<engine::Image>();
 }
 const engine::TemplateRegistration kTemplate("Prefab/Panel/PanelSetting", BuildPanelSetting);
+[[maybe_unused]] const bool rotationRegistered = (ManagerPromotion::AddRotation(&PanelSetting::ChangeAdType), true);
 }  // namespace

@@ -56,6 +56,5 @@ private:
     void RefreshLanguage();
     void RefreshPromotion();
     void SlideBodyTo(glm::vec2 position, float duration);
-    static int LoadedAdIcons();
     static bool CanShowQuitPromotion();
 };

@@ -9,9 +9,13 @@
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/UiBuild.h"
+#include "game/platform/ManagerPromotion.h"
 #include "game/ui/PanelSetting.h"
 
-void UISettingButton::Init() { ShowCount(); }
+void UISettingButton::Init() {
+    ManagerPromotion::Instance()->dataADMoreGame.OnMoreGameCountChange.Subscribe(this, [this] { ShowCount(); });
+    ShowCount();
+}
 
 void UISettingButton::ShowCount() {
     const int count = PanelSetting::MoreGameCount();

@@ -17,7 +17,8 @@ class SimBotAimTest : public PieceBoardTest, public ::testing::WithParamInterfac
 // The bot taps the biggest group unless a smaller one would hit obstacles; the kinds a match
 // cannot reach do not draw it.
 TEST_P(SimBotAimTest, AimsAtTheObstaclesAMatchCanHit) {
-    Open(GetParam().board);
+    // A goal of a colour not on the board, so that only the obstacles draw the bot.
+    Open(GetParam().board, "1*6*99");
     const std::optional<glm::ivec2> tap = SimBot::ChooseTap(Controller());
     ASSERT_TRUE(tap);
     EXPECT_EQ(*tap, GetParam().tap);
@@ -30,5 +31,37 @@ INSTANTIATE_TEST_SUITE_P(
                       AimCase{"NotBesideAnIronBox", {"3 3 3 4", "1 1 4 2", "7*0 2 4 2"}, {0, 0}},
                       AimCase{"NotBesideABalloonOfAnotherColour", {"3 3 3 4", "1 1 4 2", "4*2 2 4 2"}, {0, 0}}),
     [](const ::testing::TestParamInfo<AimCase>& param) { return std::string(param.param.name); });
+
+struct CarefulCase {
+    const char* name;
+    std::vector<std::string> board;
+    std::string goals;
+    glm::ivec2 tap;
+};
+
+class SimBotCarefulTest : public PieceBoardTest, public ::testing::WithParamInterface<CarefulCase> {};
+
+// What a careful player does with the goals in view: pieces and cells the goals ask for draw it, a
+// lone bomb is kept for a partner unless its blast reaches the goals now, and a group big enough for
+// a bomb is tapped where that bomb will touch another.
+TEST_P(SimBotCarefulTest, PlaysForTheGoalsAndTheCombinations) {
+    Open(GetParam().board, GetParam().goals);
+    const std::optional<glm::ivec2> tap = SimBot::ChooseTap(Controller());
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(*tap, GetParam().tap);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, SimBotCarefulTest,
+    ::testing::Values(
+        CarefulCase{"TwoBombsThatTouchFireTogether", {"4 L1 R2 4", "1 1 1 2", "4 2 4 2"}, "1*1*99", {0, 1}},
+        CarefulCase{"ALoneBombWaitsWhileAGroupIsThere", {"L1 4 2 4", "1 1 1 2", "4 2 4 2"}, "1*1*99", {1, 0}},
+        CarefulCase{"ALoneBombFiresWhenItsBlastReachesTheGoal", {"L1 S S S", "4 2 4 2", "1 1 3 3"}, "3*0*4",
+                    {0, 0}},
+        CarefulCase{"ABigGroupLeavesItsBombBesideAnother", {"2 2 2 L1", "2 2 4 1", "4 1 4 3"}, "1*1*99", {0, 2}},
+        CarefulCase{"TheColourTheGoalAsksFor", {"3 3 3 1", "4 4 2 1", "1 2 1 2"}, "1*4*10", {1, 0}},
+        CarefulCase{"BubblesWhenBubblesAreTheGoal", {"3 3 3 1", "2*0-1*4 2*0-1*4 2 1", "1 2 1 2"}, "50*0*5",
+                    {1, 0}}),
+    [](const ::testing::TestParamInfo<CarefulCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

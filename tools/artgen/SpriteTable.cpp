@@ -18,6 +18,7 @@ SpriteTable AllSprites() {
     AddMapSprites(table);
     AddFarmSprites(table);
     AddToolSprites(table);
+    AddShopSprites(table);
     return table;
 }
 

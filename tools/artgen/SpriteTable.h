@@ -38,6 +38,7 @@ void AddToolSprites(SpriteTable& table);
 void AddFlagSprites(SpriteTable& table);
 void AddMapSprites(SpriteTable& table);
 void AddFarmSprites(SpriteTable& table);
+void AddShopSprites(SpriteTable& table);
 
 // Every sprite, in a stable order.
 SpriteTable AllSprites();

@@ -2,6 +2,7 @@
 // None carries text: labels are drawn with fonts at run time.
 #include "PieceLook.h"
 #include "SpriteTable.h"
+#include "UiLook.h"
 
 #include <cmath>
 #include <numbers>
@@ -968,6 +969,15 @@ void DrawMascot(cairo_t* cr, double w, bool happy) {
 
 }  // namespace
 
+Color InterfaceInk() { return kInk; }
+void DrawPillButton(cairo_t* cr, double w, double h, Color c) { DrawButton(cr, w, h, c); }
+void DrawIconButton(cairo_t* cr, double w, Color c, const std::function<void()>& glyph) {
+    DrawRoundButton(cr, w, c, glyph);
+}
+void FillWhiteGlyph(cairo_t* cr, Color button) { WhiteGlyph(cr, button); }
+void DrawGoldCoin(cairo_t* cr, double w) { DrawCoin(cr, w, true); }
+void DrawPiggyBankPicture(cairo_t* cr, double w, double h) { DrawPiggyBank(cr, w, h); }
+
 void AddUiSprites(SpriteTable& table) {
     const Color blue = Hex(0x3FA2F0), green = Hex(0x5CCB3A), orange = Hex(0xFF9A1E), red = Hex(0xF04858),
                 purple = Hex(0x8E62E0);
@@ -1076,6 +1086,22 @@ void AddUiSprites(SpriteTable& table) {
                              cairo_new_sub_path(cr);
                              cairo_arc_negative(cr, 20, -16, 9, kPi / 2, -kPi / 2);
                              Outline(cr, Hex(0xFFFFFF), 5);
+                             cairo_new_path(cr);
+                         });
+                     }});
+    table.push_back({"IconVideo", 104, 104, [=](cairo_t* cr, double w, double) {
+                         const Color videoRed = Hex(0xE8505B);
+                         DrawRoundButton(cr, w, videoRed, [&] {
+                             // A screen with a play mark: the rewarded video.
+                             cairo_new_path(cr);
+                             PathRoundRect(cr, -26, -20, 52, 40, 8);
+                             cairo_move_to(cr, -8, -11);
+                             cairo_line_to(cr, 12, 0);
+                             cairo_line_to(cr, -8, 11);
+                             cairo_close_path(cr);
+                             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+                             WhiteGlyph(cr, videoRed);
+                             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
                              cairo_new_path(cr);
                          });
                      }});

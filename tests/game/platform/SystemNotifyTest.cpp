@@ -34,6 +34,11 @@ protected:
         SystemPorting::BuyItem(product);
         Callback("notifyItemBought", std::to_string(product));
     }
+    // The host's report of a video the game asked for.
+    void Watched(const std::string& argument) {
+        SystemPorting::OpenVideoAd();
+        Callback("addGold", argument);
+    }
     static bool BonusOpen() { return ManagerPanel::Instance()->IsTop(PanelType::PanelBonus); }
     static RewardVector Tools(int gold, int lives, int each) {
         RewardVector v{gold, lives};
@@ -146,12 +151,34 @@ TEST_F(SystemNotifyTest, TheVideoFlagOutlivesTheSceneAndSetsTheNextScenesOffers)
 
 TEST_F(SystemNotifyTest, AWatchedVideoPaysFiveGoldThroughTheRewardPanel) {
     const int before = ManagerData::Instance()->dataGold.GetGoldValue();
-    Callback("addGold", "whatever the host sends");
+    Watched("whatever the host sends");
     EXPECT_TRUE(BonusOpen());
     EXPECT_EQ(PanelBonus::bonus, (RewardVector{5}));
     ManagerPanel::Instance()->ExitPanel();
     game.StepSeconds(8.0);
     EXPECT_EQ(ManagerData::Instance()->dataGold.GetGoldValue(), before + 5);
+}
+
+TEST_F(SystemNotifyTest, AVideoPaysOnceForEachRequestEvenAcrossARestart) {
+    const int before = ManagerData::Instance()->dataGold.GetGoldValue();
+    {
+        const engine::LogCapture log;
+        Callback("addGold", "");
+        EXPECT_FALSE(BonusOpen()) << "a video nobody asked for pays nothing";
+        EXPECT_TRUE(log.Contains("no rewarded video is waiting")) << log.Text();
+    }
+    SystemPorting::OpenVideoAd();
+    game.Restart();
+    game.OpenScene(SceneName::Main);
+    game.Step(2);
+    Callback("addGold", "");
+    EXPECT_TRUE(BonusOpen()) << "the request survives the restart";
+    ManagerPanel::Instance()->ExitPanel();
+    game.StepSeconds(8.0);
+    Callback("addGold", "");
+    EXPECT_FALSE(BonusOpen()) << "the same video reported again";
+    game.StepSeconds(2.0);
+    EXPECT_EQ(ManagerData::Instance()->dataGold.GetGoldValue(), before + SystemNotify::kVideoGold);
 }
 
 TEST_F(SystemNotifyTest, RewardsGoToTheRegisteredHandlerAndWithoutOneAreLogged) {
@@ -160,14 +187,14 @@ TEST_F(SystemNotifyTest, RewardsGoToTheRegisteredHandlerAndWithoutOneAreLogged) 
     } restore;
     std::vector<RewardVector> shown;
     SystemNotify::SetRewardHandler([&shown](const RewardVector& reward) { shown.push_back(reward); });
-    Callback("addGold", "");
+    Watched("");
     EXPECT_EQ(shown, (std::vector<RewardVector>{RewardVector{5}}));
     EXPECT_FALSE(BonusOpen()) << "the bridge opens no panel of its own";
 
     SystemNotify::SetRewardHandler(nullptr);
     {
         const engine::LogCapture log;
-        Callback("addGold", "");
+        Watched("");
         EXPECT_TRUE(log.Contains("nothing is registered to show it")) << log.Text();
     }
     EXPECT_EQ(shown.size(), 1u);

@@ -1,0 +1,8 @@
+#pragma once
+#include "game/frame/PanelBase.h"
+
+// The monster gift: lives and two of every tool, for money.
+class PanelMonsterGift : public PanelBase {
+public:
+    void Buy();
+};

@@ -1,0 +1,40 @@
+// The console's "shop" command, for looking at the offers without earning them: "shop piggy 420"
+// puts 420 gold in the piggy bank, "shop wand" opens the magic wand offer for its twenty minutes,
+// "shop buy 3" presses the buy button of product 3.
+#include <charconv>
+#include <string_view>
+
+#include "engine/services/HostConsole.h"
+#include "game/data/ManagerData.h"
+#include "game/economy/ShopPurchase.h"
+
+namespace {
+bool Number(std::string_view text, int& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool Shop(std::string_view arguments) {
+    const std::size_t space = arguments.find(' ');
+    const std::string_view what = arguments.substr(0, space);
+    const std::string_view rest = space == std::string_view::npos ? std::string_view() : arguments.substr(space + 1);
+    ManagerData& data = *ManagerData::Instance();
+    int value = 0;
+    if (what == "wand" && rest.empty()) {
+        data.dataMagicWindGift.SetMagicWandGiftTime();
+        return true;
+    }
+    if (!Number(rest, value)) return false;
+    if (what == "piggy") {
+        data.dataGold.ChangePiggyBankGoldValue(value - data.dataGold.GetPiggyBankGoldValue());
+        return true;
+    }
+    if (what == "buy") {
+        ShopPurchase::Buy(value);
+        return true;
+    }
+    return false;
+}
+
+const bool registered = (engine::HostConsole::RegisterCommand("shop", Shop), true);
+}  // namespace
