@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -12,8 +14,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/DrawFormat.h"
+#include "engine/render/MemoryPictures.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/services/LogCapture.h"
 #include "engine/services/Resources.h"
 
 using namespace engine;
@@ -203,6 +207,33 @@ TEST_F(SpriteCacheTest, ASizeKeptWhileDrawnIsLetGoOnceFramesStopDrawingIt) {
     painter.EndFrame();
     EXPECT_EQ(painter.Sprites().Sized(star->texture, {0, 0, star->width, star->height}, 100, 100), kept)
         << "a size drawn every frame is made again";
+}
+
+TEST_F(SpriteCacheTest, PictureBytesDrawAsTheSpriteFileWould) {
+    std::ifstream file(Resources::AssetDir() + "/sprites/Star.png", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    const std::string name = MemoryPictures::Add(bytes);
+    View fromFile, fromBytes;
+    Painter filePainter(fromFile.renderer), bytesPainter(fromBytes.renderer);
+    for (Painter* painter : {&filePainter, &bytesPainter}) painter->SetView({0.f, 0.f}, 1.f, {kView, kView});
+    filePainter.DrawSprite("Star", glm::mat4(1.f), glm::vec2(-60.f), glm::vec2(60.f), glm::vec4(1.f));
+    bytesPainter.DrawSprite(name, glm::mat4(1.f), glm::vec2(-60.f), glm::vec2(60.f), glm::vec4(1.f));
+    EXPECT_LE(fromFile.LargestDifference(fromBytes), 1);
+    const View blank;
+    EXPECT_GT(fromBytes.LargestDifference(blank), 128) << "the picture was drawn";
+}
+
+TEST_F(SpriteCacheTest, BytesThatAreNoPictureDrawNothingAndAreReportedOnce) {
+    View view;
+    SpriteCache cache(view.renderer);
+    const std::string garbage = MemoryPictures::Add("\x89PNG\r\n\x1a\n but nothing more");
+    const LogCapture log;
+    EXPECT_EQ(cache.Get(garbage), nullptr);
+    EXPECT_EQ(cache.Get(garbage), nullptr);
+    EXPECT_EQ(cache.Get("memory:no-such-picture"), nullptr);
+    ASSERT_EQ(log.Lines().size(), 2u) << log.Text();
+    EXPECT_TRUE(log.Contains("no picture")) << log.Text();
 }
 
 }  // namespace

@@ -167,4 +167,26 @@ TEST_F(DataADPromotionTest, AFailedListLeavesThePlaceEmpty) {
     EXPECT_FALSE(offline.IsLoaded()) << "offline nothing loads and nothing is shown";
 }
 
+TEST_F(DataADPromotionTest, TheRotationStaysWithinWhatLoaded) {
+    cache = PromotionCache(folder);
+    DataADPromotion empty("/missing.php", "ADQuit", "ADQuit----");
+    Load(empty);
+    for (int adType : {0, 1, 5, -3}) {
+        EXPECT_EQ(empty.NextAdType(adType), 0) << adType;
+        EXPECT_EQ(empty.Shown(adType), nullptr) << adType;
+    }
+    DataADPromotion two("/ad/get_games_from_cocos2d.php?id=0&lang=zh", "ADIcon", "ADIcon----");
+    Load(two);
+    ASSERT_EQ(two.Small().size(), 2u);
+    EXPECT_EQ(two.NextAdType(0), 1);
+    EXPECT_EQ(two.NextAdType(1), 0);
+    EXPECT_EQ(two.NextAdType(4), 0) << "an index left from a longer list starts over";
+    EXPECT_EQ(two.Shown(4), &two.Small()[1]);
+    EXPECT_EQ(two.Shown(-1), &two.Small()[0]);
+
+    DataADMoreGame partial("/ad/get_games_from_cocos2d.php?id=0&lang=zh", "ADMoreGame", "ADMoreGame----");
+    Load(partial);
+    EXPECT_EQ(partial.GetMoreGameCount(), 0) << "no big game and two small: the panel cannot show";
+}
+
 }  // namespace
