@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 // Turned copies at least this large (in pixels) are sampled nearest.
 constexpr int kNearestTurnPixels = 120 * 120;
+// Flat fills at least this large (in pixels) are copied from a sheet of their colour.
+constexpr int kSheetFillPixels = 256 * 256;
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255.f + 0.5f); }
 }  // namespace
@@ -134,9 +136,7 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect& part, glm::vec2 corner,
     const TextureTraits* traits = sprites_->Traits(texture);
     const bool upright = !mirrored && std::abs(angle) < 1e-3;
     if (traits && traits->flat && std::abs(angle) < 1e-3) {
-        const glm::vec4 fill = *traits->flat * colour;
-        SDL_SetRenderDrawColor(renderer_, Channel(fill.r), Channel(fill.g), Channel(fill.b), Channel(fill.a));
-        SDL_RenderFillRectF(renderer_, &where);
+        Fill(*traits->flat * colour, where);
         return;
     }
     // The renderer takes the whole pixels of the rectangle it is given.
@@ -165,6 +165,30 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect& part, glm::vec2 corner,
     const bool nearest = oneToOne && drawnW * drawnH >= kNearestTurnPixels;
     SDL_SetTextureScaleMode(drawn, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderCopyExF(renderer_, drawn, &from, &where, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Painter::Fill(glm::vec4 colour, const SDL_FRect& where) {
+    const Uint8 r = Channel(colour.r), g = Channel(colour.g), b = Channel(colour.b), a = Channel(colour.a);
+    if (a == 0) return;
+    // Only what lies in the view: a dimmer may reach far beyond it.
+    const float left = std::max(where.x, 0.f), top = std::max(where.y, 0.f);
+    const float right = std::min(where.x + where.w, size_.x), bottom = std::min(where.y + where.h, size_.y);
+    if (right <= left || bottom <= top) return;
+    const SDL_FRect inView{left, top, right - left, bottom - top};
+    const int width = static_cast<int>(inView.w), height = static_cast<int>(inView.h);
+    SDL_Texture* sheet = width * height >= kSheetFillPixels
+                             ? sprites_->Sheet(static_cast<Uint32>(r) << 16 | static_cast<Uint32>(g) << 8 | b,
+                                               static_cast<int>(size_.x), static_cast<int>(size_.y))
+                             : nullptr;
+    if (!sheet) {
+        SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+        SDL_RenderFillRectF(renderer_, &inView);
+        return;
+    }
+    SDL_SetTextureBlendMode(sheet, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(sheet, a);
+    const SDL_Rect part{0, 0, width, height};
+    SDL_RenderCopyF(renderer_, sheet, &part, &inView);
 }
 
 void Painter::EndFrame() { sprites_->EndFrame(); }

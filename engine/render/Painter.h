@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -60,6 +61,9 @@ private:
     // `alongX` and `alongY` (view pixels), turned or mirrored as they say.
     void Copy(SDL_Texture* texture, const SDL_Rect& part, glm::vec2 corner, glm::vec2 alongX, glm::vec2 alongY,
               glm::vec4 colour);
+
+    // A rectangle of one colour, clipped to the view.
+    void Fill(glm::vec4 colour, const SDL_FRect& where);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<SpriteCache> sprites_;

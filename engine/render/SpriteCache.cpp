@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "engine/render/DrawFormat.h"
 #include "engine/render/MemoryPictures.h"
@@ -115,6 +116,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer), scalesOn
 
 SpriteCache::~SpriteCache() {
     for (auto& [key, sized] : sized_) SDL_DestroyTexture(sized.texture);
+    for (auto& [rgb, sheet] : sheets_) SDL_DestroyTexture(sheet.texture);
     for (auto& [texture, traits] : byTexture_) SDL_DestroyTexture(texture);
 }
 
@@ -207,7 +209,32 @@ SDL_Texture* SpriteCache::Sized(SDL_Texture* texture, const SDL_Rect& part, int 
     return made;
 }
 
+SDL_Texture* SpriteCache::Sheet(std::uint32_t rgb, int width, int height) {
+    if (!scalesOnCopy_ || width <= 0 || height <= 0) return nullptr;
+    SheetEntry& sheet = sheets_[rgb];
+    sheet.lastFrame = frame_;
+    if (sheet.texture && sheet.width >= width && sheet.height >= height) return sheet.texture;
+    if (sheet.texture) SDL_DestroyTexture(sheet.texture);
+    sheet.width = std::max(width, sheet.width);
+    sheet.height = std::max(height, sheet.height);
+    // No alpha channel: the blit takes the texture's alpha for every pixel, the fast way.
+    sheet.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, sheet.width, sheet.height);
+    if (sheet.texture) {
+        const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(sheet.width) * sheet.height, rgb);
+        SDL_UpdateTexture(sheet.texture, nullptr, pixels.data(), sheet.width * 4);
+    }
+    if (!sheet.texture) sheets_.erase(rgb);
+    else return sheet.texture;
+    return nullptr;
+}
+
 void SpriteCache::EndFrame() {
+    std::erase_if(sheets_, [&](const auto& entry) {
+        if (frame_ - entry.second.lastFrame <= kSizedKeepFrames) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
     const bool overBudget = sizedBytes_ > kSizedBudgetBytes;
     std::erase_if(sized_, [&](const auto& entry) {
         const SizedEntry& sized = entry.second;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -55,9 +56,15 @@ public:
     // kept while frames draw it at that size. nullptr on other renderers, which scale for free, and
     // for textures that are no sprite of this cache.
     SDL_Texture* Sized(SDL_Texture* texture, const SDL_Rect& part, int width, int height);
-    // Lets go of the sized textures that no recent frame has drawn.
+    // The software renderer blends a filled rectangle pixel by pixel, but an opaque picture with a
+    // constant alpha three times as fast: there a sheet of `rgb` (0xRRGGBB) of at least `width` x
+    // `height`, without an alpha channel, for large fills such as a panel's dimmer. Kept while
+    // frames draw it; nullptr on other renderers, which fill for free.
+    SDL_Texture* Sheet(std::uint32_t rgb, int width, int height);
+    // Lets go of the sized textures and sheets that no recent frame has drawn.
     void EndFrame();
     std::size_t SizedCount() const { return sized_.size(); }
+    std::size_t SheetCount() const { return sheets_.size(); }
 
 private:
     struct SizedKey {
@@ -85,6 +92,12 @@ private:
     std::set<std::string> missing_;
     std::unordered_map<SDL_Texture*, TextureTraits> byTexture_;
     std::unordered_map<SizedKey, SizedEntry, SizedKeyHash> sized_;
+    struct SheetEntry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        long long lastFrame = 0;
+    };
+    std::unordered_map<std::uint32_t, SheetEntry> sheets_;
     std::size_t sizedBytes_ = 0;
     long long frame_ = 0;
 };

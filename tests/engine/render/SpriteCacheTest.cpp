@@ -187,6 +187,29 @@ TEST_F(SpriteCacheTest, ALargeTurnedSpriteLooksAsTheSmoothTurnDoes) {
     EXPECT_LE(painted.MeanDifference(smooth), 2.5);
 }
 
+// A dimmer reaching far past the view is copied from a sheet of its colour: it must darken every
+// pixel as the renderer's blended fill does, and only the view's pixels.
+TEST_F(SpriteCacheTest, ADimmerFromASheetDarkensAsABlendedFillDoes) {
+    const glm::vec4 dim{0.f, 0.f, 0.f, 0.7f};
+    View painted, filled;
+    for (View* view : {&painted, &filled}) {
+        // A background of every shade, so a wrong weighting shows somewhere.
+        auto* pixels = static_cast<Uint32*>(view->surface->pixels);
+        for (int i = 0; i < kView * kView; ++i) pixels[i] = 0xFF000000u | static_cast<Uint32>(i) * 2654435761u >> 8;
+    }
+    {
+        Painter painter(painted.renderer);
+        painter.SetView({0.f, 0.f}, 1.f, {kView, kView});
+        painter.DrawSprite("Pixel", glm::mat4(1.f), glm::vec2(-2000.f), glm::vec2(2000.f), dim);
+        EXPECT_EQ(painter.Sprites().SheetCount(), 1u) << "the dimmer was not copied from a sheet";
+        SDL_RenderFlush(painted.renderer);
+    }
+    SDL_SetRenderDrawBlendMode(filled.renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(filled.renderer, 0, 0, 0, 179);
+    SDL_RenderFillRect(filled.renderer, nullptr);
+    EXPECT_LE(painted.LargestDifference(filled), 1);
+}
+
 TEST_F(SpriteCacheTest, ASizeKeptWhileDrawnIsLetGoOnceFramesStopDrawingIt) {
     View view;
     Painter painter(view.renderer);
