@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
@@ -27,6 +28,8 @@ constexpr const char* kUnlimited = "Unlimited lives";
 constexpr const char* kSixHours = "6 hours";
 constexpr glm::vec4 kOfferColor{1.f, 1.f, 1.f, 1.f};
 constexpr glm::vec4 kRefusedColor{0.6f, 0.6f, 0.6f, 1.f};
+// Seconds between readings of the store for the countdown.
+constexpr float kShowInterval = 1.f;
 
 // Lives the store can still take: a refill sells exactly these.
 int LivesToFull(const DataLife& life) { return std::max(0, life.GetLifeMaxValue() - life.GetLifeValue()); }
@@ -45,6 +48,12 @@ bool PayGold(int price) {
 void PanelLifeShop::OnEnter() {
     ShowPirce();
     ShowLife();
+    sinceShown_ = 0.f;
+    if (listening_) return;
+    listening_ = true;
+    ManagerData::Instance()->dataLife.OnChangeLife.Subscribe(this, [this] {
+        if (gameObject->ActiveSelf()) ShowLife();
+    });
 }
 
 void PanelLifeShop::ShowPirce() {
@@ -71,10 +80,16 @@ void PanelLifeShop::ButtonUlimitedLife() {
     if (!PayGold(DataLife::unlimitedLifePrice)) return;
     life.ChangeLifeValue(LivesToFull(life));
     life.SetUlimitedTimer(DataLife::unlimitedLifeTime);
+    ShowLife();
 }
 
-// The countdown runs while the panel is open.
-void PanelLifeShop::Update() { ShowLife(); }
+// The countdown runs while the panel is open, a second at a time; lives show as they change.
+void PanelLifeShop::Update() {
+    sinceShown_ += engine::Time::deltaTime;
+    if (sinceShown_ < kShowInterval) return;
+    sinceShown_ = 0.f;
+    ShowLife();
+}
 
 void PanelLifeShop::ShowLife() {
     const DataLife& life = ManagerData::Instance()->dataLife;

@@ -34,4 +34,8 @@ public:
     // The gold and the lives it buys are stored in one write, and the reward panel shows the lives.
     void ButtonAddLife();
     void ButtonUlimitedLife();
+
+private:
+    float sinceShown_ = 0.f;
+    bool listening_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/services/Prefs.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/PanelBonus.h"
@@ -87,9 +88,21 @@ TEST_F(PanelLifeShopTest, TheRefillButtonIsRefusedAtFullLives) {
     Have(500, 5);
     PanelLifeShop& shop = OpenShop(game);
     EXPECT_FALSE(shop.addLifeButton->interactable);
-    engine::Prefs::SetInt("LifeValue", 4);
+    ManagerData::Instance()->dataLife.ChangeLifeValue(-1);
     game.Step(1);
-    EXPECT_TRUE(shop.addLifeButton->interactable);
+    EXPECT_TRUE(shop.addLifeButton->interactable) << "a life lost shows at once";
+    EXPECT_EQ(shop.lifeValue->text, "4");
+}
+
+// The shop reads the store once a second for its countdown, not every frame.
+TEST_F(PanelLifeShopTest, TheCountdownMovesOnceASecond) {
+    Have(500, 4);
+    engine::Prefs::SetInt("LifeTimerLeftTime", 100);
+    PanelLifeShop& shop = OpenShop(game);
+    const std::string shown = shop.lifeTimer->text;
+    game.Clock().AdvanceSeconds(1);
+    game.StepSeconds(1.1);
+    EXPECT_NE(shop.lifeTimer->text, shown) << "the countdown stood still";
 }
 
 TEST_F(PanelLifeShopTest, AGameKilledWhileTheRefillIsShownKeepsTheLivesItPaidFor) {
