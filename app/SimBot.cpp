@@ -9,6 +9,7 @@
 #include "game/match/MatchController.h"
 #include "game/match/UIScore.h"
 #include "game/match/UIStarSlider.h"
+#include "game/match/UITarget.h"
 #include "game/pieces/ItemSodaBox.h"
 
 namespace {
@@ -147,5 +148,11 @@ std::optional<SimBot::Result> SimBot::Play(const SimSession::Options& options, s
     result.score = controller.uIScore ? controller.uIScore->scoreValue : 0;
     result.stars = controller.uIStarSlider ? controller.uIStarSlider->starCount : 0;
     result.simulatedSeconds = session->SimulatedSeconds();
+    if (result.state == SimSession::State::Won && controller.matchMap)
+        result.movesLeft = std::max(0, controller.matchMap->moveValue - result.taps);
+    if (const UITarget* target = controller.uITarget.Get()) {
+        for (std::size_t goal = 0; goal < target->targetValue.size(); ++goal)
+            result.goalsLeft.push_back(std::max(0, target->targetMaxValue[goal] - target->targetValue[goal]));
+    }
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -18,6 +19,10 @@ public:
         int score = 0;
         int stars = 0;
         int taps = 0;
+        // Moves the level had beyond the taps that met its goals (0 unless won).
+        int movesLeft = 0;
+        // Per goal of the level, what was still to clear at the end.
+        std::vector<int> goalsLeft;
         double simulatedSeconds = 0.0;
     };
 

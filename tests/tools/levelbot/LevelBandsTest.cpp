@@ -1,0 +1,57 @@
+#include "LevelBands.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LevelBandsTest, TheLastLineNamingALevelSetsItsBand) {
+    const auto parsed = LevelBands::Parse(
+        "# normal, then the sawtooth\n"
+        "1-400 40 90\n"
+        "10-400/10 15 40   # hard\n"
+        "11-400/10 55 95\n"
+        "1-20 90 100\n");
+    ASSERT_TRUE(std::holds_alternative<LevelBands>(parsed)) << std::get<std::string>(parsed);
+    const LevelBands& bands = std::get<LevelBands>(parsed);
+    const std::pair<int, int> cases[][2] = {
+        {{7, 90}, {100, 0}}, {{20, 90}, {100, 0}}, {{21, 55}, {95, 0}},  {{30, 15}, {40, 0}},
+        {{35, 40}, {90, 0}}, {{400, 15}, {40, 0}}, {{391, 55}, {95, 0}},
+    };
+    for (const auto& c : cases) {
+        const int level = c[0].first;
+        const std::optional<LevelBand> band = bands.For(level);
+        ASSERT_TRUE(band) << level;
+        EXPECT_EQ(band->min, c[0].second) << level;
+        EXPECT_EQ(band->max, c[1].first) << level;
+    }
+    EXPECT_FALSE(bands.For(401));
+    EXPECT_EQ(bands.For(30)->Target(), 27);
+}
+
+struct BandFault {
+    const char* name;
+    const char* text;
+    const char* fault;
+};
+
+class LevelBandsFaultTest : public ::testing::TestWithParam<BandFault> {};
+
+TEST_P(LevelBandsFaultTest, NamesTheLine) {
+    const auto parsed = LevelBands::Parse(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+    EXPECT_NE(std::get<std::string>(parsed).find(GetParam().fault), std::string::npos) << std::get<std::string>(parsed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LevelBandsFaultTest,
+                         ::testing::Values(BandFault{"Empty", "# nothing\n", "names no band"},
+                                           BandFault{"MissingMax", "1-20 90\n", "line 1: needs"},
+                                           BandFault{"BackwardSpan", "\n20-1 40 90\n", "line 2: '20-1'"},
+                                           BandFault{"ZeroStep", "1-400/0 40 90\n", "'1-400/0'"},
+                                           BandFault{"MinAboveMax", "1-20 90 40\n", "is not a band"},
+                                           BandFault{"OverAHundred", "1-20 90 120\n", "is not a band"},
+                                           BandFault{"TrailingWord", "1-20 40 90 hard\n", "needs"}),
+                         [](const ::testing::TestParamInfo<BandFault>& param) {
+                             return std::string(param.param.name);
+                         });
+
+}  // namespace

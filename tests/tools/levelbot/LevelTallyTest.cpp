@@ -1,0 +1,57 @@
+#include "LevelTally.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PlayOutcome Won(int taps, int movesLeft) { return {PlayOutcome::End::Won, 2, 1000, taps, movesLeft, {0, 0}}; }
+PlayOutcome Lost(std::vector<int> goalsLeft) {
+    return {PlayOutcome::End::OutOfMoves, 0, 300, 20, 0, std::move(goalsLeft)};
+}
+
+TEST(LevelTallyTest, CountsTheGoalsLeftUnmetOnlyInLostPlays) {
+    LevelTally tally;
+    tally.Add(Won(12, 8));
+    tally.Add(Lost({3, 0}));
+    tally.Add(Lost({1, 2}));
+    tally.Add({PlayOutcome::End::Stuck, 0, 0, 5, 0, {0, 4}});
+    EXPECT_EQ(tally.plays, 4);
+    EXPECT_EQ(tally.WonPercent(), 25);
+    EXPECT_EQ(tally.goalUnmet, (std::vector<int>{2, 2}));
+    EXPECT_DOUBLE_EQ(tally.MeanMovesLeft(), 8.0);
+}
+
+// Each won play needed the moves it took, so the moves for a share of wins are read off the
+// sorted takes; more than every won play can give is no answer.
+TEST(LevelTallyTest, FindsTheFewestMovesForAShareOfWins) {
+    LevelTally tally;
+    for (const int taps : {20, 14, 17, 25, 11, 30, 16, 19}) tally.Add(Won(taps, 0));
+    tally.Add(Lost({1}));
+    tally.Add(Lost({1}));
+    const std::pair<int, std::optional<int>> cases[] = {{10, 11}, {25, 16},           {50, 19},           {70, 25},
+                                                        {80, 30}, {81, std::nullopt}, {100, std::nullopt}};
+    for (const auto& [percent, moves] : cases) EXPECT_EQ(tally.MovesFor(percent), moves) << percent << "%";
+}
+
+TEST(LevelTallyTest, TravelsAsOneLineAndComesBackTheSame) {
+    LevelTally tally;
+    tally.Add(Won(12, 8));
+    tally.Add(Lost({3, 0}));
+    tally.error = "Level051.xml: the board did not settle\nafter a tap";
+    const std::string line = tally.Serialise();
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    const std::optional<LevelTally> back = LevelTally::Deserialise(line);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->plays, 2);
+    EXPECT_EQ(back->won, 1);
+    EXPECT_EQ(back->outOfMoves, 1);
+    EXPECT_EQ(back->stars, tally.stars);
+    EXPECT_EQ(back->scores, tally.scores);
+    EXPECT_EQ(back->movesTaken, tally.movesTaken);
+    EXPECT_EQ(back->goalUnmet, tally.goalUnmet);
+    EXPECT_EQ(back->error, "Level051.xml: the board did not settle after a tap");
+    EXPECT_FALSE(LevelTally::Deserialise("2 1 1 0 0 1 1"));
+    EXPECT_FALSE(LevelTally::Deserialise("2 1 1 0 0 1 1 0 5 |"));
+}
+
+}  // namespace

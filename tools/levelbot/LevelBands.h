@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The share of plays each level should be won by, in percent, as a file of lines
+//
+//   # FIRST-LAST[/STEP]  MIN  MAX     a later line overrides an earlier one for its levels
+//   1-400          40  90
+//   10-400/10      15  40             every tenth level from 10 on: the hard ones
+//
+// A level no line names has no band and is not checked.
+struct LevelBand {
+    int first = 1;
+    int last = 1;
+    int step = 1;
+    int min = 0;
+    int max = 100;
+    int line = 0;
+
+    bool Holds(int level) const { return level >= first && level <= last && (level - first) % step == 0; }
+    // The rate the level is tuned towards: the middle of the band.
+    int Target() const { return (min + max) / 2; }
+};
+
+struct LevelBands {
+    std::vector<LevelBand> bands;
+
+    // The band in force for `level`: the last line that names it.
+    std::optional<LevelBand> For(int level) const;
+
+    // One line naming the line and the fault when the text is not such a file.
+    static std::variant<LevelBands, std::string> Parse(std::string_view text);
+};

@@ -1,0 +1,90 @@
+#include "LevelTally.h"
+
+#include <algorithm>
+#include <numeric>
+#include <sstream>
+
+void LevelTally::Add(const PlayOutcome& outcome) {
+    ++plays;
+    ++stars[static_cast<std::size_t>(std::clamp(outcome.stars, 0, 3))];
+    scores.push_back(outcome.score);
+    if (goalUnmet.size() < outcome.goalsLeft.size()) goalUnmet.resize(outcome.goalsLeft.size(), 0);
+    switch (outcome.end) {
+        case PlayOutcome::End::Won:
+            ++won;
+            movesLeft.push_back(outcome.movesLeft);
+            movesTaken.push_back(outcome.taps);
+            return;
+        case PlayOutcome::End::OutOfMoves: ++outOfMoves; break;
+        case PlayOutcome::End::Stuck: ++stuck; break;
+    }
+    for (std::size_t goal = 0; goal < outcome.goalsLeft.size(); ++goal)
+        if (outcome.goalsLeft[goal] > 0) ++goalUnmet[goal];
+}
+
+int LevelTally::ScoreQuantile(int percent) const {
+    if (scores.empty()) return 0;
+    std::vector<int> sorted = scores;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[static_cast<std::size_t>(percent) * (sorted.size() - 1) / 100];
+}
+
+double LevelTally::MeanMovesLeft() const {
+    if (movesLeft.empty()) return 0.0;
+    return static_cast<double>(std::accumulate(movesLeft.begin(), movesLeft.end(), 0)) /
+           static_cast<double>(movesLeft.size());
+}
+
+std::optional<int> LevelTally::MovesFor(int percent) const {
+    // ceil(plays * percent / 100) wins are needed.
+    const int needed = std::max(1, (plays * percent + 99) / 100);
+    if (static_cast<int>(movesTaken.size()) < needed) return std::nullopt;
+    std::vector<int> sorted = movesTaken;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[static_cast<std::size_t>(needed - 1)];
+}
+
+namespace {
+void Put(std::ostringstream& out, const std::vector<int>& values) {
+    out << ' ' << values.size();
+    for (const int value : values) out << ' ' << value;
+}
+
+bool Get(std::istringstream& in, std::vector<int>& values) {
+    std::size_t size = 0;
+    if (!(in >> size) || size > 1'000'000) return false;
+    values.resize(size);
+    for (int& value : values)
+        if (!(in >> value)) return false;
+    return true;
+}
+}  // namespace
+
+std::string LevelTally::Serialise() const {
+    std::ostringstream out;
+    out << plays << ' ' << won << ' ' << outOfMoves << ' ' << stuck;
+    for (const int count : stars) out << ' ' << count;
+    Put(out, scores);
+    Put(out, movesLeft);
+    Put(out, movesTaken);
+    Put(out, goalUnmet);
+    // The error runs to the end of the line; a line break inside it would end the record early.
+    std::string message = error;
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    out << " |" << message;
+    return out.str();
+}
+
+std::optional<LevelTally> LevelTally::Deserialise(std::string_view text) {
+    const std::size_t bar = text.find('|');
+    if (bar == std::string_view::npos) return std::nullopt;
+    std::istringstream in{std::string(text.substr(0, bar))};
+    LevelTally tally;
+    if (!(in >> tally.plays >> tally.won >> tally.outOfMoves >> tally.stuck)) return std::nullopt;
+    for (int& count : tally.stars)
+        if (!(in >> count)) return std::nullopt;
+    if (!Get(in, tally.scores) || !Get(in, tally.movesLeft) || !Get(in, tally.movesTaken) || !Get(in, tally.goalUnmet))
+        return std::nullopt;
+    tally.error = std::string(text.substr(bar + 1));
+    return tally;
+}
