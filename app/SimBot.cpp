@@ -114,7 +114,8 @@ std::optional<glm::ivec2> SimBot::ChooseTap(const MatchController& controller) {
                        !seen[static_cast<std::size_t>(x * items.Columns() + y)]) {
                 std::vector<glm::ivec2> cells = Group(items, {x, y}, seen);
                 if (cells.size() < 2) continue;
-                if (const int worth = GroupWorth(items, cells) + goals.GroupBonus(cells); worth > groupWorth) {
+                if (const int worth = GroupWorth(items, cells) + goals.GroupBonus(cells, TakesAHit);
+                    worth > groupWorth) {
                     groupWorth = worth;
                     group = std::move(cells);
                 }

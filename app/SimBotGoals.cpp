@@ -64,7 +64,7 @@ bool SimBotGoals::BubbleWanted(glm::ivec2 at) const {
     return bubble && !bubble->isBubbleBroken && Open(TargetType::TargetSlotBubble) > 0;
 }
 
-int SimBotGoals::GroupBonus(const std::vector<glm::ivec2>& group) const {
+int SimBotGoals::GroupBonus(const std::vector<glm::ivec2>& group, TakesAHit takesAHit) const {
     const BoardGrid<ItemBase*>& items = controller_.itemList;
     const int colour = items(group.front().x, group.front().y)->Value;
     const int size = static_cast<int>(group.size());
@@ -76,7 +76,9 @@ int SimBotGoals::GroupBonus(const std::vector<glm::ivec2>& group) const {
             const glm::ivec2 next = at + step;
             if (!items.Contains(next.x, next.y)) continue;
             const ItemBase* other = items(next.x, next.y);
-            if (!Wanted(other) || std::find(counted.begin(), counted.end(), other) != counted.end()) continue;
+            if (!takesAHit(other, colour) || !Wanted(other) ||
+                std::find(counted.begin(), counted.end(), other) != counted.end())
+                continue;
             counted.push_back(other);
             bonus += kWantedObstacle;
         }

@@ -14,9 +14,13 @@ class SimBotGoals {
 public:
     explicit SimBotGoals(const MatchController& controller);
 
+    // Whether a match of the colour beside the piece would do it any good.
+    using TakesAHit = bool (*)(const ItemBase* item, int colour);
+
     // Extra worth of tapping `group` (cells of one colour) beyond its size: pieces of a colour still
-    // asked for, bubbles it breaks, obstacles of an open goal beside it, a bomb it leaves.
-    int GroupBonus(const std::vector<glm::ivec2>& group) const;
+    // asked for, bubbles it breaks, obstacles of an open goal beside it that the match would hit, a
+    // bomb it leaves.
+    int GroupBonus(const std::vector<glm::ivec2>& group, TakesAHit takesAHit) const;
     // Worth of firing the bomb at `at` on its own, in the same units as a group's.
     int BlastWorth(glm::ivec2 at) const;
     // The cell of `group` to tap: where the bomb a big group leaves would touch a bomb already on
