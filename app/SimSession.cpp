@@ -9,11 +9,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
+#include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
 #include "game/board/LevelDocument.h"
 #include "game/board/MatchLevelMap.h"
 #include "game/board/SlotBase.h"
 #include "game/boosters/PanelAddMove.h"
+#include "game/boosters/UITool.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelBase.h"
@@ -204,6 +206,8 @@ SimSession::TapResult SimSession::UseTool(int tool, int row, int column) {
 
 void SimSession::SetStock(const std::array<int, 7>& stock) {
     DataTool& tools = ManagerData::Instance()->dataTool;
+    // A scripted player needs no teaching: a tool's tip would hold the board until it was answered.
+    for (int tool = 1; tool <= UITool::kToolCount; ++tool) engine::Prefs::SetInt(UITool::TipKey(tool), 1);
     for (int tool = 1; tool <= static_cast<int>(stock.size()); ++tool) {
         tools.SetToolUnlock(tool, true);
         tools.ChangeToolValue(tool, stock[static_cast<std::size_t>(tool - 1)] - tools.GetToolCount(tool));

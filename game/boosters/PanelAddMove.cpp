@@ -47,9 +47,12 @@ void PanelAddMove::OnEnter() {
 
 void PanelAddMove::Close() {
     PanelBase::Close();
-    const MatchController* controller = MatchController::Instance.Get();
+    MatchController* controller = MatchController::Instance.Get();
     const UIMove* moves = controller ? controller->uIMove.Get() : nullptr;
-    if (!isPlayOn && moves && moves->moveValue <= 0) ManagerPanel::Instance()->EnterPanel(PanelType::PanelFail);
+    if (!moves) return;
+    if (!isPlayOn && moves->moveValue <= 0) ManagerPanel::Instance()->EnterPanel(PanelType::PanelFail);
+    // Moves bought or won on the spin: the settled board is the player's again.
+    else controller->SetTouchEffective(true);
 }
 
 void PanelAddMove::ShowTool() {

@@ -7,6 +7,9 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/boosters/PanelToolShop.h"
+#include "game/boosters/PanelToolUnlock.h"
+#include "game/boosters/ToolLook.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
@@ -21,8 +24,7 @@ namespace {
 constexpr float kLockedAlpha = 0.5f;
 constexpr glm::vec2 kBodySize{620.f, 700.f};
 constexpr const char* kLevelLabel = "Level-";
-// The bomb each pre-level tool drops stands for it on the panel.
-constexpr std::array<const char*, PanelLevelInfo::kSlots> kToolSprites{"BombLine1", "BombCircle1", "BombColor1"};
+constexpr float kUnlockCheckDelay = 0.5f;
 }  // namespace
 
 void PanelLevelInfo::Init() {
@@ -40,8 +42,13 @@ void PanelLevelInfo::OnEnter() {
     ShowLevel(level);
     ShowScore(levels.GetLevelScore(level));
     ShowTool();
-    // Waits for: the tool unlock panel (PanelToolUnlock); 0.5 s after opening it announces the first
-    // pre-level tool whose unlock level has been reached.
+    // Once the panel stands, unless Play or the close button came first.
+    Invoke(
+        [] {
+            if (ManagerPanel::Instance()->IsTop(PanelType::PanelLevelInfo))
+                PanelToolUnlock::AnnounceDueTool(kFirstTool, kFirstTool + kSlots - 1);
+        },
+        kUnlockCheckDelay);
 }
 
 void PanelLevelInfo::ShowLevel(int level) {
@@ -77,8 +84,11 @@ void PanelLevelInfo::UseTool(int slot) {
     const int tool = kFirstTool + slot;
     if (!tools.GetToolUnlock(tool)) return;
     ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
-    // Waits for: the tool shop; PanelToolShop opens here for `tool` when the player has none of it.
-    if (tools.GetToolCount(tool) < 1) return;
+    if (tools.GetToolCount(tool) < 1) {
+        PanelToolShop::toolIndex = tool;
+        ManagerPanel::Instance()->EnterPanel(PanelType::PanelToolShop);
+        return;
+    }
     useTool[static_cast<std::size_t>(slot)] = !useTool[static_cast<std::size_t>(slot)];
     ShowTool();
 }
@@ -107,7 +117,8 @@ void BuildSlot(engine::GameObject* parent, PanelLevelInfo& panel, int slot) {
                                              });
     engine::GameObject* root = button->gameObject;
     panel.toolSlot[i] = root->GetComponent<engine::Image>();
-    panel.toolImage[i] = UiBuild::Image(root, "Tool", kToolSprites[i], {0.f, 0.f}, {110.f, 110.f});
+    panel.toolImage[i] =
+        UiBuild::Image(root, "Tool", ToolLook::Sprite(PanelLevelInfo::kFirstTool + slot), {0.f, 0.f}, {110.f, 110.f});
     panel.toolImage[i]->raycastTarget = false;
     engine::Image* badge = UiBuild::Image(root, "CountSlot", "ToolCountBadge", {50.f, -50.f}, {56.f, 56.f});
     badge->raycastTarget = false;

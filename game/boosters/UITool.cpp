@@ -3,18 +3,48 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/services/Prefs.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/board/ItemBase.h"
+#include "game/boosters/PanelToolShop.h"
+#include "game/boosters/PanelToolUnlock.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerPanel.h"
 #include "game/match/MatchController.h"
+#include "game/match/UITipText.h"
+#include "game/types/SortingLayer.h"
 
 namespace {
 constexpr float kLockedAlpha = 0.5f;
+constexpr glm::vec3 kTipTextPlace{0.f, -200.f, 0.f};
+constexpr glm::vec3 kSweepTipTextPlace{0.f, 200.f, 0.f};
+// The row sweep's second step points at nothing.
+constexpr glm::vec3 kHandOffScreen{0.f, 10000.f, 0.f};
+constexpr int kFirstExplainingTool = 3;
+
+std::string StepName(int toolIndex, int step) {
+    return "UseTool" + std::to_string(toolIndex) + "Step" + std::to_string(step);
+}
 }  // namespace
 
+std::string UITool::TipKey(int toolIndex) { return "UseToopTip" + std::to_string(toolIndex); }
+
 void UITool::Init() {
-    if (MatchController* controller = MatchController::Instance.Get()) controller->uITool = this;
+    tipMask->SetActive(false);
+    tipIndex = 0;
+    tipType = 0;
+    if (MatchController* controller = MatchController::Instance.Get()) {
+        controller->uITool = this;
+        controller->OnGameStartEnd.Subscribe(this, [this, controller] {
+            if (controller->isGameOver) return;
+            for (int tool = 1; tool <= kToolCount; ++tool) UseToolTip(tool);
+        });
+        controller->OnToolEnd.Subscribe(this, [this] { HideTip(); });
+    }
     ShowTool();
     ManagerData::Instance()->dataTool.OnChangeTool.Subscribe(this, [this] { ShowTool(); });
 }
@@ -42,11 +72,96 @@ void UITool::UseTool(int toolIndex) {
         controller->CancelTool();
         return;
     }
-    if (!controller->CanUseTool()) return;
+    // A tip's first step holds the settled board still for just this press.
+    const bool taught = tipIndex == 1;
+    if (!taught && !controller->CanUseTool()) return;
     if (ManagerData::Instance()->dataTool.GetToolCount(toolIndex) <= 0) {
         ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
-        // Waits for: the tool shop; PanelToolShop opens here for `toolIndex`.
+        PanelToolShop::toolIndex = toolIndex;
+        ManagerPanel::Instance()->EnterPanel(PanelType::PanelToolShop);
         return;
     }
-    if (controller->UseTool(toolIndex)) ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
+    if (taught) controller->SetTouchEffective(true);
+    if (!controller->UseTool(toolIndex)) {
+        if (taught) controller->SetTouchEffective(false);
+        return;
+    }
+    ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
+    TipWhenUseTool();
+}
+
+void UITool::UnlockTool() { PanelToolUnlock::AnnounceDueTool(1, kToolCount); }
+
+void UITool::UseToolTip(int toolIndex) {
+    if (toolIndex < 1 || toolIndex > kToolCount) return;
+    MatchController* controller = MatchController::Instance.Get();
+    UITipText* text = controller ? controller->uITipText.Get() : nullptr;
+    const DataTool& tools = ManagerData::Instance()->dataTool;
+    const int level = ManagerData::Instance()->dataLevel.currentLevelIndex;
+    if (!text || engine::Prefs::GetInt(TipKey(toolIndex)) != 0 ||
+        level != kTipLevel[static_cast<std::size_t>(toolIndex - 1)])
+        return;
+    if (!tools.GetToolUnlock(toolIndex) || tools.GetToolCount(toolIndex) <= 0) return;
+    engine::Prefs::SetInt(TipKey(toolIndex), 1);
+    tipType = toolIndex;
+    if (tipIndex != 0) return;
+    tipIndex = 1;
+    tipMask->SetActive(true);
+    controller->SetTouchEffective(false);
+    toolCanvas[static_cast<std::size_t>(toolIndex - 1)]->sortingLayer = ToInt(SortingLayer::Tip);
+    const bool explains = toolIndex >= kFirstExplainingTool;
+    text->ShowTipText(StepName(toolIndex, 1),
+                      toolSlot[static_cast<std::size_t>(toolIndex - 1)]->transform().GetPosition(), kTipTextPlace,
+                      explains);
+    if (!explains) return;
+    auto* exit = text->exitGo->GetComponent<engine::Button>();
+    exit->onClick.Clear();
+    exit->onClick.Subscribe(this, [this] { CloseExplainingTip(); });
+}
+
+void UITool::CloseExplainingTip() {
+    MatchController* controller = MatchController::Instance.Get();
+    UITipText* text = controller ? controller->uITipText.Get() : nullptr;
+    if (!text) return;
+    ++tipIndex;
+    HideTip();
+    controller->SetTouchEffective(true);
+    text->HideText();
+    RestoreTipExit(*text);
+}
+
+void UITool::RestoreTipExit(UITipText& text) {
+    auto* exit = text.exitGo->GetComponent<engine::Button>();
+    exit->onClick.Clear();
+    exit->onClick.Subscribe(&text, [tip = &text] { tip->ExitTip(); });
+}
+
+void UITool::TipWhenUseTool() {
+    if (tipType < 1 || tipType > kToolCount || tipIndex != 1) return;
+    MatchController* controller = MatchController::Instance.Get();
+    UITipText* text = controller ? controller->uITipText.Get() : nullptr;
+    if (!text) return;
+    tipIndex = 2;
+    tipMask->SetActive(false);
+    if (tipType == 1) {
+        // Only the piece the hand points at shows above the tool's mask.
+        for (ItemBase* item : controller->itemList) item->ShowTip(false);
+        if (!controller->itemList.Contains(kTipRow, kTipColumn)) {
+            text->HideText();
+            return;
+        }
+        ItemBase* target = controller->itemList(kTipRow, kTipColumn);
+        target->ShowTip(true);
+        text->ShowTipText(StepName(1, 2), target->transform().GetPosition(), kTipTextPlace, false);
+    } else if (tipType == 2) {
+        text->ShowTipText(StepName(2, 2), kHandOffScreen, kSweepTipTextPlace, false);
+    } else {
+        text->HideText();
+        RestoreTipExit(*text);
+    }
+}
+
+void UITool::HideTip() {
+    tipMask->SetActive(false);
+    for (engine::Canvas* canvas : toolCanvas) canvas->sortingLayer = ToInt(SortingLayer::Default);
 }

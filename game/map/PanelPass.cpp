@@ -13,6 +13,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/boosters/UITool.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/PanelPiggyBank.h"
 #include "game/frame/ManagerAudio.h"
@@ -178,7 +179,8 @@ engine::Task PanelPass::StarAni(int starIndex) {
 
 void PanelPass::OnStarsShown() {
     ShowButton();
-    // Waits for: the in-level tools; the tools bar opens its tool-unlock panel here (uITool.UnlockTool()).
+    if (const MatchController* controller = MatchController::Instance.Get())
+        if (UITool* tools = controller->uITool.Get()) tools->UnlockTool();
 }
 
 void PanelPass::ShowButton() {

@@ -37,7 +37,9 @@ void MatchController::Awake() {
         return Instance.Get() == this && ManagerScene::Instance()->NowSceneName == SceneName::Game;
     };
     ManagerPanel::Instance()->OnPanelOpenChange.Subscribe(this, [this, isPlayedBoard](bool open) {
-        if (isPlayedBoard()) isTouchEffective = !open;
+        if (!isPlayedBoard()) return;
+        heldByPanel_ = open;
+        isTouchEffective = !open && touchWanted_;
     });
     ManagerScene::Instance()->OnLoadSceneStart.Subscribe(this, [this, isPlayedBoard] {
         if (isPlayedBoard()) RecycleItemAndSlot();
@@ -87,7 +89,7 @@ bool MatchController::BeginLevel(const std::function<bool(MatchLevelMap&)>& read
 engine::Task MatchController::GameStart() {
     if (!matchMap) co_return;
     ManagerAudio::Instance()->PlaySound(SoundName::GameStart);
-    isTouchEffective = false;
+    SetTouchEffective(false);
     DataTool& tools = ManagerData::Instance()->dataTool;
     for (int tool = 0; tool < static_cast<int>(useLevelTool.size()); ++tool) {
         const auto slot = static_cast<std::size_t>(tool);
@@ -104,9 +106,14 @@ engine::Task MatchController::GameStart() {
     co_await engine::Wait(kGoalsShownTime);
     if (UITargetTip* tip = uITargetTip.Get()) tip->ShowTip(false);
     co_await engine::Wait(kAfterGoalsTime);
+    // Gives the board to the player, unless the board is already decided.
     OnFillMapEnd();
-    isTouchEffective = true;
-    // Waits for: the in-level tools; the tools bar shows its hints here (UITool.UseTool1Tip to UseTool4Tip).
+    OnGameStartEnd.Invoke();
+}
+
+void MatchController::SetTouchEffective(bool effective) {
+    touchWanted_ = effective;
+    isTouchEffective = effective && !heldByPanel_;
 }
 
 void MatchController::RecycleItemAndSlot() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
@@ -34,6 +35,8 @@ public:
 
     std::unique_ptr<MatchTip> matchTip;
     bool isTouching = false;
+    // Whether the board takes touches now: what the level wants (SetTouchEffective), held off while a
+    // panel is open.
     bool isTouchEffective = false;
     std::vector<ItemBase*> linkItemList;
     std::vector<ItemBase*> matchList;
@@ -57,6 +60,10 @@ public:
     engine::Weak<UITipText> uITipText;
     float tipTimer = 0.f;
     bool isSendMassage = false;
+    // The opening has ended and the board is the player's: the tools bar starts its tips here.
+    engine::Event<> OnGameStartEnd;
+    // A chosen tool has acted or been put down: its tip is over.
+    engine::Event<> OnToolEnd;
 
     // Out of line, where the tutorial's class is complete.
     MatchController();
@@ -73,6 +80,10 @@ public:
     // As Init, for the document the editor holds instead of the level's file. False, with a log line,
     // when its board cannot be built; then there is no level, and the editor says so.
     bool InitWith(LevelDocument document);
+    // Gives the board touches or takes them away. While a panel is open the board waits, and when the
+    // last panel closes it takes touches again only if the level wants them then: a sequence that
+    // was running when the panel opened keeps the board.
+    void SetTouchEffective(bool effective);
     // The opening sequence: pre-level tools, the goals announcement, then the board accepts touches.
     engine::Task GameStart();
     // Hands every piece and cell back to the pools; the grids stay until the next Init.
@@ -150,4 +161,6 @@ public:
 private:
     // Init's work once `readLevel` has filled the new level data.
     bool BeginLevel(const std::function<bool(MatchLevelMap&)>& readLevel);
+    bool touchWanted_ = false;
+    bool heldByPanel_ = false;
 };

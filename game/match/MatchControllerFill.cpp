@@ -231,7 +231,7 @@ void MatchController::OnFillMapEnd() {
         const bool outOfMoves = moves && moves->moveValue <= 0;
         if (target->IsTargetComplete()) StartCoroutine(outOfMoves ? OnTargetComplete() : StepBonus());
         else if (outOfMoves) OnOutOfMove();
-        else isTouchEffective = true;
+        else SetTouchEffective(true);
     }
     ShowTip();
 }

@@ -57,7 +57,7 @@ engine::Task MatchController::OnTargetComplete() {
     isSendMassage = true;
     SystemPorting::WinStage(CurrentLevel());
     isGameOver = true;
-    isTouchEffective = false;
+    SetTouchEffective(false);
     co_await engine::WaitUntil([this] { return IsTriggering(); });
     ManagerPanel::Instance()->EnterPanel(PanelType::PanelPass);
 }

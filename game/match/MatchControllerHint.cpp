@@ -40,7 +40,7 @@ void LoseOnStuckBoard(MatchController& controller) {
     if (const UITarget* target = controller.uITarget.Get(); target && target->IsTargetComplete()) return;
     controller.isGameOver = true;
     controller.isSendMassage = true;
-    controller.isTouchEffective = false;
+    controller.SetTouchEffective(false);
     SystemPorting::LoseStage(ManagerData::Instance()->dataLevel.currentLevelIndex);
     ManagerPanel::Instance()->EnterPanel(PanelType::PanelFail);
 }

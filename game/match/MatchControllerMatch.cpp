@@ -89,7 +89,7 @@ engine::Task MatchController::SetBomb(ItemBase* item) {
 }
 
 engine::Task MatchController::OnMatchEnd(float delayTime) {
-    isTouchEffective = false;
+    SetTouchEffective(false);
     co_await engine::Wait(delayTime);
     co_await engine::WaitUntil([this] { return IsTriggering(); });
     co_await engine::Wait(FillMatchMap());

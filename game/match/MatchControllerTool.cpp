@@ -8,7 +8,6 @@
 #include "game/board/PooledEffect.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
-#include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerPool.h"
 #include "game/match/MatchController.h"
 #include "game/match/MatchTip.h"
@@ -64,7 +63,7 @@ bool MatchController::UseTool(int toolIndex) {
     HideTip();
     if (matchTip) matchTip->tipIndex = kTutorialEnded;
     for (ItemBase* item : itemList) item->ShowTip(true);
-    isTouchEffective = false;
+    SetTouchEffective(false);
     toolPending = toolIndex;
     if (!useToolMask) {
         if (engine::GameObject* mask = ManagerPool::Instance()->poolEffect->GetObject(EffectType::TipMask)) {
@@ -86,8 +85,7 @@ bool MatchController::UseTool(int toolIndex) {
                 return;
             }
             useToolIndex = toolIndex;
-            // A panel opened during the fade keeps the board closed until it goes.
-            isTouchEffective = ManagerPanel::Instance()->OpenCount() == 0;
+            SetTouchEffective(true);
         },
         kToolMaskFade);
     return true;
@@ -97,8 +95,10 @@ void MatchController::CancelTool() {
     if (useToolIndex == 0) return;
     useToolIndex = 0;
     toolPending = 0;
+    if (UITipText* text = uITipText.Get()) text->HideText();
     if (engine::GameObject* mask = useToolMask.Get()) FadeMask(*mask, 0.f);
     for (ItemBase* item : itemList) item->ShowTip(false);
+    OnToolEnd.Invoke();
 }
 
 void MatchController::UseToolMonitor() {
@@ -114,9 +114,10 @@ bool MatchController::AimTool(ItemBase* item) {
     if (UITipText* text = uITipText.Get()) text->HideText();
     useToolIndex = 0;
     toolPending = 0;
-    isTouchEffective = false;
+    SetTouchEffective(false);
     if (engine::GameObject* mask = useToolMask.Get()) FadeMask(*mask, 0.f);
     for (ItemBase* piece : itemList) piece->ShowTip(false);
+    OnToolEnd.Invoke();
 
     std::vector<glm::ivec2> cells;
     if (tool == 1) {
@@ -172,7 +173,7 @@ bool MatchController::DropBomb(int bombValue, EffectType flight, glm::vec3 from,
             if (itemList(x, y)->ItemType == ItemType::ItemNormal) plain.push_back({x, y});
     if (plain.empty()) return false;
     const glm::ivec2 cell = plain[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(plain.size())))];
-    isTouchEffective = false;
+    SetTouchEffective(false);
     engine::Weak<MatchController> owner(this);
     auto land = [owner, cell, bombValue, settle] {
         MatchController* board = owner.Get();
@@ -194,11 +195,12 @@ bool MatchController::DropBomb(int bombValue, EffectType flight, glm::vec3 from,
 
 engine::Task MatchController::UseTool4Effect() {
     ManagerData::Instance()->dataTool.ChangeToolValue(kShuffleTool, -1);
+    OnToolEnd.Invoke();
     ResetMap();
     co_await engine::Wait(kShuffleShown);
     useToolIndex = 0;
     toolPending = 0;
-    isTouchEffective = false;
+    SetTouchEffective(false);
     if (engine::GameObject* mask = useToolMask.Get()) FadeMask(*mask, 0.f);
     co_await engine::Wait(kToolMaskFade);
     for (ItemBase* item : itemList) item->ShowTip(false);

@@ -81,7 +81,7 @@ void MatchController::MatchMonitor() {
     ItemBase* item = PressedItem();
     if (!item) return;
 
-    isTouchEffective = false;
+    SetTouchEffective(false);
     if (CanMatchItem(item)) {
         if (UIMove* moves = uIMove.Get()) moves->ChangeMoveValue(-1);
         StartCoroutine(IsBomb(item) ? MatchBomb(item) : MatchItem(item));
@@ -91,7 +91,7 @@ void MatchController::MatchMonitor() {
     engine::Tweens::PunchScale(*item->gameObject, glm::vec3(kRefusedShake), kRefusedShakeTime, kRefusedShakeVibrato,
                                1.f);
     // Touch comes back on the board's own clock: the piece's shake may be cut short.
-    Invoke([this] { isTouchEffective = true; }, kRefusedShakeTime);
+    Invoke([this] { SetTouchEffective(true); }, kRefusedShakeTime);
 }
 
 bool MatchController::CanMatchItem(ItemBase* item) {

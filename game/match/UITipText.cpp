@@ -53,6 +53,12 @@ const std::vector<UITipText::TipTextEntry>& UITipText::TipTexts() {
         {"TipBear", "Only bombs bother the sleepy bear: blast it until it leaves!"},
         {"TipWatermelon", "Every hit on the watermelon cuts a slice: eat it all!"},
         {"TipSodaBox", "Pop pieces beside the crate to knock out the bottle of their colour!"},
+        {"UseTool1Step1", "You have a hammer! Tap it to pick it up."},
+        {"UseTool1Step2", "Now tap a piece: the hammer knocks it out and costs no move."},
+        {"UseTool2Step1", "The row sweep clears a whole row. Tap it!"},
+        {"UseTool2Step2", "Tap any piece to clear its whole row, with no move spent."},
+        {"UseTool3Step1", "New tool: the column sweep clears a whole column of your choice, with no move spent."},
+        {"UseTool4Step1", "New tool: the shuffle mixes up the board when you need new chances, with no move spent."},
     };
     return texts;
 }

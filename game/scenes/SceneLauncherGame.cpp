@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "game/boosters/ToolLook.h"
 #include "game/boosters/UITool.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
@@ -162,25 +163,37 @@ void BuildStarSlider(engine::GameObject* bar) {
     }
 }
 
-// The four tool buttons in a row under the board, each with its stock badge or its buy badge.
+// The four tool buttons in a row under the board, each with its stock badge or its buy badge, and
+// the mask their tips darken the screen with.
 void BuildTools(engine::GameObject& canvas) {
     constexpr float kBarY = -560.f;
     constexpr float kSpacing = 150.f;
     constexpr glm::vec2 kButtonSize{128.f, 128.f};
     constexpr glm::vec2 kBadgeSize{56.f, 56.f};
     constexpr glm::vec2 kBadgePlace{46.f, 46.f};
-    static constexpr std::array<const char*, UITool::kToolCount> kIcons{"ToolHammer", "ToolRow", "ToolColumn",
-                                                                        "ToolShuffle"};
+    constexpr glm::vec4 kTipMaskColour{0.f, 0.f, 0.f, 0.7f};
     engine::GameObject* bar = UiBuild::Element(&canvas, "UITool", {0.f, kBarY}, {620.f, 150.f});
     auto* tools = bar->AddComponent<UITool>();
+    // Over the board and the displays, under the taught button and the tip's text; it takes the
+    // presses meant for anything it covers.
+    engine::GameObject* mask = UiBuild::Stretched(&canvas, "TipMask");
+    auto* maskCanvas = mask->AddComponent<engine::Canvas>();
+    maskCanvas->overrideSorting = true;
+    maskCanvas->sortingLayer = ToInt(SortingLayer::Mask);
+    auto* maskImage = mask->AddComponent<engine::Image>();
+    maskImage->sprite = "Pixel";
+    maskImage->color = kTipMaskColour;
+    tools->tipMask = mask;
     for (int i = 0; i < UITool::kToolCount; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const float x = (static_cast<float>(i) - 1.5f) * kSpacing;
         engine::Button* button = UiBuild::Button(bar, "Tool" + std::to_string(i + 1), "ToolSlot", {x, 0.f}, kButtonSize,
                                                  [tools, i] { tools->UseTool(i + 1); });
         engine::GameObject* face = button->gameObject;
+        tools->toolCanvas[slot] = face->AddComponent<engine::Canvas>();
+        tools->toolCanvas[slot]->overrideSorting = true;
         tools->toolSlot[slot] = face->GetComponent<engine::Image>();
-        tools->toolImage[slot] = UiBuild::Image(face, "Icon", kIcons[slot], {0.f, 0.f}, {96.f, 96.f});
+        tools->toolImage[slot] = UiBuild::Image(face, "Icon", ToolLook::Sprite(i + 1), {0.f, 0.f}, {96.f, 96.f});
         tools->toolImage[slot]->raycastTarget = false;
         engine::Image* count = UiBuild::Image(face, "CountSlot", "ToolCountBadge", kBadgePlace, kBadgeSize);
         count->raycastTarget = false;

@@ -1,6 +1,7 @@
-// The in-level tools: their buttons, badges, icons and the sweep's stripe.
+// The tools: their buttons, badges, icons and the sweep's stripe.
 #include <cmath>
 
+#include "BombLook.h"
 #include "Draw.h"
 #include "SpriteTable.h"
 
@@ -107,6 +108,70 @@ void DrawShuffle(cairo_t* cr, double w) {
     }
 }
 
+// A striped parachute over the bomb it brings: a pre-level tool drops its bomb onto the board.
+void DrawParachute(cairo_t* cr, double w, Color canopy) {
+    const double s = w / 120, c = w / 2;
+    const double rim = 42 * s, half = 48 * s, height = 34 * s;
+    // Cords from the rim down to the load.
+    cairo_set_line_width(cr, 2.2 * s);
+    SetColor(cr, kInk);
+    for (double x : {-half, -half / 3, half / 3, half}) {
+        cairo_move_to(cr, c + x, rim);
+        cairo_line_to(cr, c + x * 0.3, 74 * s);
+    }
+    cairo_stroke(cr);
+    // A half ellipse with a scalloped hem of three panels.
+    auto dome = [=](cairo_t* k) {
+        cairo_new_sub_path(k);
+        cairo_save(k);
+        cairo_translate(k, c, rim);
+        cairo_scale(k, half, height);
+        cairo_arc(k, 0, 0, 1, M_PI, 2 * M_PI);
+        cairo_restore(k);
+        for (int i = 2; i >= 0; --i) {
+            const double x0 = c - half + (i + 1) * half * 2 / 3, x1 = x0 - half * 2 / 3;
+            cairo_curve_to(k, x0 - 4 * s, rim - 8 * s, x1 + 4 * s, rim - 8 * s, x1, rim);
+        }
+        cairo_close_path(k);
+    };
+    dome(cr);
+    FillLinear(cr, 0, rim - height, 0, rim, {{0, Lighten(canopy, 0.35)}, {1, canopy}});
+    // The middle panel is white, as the stripes of a toy parachute.
+    cairo_save(cr);
+    dome(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, c - 3 * s, rim - height - 2 * s);
+    cairo_line_to(cr, c + 3 * s, rim - height - 2 * s);
+    cairo_line_to(cr, c + half / 3, rim);
+    cairo_line_to(cr, c - half / 3, rim);
+    cairo_close_path(cr);
+    FillSolid(cr, {1, 1, 1, 0.8});
+    cairo_restore(cr);
+    dome(cr);
+    Outline(cr, kInk, 3 * s);
+    cairo_new_path(cr);
+    Sparkle(cr, c - half * 0.45, rim - height * 0.55, 7 * s, {1, 1, 1, 0.9});
+}
+
+void DrawLevelRockets(cairo_t* cr, double w) {
+    DrawParachute(cr, w, Hex(0x4FB3FF));
+    const double s = w / 120;
+    DrawRocket(cr, int(w), int(w), Hex(0xFF5C7A), true, 26 * s, 58 * s, 68 * s);
+}
+
+void DrawLevelBomb(cairo_t* cr, double w) {
+    DrawParachute(cr, w, Hex(0xFF8E22));
+    const double s = w / 120;
+    DrawRoundBomb(cr, int(w), int(w), Hex(0x5A5F7A), 28 * s, 56 * s, 64 * s);
+}
+
+void DrawLevelOrb(cairo_t* cr, double w) {
+    DrawParachute(cr, w, Hex(0xB46CFF));
+    const double s = w / 120;
+    DrawDiscoOrb(cr, int(w), int(w), Hex(0xFF7AD9), 28 * s, 56 * s, 64 * s);
+}
+
 void DrawPlus(cairo_t* cr, double w) {
     const double c = w / 2, a = w * 0.26, t = w * 0.09;
     cairo_rectangle(cr, c - a, c - t, 2 * a, 2 * t);
@@ -131,6 +196,9 @@ void AddToolSprites(SpriteTable& table) {
     table.push_back({"ToolRow", 120, 120, [](cairo_t* cr, double w, double) { DrawSweep(cr, w, false); }});
     table.push_back({"ToolColumn", 120, 120, [](cairo_t* cr, double w, double) { DrawSweep(cr, w, true); }});
     table.push_back({"ToolShuffle", 120, 120, [](cairo_t* cr, double w, double) { DrawShuffle(cr, w); }});
+    table.push_back({"LevelToolRocket", 120, 120, [](cairo_t* cr, double w, double) { DrawLevelRockets(cr, w); }});
+    table.push_back({"LevelToolBomb", 120, 120, [](cairo_t* cr, double w, double) { DrawLevelBomb(cr, w); }});
+    table.push_back({"LevelToolOrb", 120, 120, [](cairo_t* cr, double w, double) { DrawLevelOrb(cr, w); }});
     table.push_back({"ToolSweepStripe", 320, 180, [](cairo_t* cr, double w, double h) {
                          const double cy = h / 2;
                          for (int band = 0; band < 3; ++band) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/Text.h"
+#include "game/boosters/PanelToolShop.h"
 #include "game/boosters/UITool.h"
 #include "game/data/ManagerData.h"
+#include "game/frame/ManagerPanel.h"
 #include "game/match/UIMove.h"
 #include "support/BombBoard.h"
 
@@ -178,9 +180,13 @@ TEST_F(InLevelToolTest, ButtonsTakeOnlyUnlockedToolsInStock) {
     EXPECT_TRUE(bar.toolCountText[1]->gameObject->ActiveSelf());
     EXPECT_FALSE(bar.toolCountAdd[2]->ActiveSelf()) << "a locked tool offers nothing to buy";
 
-    bar.UseTool(1);
     bar.UseTool(3);
+    EXPECT_EQ(ManagerPanel::Instance()->OpenCount(), 0u) << "a locked tool opens nothing";
+    bar.UseTool(1);
     EXPECT_EQ(controller.toolPending, 0);
+    ASSERT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelToolShop)) << "an empty stock opens the shop";
+    EXPECT_EQ(PanelToolShop::toolIndex, 1);
+    ManagerPanel::Instance()->ExitPanel();
     bar.UseTool(2);
     EXPECT_EQ(controller.toolPending, 2);
     game.StepSeconds(0.3);

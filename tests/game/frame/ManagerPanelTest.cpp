@@ -71,9 +71,11 @@ TEST_F(ManagerPanelTest, CoveredPanelsDimOutAndTheOneBeneathComesBackWhenTheTopC
 
 TEST_F(ManagerPanelTest, BoardTouchComesBackOnlyWhenTheLastPanelCloses) {
     game.OpenScene(SceneName::Game);
-    game.StepSeconds(1.0);
-    MatchController* board = MatchController::Instance.Get();
-    ASSERT_NE(board, nullptr);
+    MatchController* board = nullptr;
+    ASSERT_TRUE(game.RunUntil([&board] {
+        board = MatchController::Instance.Get();
+        return board && board->isTouchEffective;
+    }));
     Panels().EnterPanel(PanelType::PanelGoldShop);
     EXPECT_FALSE(board->isTouchEffective);
     Panels().EnterPanel(PanelType::PanelLifeShop);

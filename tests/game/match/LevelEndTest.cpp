@@ -5,6 +5,7 @@
 
 #include "engine/services/Host.h"
 #include "game/board/ItemBase.h"
+#include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/match/UIMove.h"
@@ -45,6 +46,8 @@ TEST_F(LevelEndTest, RunningOutOfMovesLosesTheLevelOnceAndDecliningMoreMovesFail
 }
 
 TEST_F(LevelEndTest, WinningWaitsForTheBoardToSettleThenOpensTheCompletePanelOnce) {
+    // A player this far has every in-level tool: none is announced over the panel.
+    for (int tool = 1; tool <= 4; ++tool) ManagerData::Instance()->dataTool.SetToolUnlock(tool, true);
     MatchController& controller = OpenGoalLevel(game, "1*1*5", 10, 1000, 37);
     game.StepSeconds(3.5);
     controller.itemList(2, 2)->IsTriggering = true;

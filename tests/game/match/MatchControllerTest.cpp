@@ -38,7 +38,7 @@ TEST_F(MatchControllerTest, TheOpeningTakesThreeSecondsAndThreeMoreForEachChosen
         DataTool& tools = ManagerData::Instance()->dataTool;
         for (int tool = 5; tool <= 7; ++tool) tools.ChangeToolValue(tool, 2 - tools.GetToolCount(tool));
         MatchController::useLevelTool = c.tools;
-        MatchController& controller = OpenBoard(game, {"12", "34"});
+        MatchController& controller = OpenBoard(game, {"11", "34"});
         game.StepSeconds(c.seconds - 0.05);
         EXPECT_FALSE(controller.isTouchEffective) << c.seconds;
         game.StepSeconds(0.1);
