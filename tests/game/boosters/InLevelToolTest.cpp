@@ -195,4 +195,33 @@ TEST_F(InLevelToolTest, ButtonsTakeOnlyUnlockedToolsInStock) {
     EXPECT_EQ(Tools().GetToolCount(2), 1);
 }
 
+// A panel over the board holds its touches; closing it gives them back only if the level wants them
+// then, so a move or a tool that was under way keeps the board until it ends.
+TEST_F(InLevelToolTest, ClosingAPanelGivesTheBoardBackOnlyWhenTheLevelWantsIt) {
+    struct Case {
+        const char* name;
+        std::function<void(GameHarness&, MatchController&)> beforeOpening;
+        double openFor;
+        bool touchAfterClosing;
+    };
+    const std::vector<Case> cases = {
+        {"closed in the middle of a move", [](GameHarness& g, MatchController&) { g.TapCell(0, 0); }, 0.1, false},
+        {"open while the move ended", [](GameHarness& g, MatchController&) { g.TapCell(0, 0); }, 3.0, true},
+        {"open while a tool's mask faded in", [](GameHarness&, MatchController& c) { c.UseTool(2); }, 0.5, true},
+        {"open over the idle board", [](GameHarness&, MatchController&) {}, 0.5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MatchController& controller = Play({"1 1 2", "2 3 4", "3 4 1"});
+        c.beforeOpening(game, controller);
+        ManagerPanel::Instance()->EnterPanel(PanelType::PanelSetting);
+        game.StepSeconds(c.openFor);
+        EXPECT_FALSE(controller.isTouchEffective) << "nothing beneath a panel takes touches";
+        ManagerPanel::Instance()->ExitPanel();
+        EXPECT_EQ(controller.isTouchEffective, c.touchAfterClosing);
+        EXPECT_TRUE(game.RunUntilIdle());
+        EXPECT_EQ(controller.useToolIndex == 0 ? 0 : 2, controller.useToolIndex) << "a tool chosen still waits";
+    }
+}
+
 }  // namespace

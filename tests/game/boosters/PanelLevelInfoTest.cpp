@@ -4,16 +4,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/board/ItemBase.h"
 #include "game/bombs/ItemBomb.h"
 #include "game/boosters/PanelLevelInfo.h"
+#include "game/boosters/PanelToolShop.h"
+#include "game/boosters/PanelToolUnlock.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
 #include "game/map/LevelButton.h"
 #include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
+#include "game/match/UIMove.h"
 #include "game/types/BombType.h"
 #include "support/GameHarness.h"
 
@@ -150,6 +154,88 @@ TEST_F(PanelLevelInfoTest, ReopeningClearsTheChoice) {
     game.StepSeconds(0.8);
     EXPECT_FALSE(Info().useTool[0]);
     EXPECT_FALSE(Info().useToolMark[0]->ActiveSelf());
+}
+
+// From level 30 the first two pre-level tools are due: each opening announces one, the first first;
+// closing the announcement gives the tool, which the slot then offers.
+TEST_F(PanelLevelInfoTest, EachOpeningPastAToolsLevelAnnouncesOneLockedPreLevelTool) {
+    game.OpenScene(SceneName::Level);
+    game.StepSeconds(1.2);
+    Data().dataLevel.currentLevelIndex = 30;
+    for (int announced : {5, 6, 0}) {
+        SCOPED_TRACE(announced);
+        ManagerPanel::Instance()->EnterPanel(PanelType::PanelLevelInfo);
+        game.StepSeconds(0.4);
+        EXPECT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelLevelInfo)) << "once the panel stands";
+        game.StepSeconds(0.2);
+        if (announced == 0) {
+            EXPECT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelLevelInfo)) << "tool 7 waits for level 35";
+            break;
+        }
+        ASSERT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelToolUnlock));
+        EXPECT_EQ(PanelToolUnlock::toolIndex, announced);
+        ManagerPanel::Instance()->TopPanel()->ButtonExit();
+        game.StepSeconds(0.6);
+        const auto slot = static_cast<std::size_t>(announced - PanelLevelInfo::kFirstTool);
+        EXPECT_EQ(Tools().GetToolCount(announced), PanelToolUnlock::kFreeTools);
+        EXPECT_EQ(Info().toolSlot[slot]->sprite, "ToolSlot");
+        EXPECT_EQ(Info().toolCountText[slot]->text, "2");
+        Info().ButtonExit();
+        game.StepSeconds(0.8);
+    }
+}
+
+TEST_F(PanelLevelInfoTest, APanelClosedAtOnceAnnouncesNothing) {
+    game.OpenScene(SceneName::Level);
+    game.StepSeconds(1.2);
+    Data().dataLevel.currentLevelIndex = 30;
+    ManagerPanel::Instance()->EnterPanel(PanelType::PanelLevelInfo);
+    game.StepSeconds(0.2);
+    Info().ButtonExit();
+    game.StepSeconds(1.0);
+    EXPECT_EQ(ManagerPanel::Instance()->OpenCount(), 0u);
+    EXPECT_FALSE(Tools().GetToolUnlock(5));
+}
+
+TEST_F(PanelLevelInfoTest, AToolWithNoneLeftOpensTheShopAndWhatIsBoughtCanBeChosen) {
+    Tools().SetToolUnlock(6, true);
+    Data().dataGold.ChangeGoldValue(500 - Data().dataGold.GetGoldValue());
+    OpenInfo();
+    PressSlot(1);
+    ASSERT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelToolShop));
+    EXPECT_EQ(PanelToolShop::toolIndex, 6);
+    EXPECT_FALSE(Info().useTool[1]);
+    game.StepSeconds(0.6);
+    auto* shop =
+        ManagerPanel::Instance()->panelResourcesDictionary.at(PanelType::PanelToolShop)->GetComponent<PanelToolShop>();
+    Press(shop->buyButton[0]->gameObject);
+    game.StepSeconds(0.6);
+    EXPECT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelLevelInfo));
+    EXPECT_EQ(Data().dataGold.GetGoldValue(), 310);
+    EXPECT_EQ(Info().toolCountText[1]->text, "3");
+    PressSlot(1);
+    EXPECT_TRUE(Info().useTool[1]);
+}
+
+// A lost level's Retry goes back to the map, which shows the same level's information again.
+TEST_F(PanelLevelInfoTest, RetryAfterALostLevelShowsItsInformationAgain) {
+    OpenInfo();
+    PressPlay();
+    ASSERT_TRUE(game.RunUntil([] { return ManagerScene::Instance()->NowSceneName == SceneName::Game; }, 3.0));
+    ASSERT_TRUE(game.RunUntilIdle(15.0));
+    MatchController& controller = *MatchController::Instance.Get();
+    controller.uIMove->ChangeMoveValue(-100);
+    controller.OnOutOfMove();
+    game.StepSeconds(1.0);
+    ASSERT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelAddMove));
+    ManagerPanel::Instance()->TopPanel()->ButtonExit();
+    game.StepSeconds(1.0);
+    ASSERT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelFail));
+    Press(ManagerPanel::Instance()->TopPanel()->gameObject->FindChild("PanelSlot/ButtonRetry"));
+    ASSERT_TRUE(game.RunUntil([] { return ManagerScene::Instance()->NowSceneName == SceneName::Level; }, 3.0));
+    ASSERT_TRUE(game.RunUntil([] { return ManagerPanel::Instance()->IsTop(PanelType::PanelLevelInfo); }, 5.0));
+    EXPECT_EQ(Data().dataLevel.currentLevelIndex, 3);
+    EXPECT_EQ(Info().levelIndex->text, "Level 3");
 }
 
 }  // namespace
