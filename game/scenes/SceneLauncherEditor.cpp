@@ -265,7 +265,7 @@ void SceneLauncherEditor::Rebuild(bool play) {
     playing = play;
     UIBaseInit();
     if (play) board->StartCoroutine(board->GameStart());
-    else board->isTouchEffective = false;
+    else board->SetTouchEffective(false);
     carried = CarriedWork{CurrentLevel(), document, unsaved};
     RefreshToolbar();
 }
