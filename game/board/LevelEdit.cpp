@@ -2,12 +2,53 @@
 
 #include <algorithm>
 
-namespace LevelEdit {
+#include "game/board/BlockLayout.h"
 
-bool Paint(LevelDocument& document, int x, int y, const LevelBrush& brush) {
-    if (x < 0 || x >= document.rows || y < 0 || y >= document.columns) return false;
-    LevelCell& cell = document.cells[static_cast<std::size_t>(x * document.columns + y)];
-    const LevelCell before = cell;
+namespace {
+
+LevelCell& CellAt(LevelDocument& document, int x, int y) {
+    return document.cells[static_cast<std::size_t>(x * document.columns + y)];
+}
+
+bool OnBoard(const LevelDocument& document, int x, int y) {
+    return x >= 0 && x < document.rows && y >= 0 && y < document.columns;
+}
+
+// A 2 x 2 block is whole or gone: painting any of its cells first turns all four into plain pieces.
+void BreakBlockAt(LevelDocument& document, int x, int y) {
+    const LevelCell cell = CellAt(document, x, y);
+    if (!BlockLayout::IsBlockKind(cell.itemType)) return;
+    const BlockLayout::Offset offset = BlockLayout::OffsetOf(BlockLayout::PartOf(cell.itemValue));
+    const int mainX = x - offset.rows;
+    const int mainY = y - offset.columns;
+    for (int part = 1; part <= BlockLayout::kParts; ++part) {
+        const BlockLayout::Offset at = BlockLayout::OffsetOf(part);
+        if (!OnBoard(document, mainX + at.rows, mainY + at.columns)) continue;
+        LevelCell& piece = CellAt(document, mainX + at.rows, mainY + at.columns);
+        if (piece.itemType != cell.itemType) continue;
+        piece.itemType = ItemType::ItemNormal;
+        piece.itemValue = 0;
+    }
+}
+
+// The block's four parts with the main part at (x, y), over whatever stood there.
+bool PaintBlock(LevelDocument& document, int x, int y, LevelItemEntry block) {
+    if (!OnBoard(document, x + 1, y + 1)) return false;
+    for (int part = 1; part <= BlockLayout::kParts; ++part) {
+        const BlockLayout::Offset at = BlockLayout::OffsetOf(part);
+        BreakBlockAt(document, x + at.rows, y + at.columns);
+    }
+    for (int part = 1; part <= BlockLayout::kParts; ++part) {
+        const BlockLayout::Offset at = BlockLayout::OffsetOf(part);
+        LevelCell& cell = CellAt(document, x + at.rows, y + at.columns);
+        if (cell.slotType == SlotType::SlotNull) cell.slotType = SlotType::SlotNormal;
+        cell.itemType = block.type;
+        cell.itemValue = part * 10 + block.value;
+    }
+    return true;
+}
+
+void PaintCell(LevelCell& cell, const LevelBrush& brush) {
     if (brush.slot) {
         cell.slotType = *brush.slot;
         cell.slotValue = 0;
@@ -24,7 +65,22 @@ bool Paint(LevelDocument& document, int x, int y, const LevelBrush& brush) {
         cell.itemValue = brush.item->value;
         if (cell.slotType == SlotType::SlotNull) cell.slotType = SlotType::SlotNormal;
     }
-    return cell != before;
+}
+
+}  // namespace
+
+namespace LevelEdit {
+
+bool Paint(LevelDocument& document, int x, int y, const LevelBrush& brush) {
+    if (!OnBoard(document, x, y)) return false;
+    const std::vector<LevelCell> before = document.cells;
+    if (brush.item && BlockLayout::IsBlockKind(brush.item->type)) {
+        if (!PaintBlock(document, x, y, *brush.item)) return false;
+    } else {
+        BreakBlockAt(document, x, y);
+        PaintCell(CellAt(document, x, y), brush);
+    }
+    return document.cells != before;
 }
 
 bool ChangeMoves(LevelDocument& document, int delta) {

@@ -5,7 +5,8 @@
 
 // What one stroke of the editor's brush puts into a cell: a cell kind (a gap empties the cell; a cell
 // painted where a gap was gets a piece of any colour), a piece (a gap under it becomes a cell), or
-// both. `goal` is the goal the brush's kind counts towards, when it has one.
+// both. A 2 x 2 block's brush paints the block with its top-left part at the cell, over anything it
+// covers. `goal` is the goal the brush's kind counts towards, when it has one.
 struct LevelBrush {
     std::optional<SlotType> slot;
     std::optional<LevelItemEntry> item;

@@ -59,6 +59,13 @@ constexpr std::array palette{
     EditorBrush{"ItemFish", "Fish", {std::nullopt, Entry(ItemType::ItemFish, 0), std::nullopt}},
     Piece("ItemGemLocked", "Gem", ItemType::ItemGem, 1),
     Piece("ItemLight1", "Light", ItemType::ItemLight, 2),
+    Piece("ItemBear1", "Bear (2 x 2, strength 3)", ItemType::ItemBear, 3),
+    Piece("ItemWatermelon4", "Watermelon (2 x 2, 4 slices)", ItemType::ItemWatermelon, 4),
+    Piece("ItemSodaBox", "Soda box (2 x 2)", ItemType::ItemSodaBox, 0),
+    Piece("ItemIceCream1X1", "Ice cream", ItemType::ItemIceCream1X1, 0),
+    EditorBrush{"ItemIceCream2X2",
+                "Big ice cream (2 x 2)",
+                {std::nullopt, Entry(ItemType::ItemIceCream2X2, 0), Entry(ItemType::ItemIceCream1X1, 0)}},
 };
 
 }  // namespace

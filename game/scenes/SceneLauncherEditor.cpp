@@ -281,7 +281,7 @@ void SceneLauncherEditor::RefreshToolbar() {
     for (std::size_t slot = 0; slot < brushImages.size(); ++slot) {
         const std::size_t index = static_cast<std::size_t>(palettePage * brushesPerPage) + slot;
         const bool used = index < palette.size();
-        brushImages[slot]->gameObject->SetActive(used);
+        brushButtons[slot]->SetActive(used);
         if (used) brushImages[slot]->sprite = std::string(palette[index].sprite);
         if (slot < brushMarks.size()) brushMarks[slot]->SetActive(used && static_cast<int>(index) == brushIndex);
     }
@@ -334,6 +334,7 @@ void BuildPalette(engine::GameObject* canvas, SceneLauncherEditor* editor) {
         const glm::vec2 at{-305.f + kPitch * static_cast<float>(slot), 0.f};
         engine::Button* button = UiBuild::Button(row, "Brush" + std::to_string(slot), "ToolSlot", at, kSlot,
                                                  [editor, slot] { editor->ButtonBrush(slot); });
+        editor->brushButtons.push_back(button->gameObject);
         editor->brushImages.push_back(
             UiBuild::Image(button->gameObject, "Icon", "SlotNormal", {0.f, 0.f}, {54.f, 54.f}));
         editor->brushImages.back()->raycastTarget = false;

@@ -55,6 +55,7 @@ public:
     engine::Text* statusText = nullptr;
     engine::Text* playText = nullptr;
     engine::Text* goalText = nullptr;
+    std::vector<engine::GameObject*> brushButtons;
     std::vector<engine::Image*> brushImages;
     std::vector<engine::GameObject*> brushMarks;
     std::vector<engine::Image*> colourImages;

@@ -12,6 +12,7 @@ LevelDocument GoodDocument() { return std::get<LevelDocument>(LevelDocument::Par
 
 bool ReadsBack(const LevelDocument& document) {
     const LevelDocumentResult result = LevelDocument::Parse(document.ToText());
+    if (const auto* error = std::get_if<LevelDocumentError>(&result)) ADD_FAILURE() << error->Describe("edited");
     return std::holds_alternative<LevelDocument>(result) && std::get<LevelDocument>(result) == document;
 }
 
@@ -88,6 +89,30 @@ TEST(LevelEditTest, MovesColoursAndGoalsStayWithinWhatALevelMayAsk) {
     EXPECT_TRUE(LevelEdit::ChangeGoal(document, {ItemType::ItemNormal, 1}, -5));
     ASSERT_EQ(document.goal.size(), 1u);
     EXPECT_FALSE(LevelEdit::ChangeGoal(document, iron, -10)) << "the last goal stays";
+    EXPECT_TRUE(ReadsBack(document));
+}
+
+TEST(LevelEditTest, ABlockIsPaintedWholeAndPaintingAnyOfItsCellsBreaksItWhole) {
+    LevelDocument document = GoodDocument();  // two rows of four cells, (0,3) a gap
+    const LevelBrush bear{{}, LevelItemEntry{ItemType::ItemBear, 3}, {}};
+    EXPECT_FALSE(LevelEdit::Paint(document, 0, 3, bear)) << "no room right of the last column";
+    EXPECT_FALSE(LevelEdit::Paint(document, 1, 0, bear)) << "no room under the last row";
+
+    ASSERT_TRUE(LevelEdit::Paint(document, 0, 2, bear));
+    EXPECT_EQ(document.Cell(0, 3), (LevelCell{SlotType::SlotNormal, 0, ItemType::ItemBear, 23})) << "the gap is filled";
+    EXPECT_EQ(document.Cell(1, 3).itemValue, 43);
+    EXPECT_TRUE(ReadsBack(document));
+
+    // A second block over half of the first takes its place; the half left over becomes plain.
+    ASSERT_TRUE(LevelEdit::Paint(document, 0, 1, {{}, LevelItemEntry{ItemType::ItemWatermelon, 4}, {}}));
+    EXPECT_EQ(document.Cell(0, 1).itemType, ItemType::ItemWatermelon);
+    EXPECT_EQ(document.Cell(0, 3).itemType, ItemType::ItemNormal);
+    EXPECT_TRUE(ReadsBack(document));
+
+    ASSERT_TRUE(LevelEdit::Paint(document, 1, 2, {SlotType::SlotNull, {}, {}}));
+    for (int x = 0; x < 2; ++x)
+        for (int y = 1; y < 3; ++y) EXPECT_NE(document.Cell(x, y).itemType, ItemType::ItemWatermelon) << x << "," << y;
+    EXPECT_EQ(document.Cell(1, 2).slotType, SlotType::SlotNull);
     EXPECT_TRUE(ReadsBack(document));
 }
 
