@@ -20,6 +20,9 @@ PiggyBankArt PiggyBankArt::Build(engine::GameObject* parent, glm::vec2 position,
 }
 
 void PiggyBankArt::Show(int gold) const {
-    coins->fillAmount =
+    // The pig's body spans this part of its picture's height, from the bottom.
+    constexpr float kBodyBottom = 0.08f, kBodyTop = 0.8f;
+    const float full =
         std::clamp(static_cast<float>(gold) / static_cast<float>(DataGold::piggyBankGoldMaxValue), 0.f, 1.f);
+    coins->fillAmount = gold > 0 ? kBodyBottom + (kBodyTop - kBodyBottom) * full : 0.f;
 }

@@ -11,6 +11,7 @@
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataGold.h"
 #include "game/data/ManagerData.h"
@@ -119,6 +120,7 @@ engine::GameObject* UIGold::MakeCoin(glm::vec3 pos) {
     coin->transform.SetPosition(
         pos + glm::vec3(engine::Random::Range(-0.5f, 0.5f), engine::Random::Range(-0.5f, 0.5f), kCoinDepth));
     coin->transform.localScale = glm::vec3(kCoinScale);
+    DrawOverCanvas(*coin, 0);
     // The bob is in world units: the coins hang in a UI element, where the same local distance would
     // be a hundredth of it and invisible.
     const glm::vec3 at = coin->transform.GetPosition();
@@ -126,6 +128,15 @@ engine::GameObject* UIGold::MakeCoin(glm::vec3 pos) {
         .SetLoops(-1, engine::LoopType::Yoyo);
     Spin(*coin);
     return coin;
+}
+
+void UIGold::DrawOverCanvas(engine::GameObject& effect, int above) const {
+    auto* sprite = effect.GetComponent<engine::SpriteRenderer>();
+    if (!sprite) return;
+    const engine::Canvas* canvas = gameObject->GetComponentInParent<engine::Canvas>();
+    const bool overPanel = canvas && canvas->sortingLayer > engine::SortingLayers::Effect;
+    sprite->sortingLayer = overPanel ? canvas->sortingLayer : engine::SortingLayers::Effect;
+    sprite->sortingOrder = (overPanel ? canvas->sortingOrder + 1 : 0) + above;
 }
 
 void UIGold::Spin(engine::GameObject& coin) {
@@ -168,6 +179,7 @@ engine::Task UIGold::AddGold(engine::Weak<engine::GameObject> goldTemp, int inde
         shine->SetParent(gameObject->Parent(), false);
         shine->SetActive(true);
         shine->transform.SetPosition(goldPos->GetPosition());
+        DrawOverCanvas(*shine, 1);
         shine->transform.localScale = glm::vec3(0.5f);
         engine::Tweens::Scale(*shine, glm::vec3(1.4f), 0.5f);
         if (auto* glow = shine->GetComponent<engine::SpriteRenderer>()) {

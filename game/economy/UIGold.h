@@ -55,6 +55,10 @@ private:
     void ShowAmount(int goldCount, glm::vec3 pos);
     engine::GameObject* MakeCoin(glm::vec3 pos);
     static void Spin(engine::GameObject& coin);
+    // Coins and their shine draw over the canvas the display sits on, so that the coins flying into
+    // a display inside a panel (the gold shop's) are not hidden beneath the panel; `above` orders
+    // them among themselves.
+    void DrawOverCanvas(engine::GameObject& effect, int above) const;
 
     int flyingGold_ = 0;
 };

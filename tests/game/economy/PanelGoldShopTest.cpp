@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/services/Host.h"
 #include "engine/services/Prefs.h"
 #include "engine/text/Text.h"
@@ -15,6 +16,7 @@
 #include "game/data/ManagerData.h"
 #include "game/economy/PanelMagicWindPack.h"
 #include "game/economy/PanelMonsterGift.h"
+#include "game/economy/UIGold.h"
 #include "game/economy/UIMagicWandGiftIcon.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/platform/DesktopStore.h"
@@ -105,6 +107,34 @@ TEST_F(PanelGoldShopTest, EveryBuyButtonBringsItsProductsGoods) {
             game.StepSeconds(0.6);
         }
     }
+}
+
+// The shop covers the scene's gold display, so a purchase's coins fly into the shop's own, drawn over
+// the shop; once it closes, flights go to the scene's display again.
+TEST_F(PanelGoldShopTest, APacksCoinsFlyIntoTheShopsOwnDisplayOverTheShop) {
+    UIGold* sceneGold = UIGold::instance.Get();
+    ASSERT_NE(sceneGold, nullptr);
+    DesktopStore::SetApproving(true);
+    PanelGoldShop& shop = Open<PanelGoldShop>(game, PanelType::PanelGoldShop);
+    EXPECT_EQ(UIGold::instance.Get(), shop.shopGold);
+    shop.BuyGold(2);
+    game.StepSeconds(DesktopStore::kApprovalDelay + 0.1);
+    ASSERT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelBonus));
+    EXPECT_EQ(shop.shopGold->goldValue->text, "0");
+    ManagerPanel::Instance()->ExitPanel();
+    game.StepSeconds(PanelBase::kMoveTime + 0.5);
+    EXPECT_GT(shop.shopGold->FlyingGold(), 0);
+    const std::vector<engine::SpriteRenderer*> coins =
+        shop.shopGold->gameObject->Parent()->GetComponentsInChildren<engine::SpriteRenderer>();
+    ASSERT_FALSE(coins.empty());
+    for (engine::SpriteRenderer* coin : coins) EXPECT_EQ(coin->sortingLayer, ManagerPanel::kSortingLayer);
+    game.StepSeconds(6.0);
+    EXPECT_EQ(shop.shopGold->goldValue->text, "500");
+
+    ManagerPanel::Instance()->ExitPanel();
+    game.Step(1);
+    EXPECT_EQ(UIGold::instance.Get(), sceneGold);
+    EXPECT_EQ(sceneGold->goldValue->text, "500");
 }
 
 TEST(PanelGoldShopLayout, TheSectionsCloseUpOverWhatIsNotShown) {

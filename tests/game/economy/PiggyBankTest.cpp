@@ -38,7 +38,8 @@ TEST(PiggyBankTest, TheMapIconAppearsWithLevelSevenAndFillsUpToFull) {
         bool full;
         float fill;
     };
-    for (const Step& step : std::vector<Step>{{150, false, 0.25f}, {599, false, 599.f / 600.f}, {600, true, 1.f}}) {
+    for (const Step& step :
+         std::vector<Step>{{0, false, 0.f}, {150, false, 0.26f}, {300, false, 0.44f}, {600, true, 0.8f}}) {
         SCOPED_TRACE(step.content);
         Gold().ChangePiggyBankGoldValue(step.content - Gold().GetPiggyBankGoldValue());
         EXPECT_EQ(icon.goldCountText->gameObject->ActiveSelf(), !step.full);
