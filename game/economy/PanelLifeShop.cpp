@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/services/Clock.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
@@ -28,11 +28,16 @@ constexpr const char* kUnlimited = "Unlimited lives";
 constexpr const char* kSixHours = "6 hours";
 constexpr glm::vec4 kOfferColor{1.f, 1.f, 1.f, 1.f};
 constexpr glm::vec4 kRefusedColor{0.6f, 0.6f, 0.6f, 1.f};
-// Seconds between readings of the store for the countdown.
-constexpr float kShowInterval = 1.f;
 
 // Lives the store can still take: a refill sells exactly these.
 int LivesToFull(const DataLife& life) { return std::max(0, life.GetLifeMaxValue() - life.GetLifeValue()); }
+
+// Tells one second of the clock from every other.
+long long ClockSecond() {
+    const engine::LocalTime now = engine::Clock::Now();
+    return ((static_cast<long long>(now.year) * 367 + now.dayOfYear) * 24 + now.hour) * 3600 + now.minute * 60 +
+           now.second;
+}
 
 bool PayGold(int price) {
     DataGold& gold = ManagerData::Instance()->dataGold;
@@ -48,7 +53,6 @@ bool PayGold(int price) {
 void PanelLifeShop::OnEnter() {
     ShowPirce();
     ShowLife();
-    sinceShown_ = 0.f;
     if (listening_) return;
     listening_ = true;
     ManagerData::Instance()->dataLife.OnChangeLife.Subscribe(this, [this] {
@@ -83,15 +87,14 @@ void PanelLifeShop::ButtonUlimitedLife() {
     ShowLife();
 }
 
-// The countdown runs while the panel is open, a second at a time; lives show as they change.
+// The countdown runs while the panel is open, read from the store when the clock's second turns;
+// lives show as they change.
 void PanelLifeShop::Update() {
-    sinceShown_ += engine::Time::deltaTime;
-    if (sinceShown_ < kShowInterval) return;
-    sinceShown_ = 0.f;
-    ShowLife();
+    if (ClockSecond() != shownSecond_) ShowLife();
 }
 
 void PanelLifeShop::ShowLife() {
+    shownSecond_ = ClockSecond();
     const DataLife& life = ManagerData::Instance()->dataLife;
     const int lives = life.GetLifeValue();
     const bool unlimited = life.GetULimitedTimer() > 0;

@@ -36,6 +36,7 @@ public:
     void ButtonUlimitedLife();
 
 private:
-    float sinceShown_ = 0.f;
+    // The clock's second when the shop last read the store.
+    long long shownSecond_ = -1;
     bool listening_ = false;
 };

@@ -94,15 +94,17 @@ TEST_F(PanelLifeShopTest, TheRefillButtonIsRefusedAtFullLives) {
     EXPECT_EQ(shop.lifeValue->text, "4");
 }
 
-// The shop reads the store once a second for its countdown, not every frame.
-TEST_F(PanelLifeShopTest, TheCountdownMovesOnceASecond) {
+// The shop reads the store for its countdown as the clock's second turns, not every frame.
+TEST_F(PanelLifeShopTest, TheCountdownMovesWithTheClock) {
     Have(500, 4);
-    engine::Prefs::SetInt("LifeTimerLeftTime", 100);
+    DataLife& life = ManagerData::Instance()->dataLife;
+    life.SetLifeTimerLeftTime(100);
+    life.GetLifeTimerPassedTime();
     PanelLifeShop& shop = OpenShop(game);
-    const std::string shown = shop.lifeTimer->text;
+    EXPECT_EQ(shop.lifeTimer->text, "01:40");
     game.Clock().AdvanceSeconds(1);
-    game.StepSeconds(1.1);
-    EXPECT_NE(shop.lifeTimer->text, shown) << "the countdown stood still";
+    game.Step(1);
+    EXPECT_EQ(shop.lifeTimer->text, "01:39");
 }
 
 TEST_F(PanelLifeShopTest, AGameKilledWhileTheRefillIsShownKeepsTheLivesItPaidFor) {
