@@ -18,7 +18,7 @@
 namespace {
 constexpr int kPiggyBankLevel = 7;
 constexpr const char* kFull = "Full";
-constexpr glm::vec2 kPigSize{126.f, 106.f};
+constexpr glm::vec2 kPigSize{120.f, 101.f};
 }  // namespace
 
 void UIIconPiggyBank::Init() {

@@ -284,7 +284,7 @@ UIMap* UIMap::Create(engine::GameObject* canvas) {
     map->uIStarBonus = UIStarBonus::Create(canvas, {-240.f, 470.f});
     map->uILevelBonus = UILevelBonus::Create(canvas, {240.f, 470.f});
     UIIconFarm::Create(canvas, {-250.f, -410.f});
-    UIIconPiggyBank::Create(canvas, {-300.f, 235.f});
+    UIIconPiggyBank::Create(canvas, {-290.f, 235.f});
     UIMagicWandGiftIcon::Create(canvas, {300.f, 360.f});
     UIMonsterGift::Create(canvas, {300.f, 225.f});
     UIMoreGame::Create(canvas, {285.f, 80.f});

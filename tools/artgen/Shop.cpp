@@ -133,15 +133,16 @@ void DrawPiggyBankCoins(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, h);
     FillLinear(cr, 0, cy - ry, 0, cy + ry, {{0, Hex(0xFFE26A, 0.82)}, {1, Hex(0xE8A214, 0.88)}});
     cairo_new_path(cr);
-    const double coin = w * 0.16;
+    // Rows of coins, each row a little offset, heaped to the top.
+    const double coin = w * 0.2;
     for (int row = 0; row < 6; ++row)
-        for (int col = 0; col < 7; ++col) {
-            const double x = cx - rx + col * coin * 0.95 + (row % 2) * coin * 0.48;
-            const double y = cy + ry - coin * 0.4 - row * coin * 0.55;
-            PathEllipse(cr, x, y, coin * 0.46, coin * 0.24);
-            FillSolid(cr, Hex(0xFFD43A, 0.9));
-            Outline(cr, Hex(0xB06E08, 0.8), 2);
-            cairo_new_path(cr);
+        for (int col = -1; col < 6; ++col) {
+            const double x = cx - rx + col * coin * 0.82 + (row % 2) * coin * 0.41;
+            const double y = cy + ry - coin * 0.7 - row * coin * 0.5;
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            DrawGoldCoin(cr, coin);
+            cairo_restore(cr);
         }
     cairo_restore(cr);
     // The eye stays visible above the coins.

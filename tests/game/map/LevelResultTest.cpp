@@ -8,6 +8,7 @@
 #include "engine/services/Prefs.h"
 #include "engine/text/Text.h"
 #include "game/data/ManagerData.h"
+#include "game/economy/PanelPiggyBank.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
@@ -155,6 +156,9 @@ TEST_F(LevelResultTest, AFullPiggyBankTurnsTheCoinsAway) {
     EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 600);
     EXPECT_FALSE(PanelPass::piggyBankFullTip) << "the full-bank prompt is used up for this run";
     EXPECT_TRUE(PanelPass::piggyBankCanCollectTip);
+    // The prompt is the piggy bank's own panel, telling it is full.
+    EXPECT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelPiggyBank));
+    EXPECT_EQ(PanelPiggyBank::showText, (std::array<bool, 3>{false, false, true}));
 }
 
 TEST_F(LevelResultTest, WithoutAStarTheButtonsComeAtOnce) {
