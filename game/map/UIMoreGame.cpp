@@ -15,7 +15,7 @@ void UIMoreGame::Init() {
 
 void UIMoreGame::Draw() {
     const DataADPromotion& icon = ManagerPromotion::Instance()->dataADIcon;
-    const LoadedPromotion* shown = icon.CanShowAD() ? icon.Shown(adType) : nullptr;
+    const LoadedPromotion* shown = icon.Showable(adType);
     gameObject->SetActive(shown != nullptr);
     if (!shown) return;
     adImage->sprite = shown->sprite;
@@ -24,9 +24,7 @@ void UIMoreGame::Draw() {
 
 // No click sound: the store opens at once.
 void UIMoreGame::ButtonAD() {
-    DataADPromotion& icon = ManagerPromotion::Instance()->dataADIcon;
-    if (const LoadedPromotion* shown = icon.Shown(adType)) icon.ButtonClickAD(shown->entry.target);
-    ChangeAdType();
+    adType = ManagerPromotion::Instance()->dataADIcon.ClickShown(adType);
     Draw();
 }
 

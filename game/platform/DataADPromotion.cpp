@@ -112,6 +112,11 @@ const LoadedPromotion* DataADPromotion::Shown(int adType) const {
     return &small_[static_cast<size_t>(std::clamp(adType, 0, static_cast<int>(small_.size()) - 1))];
 }
 
+int DataADPromotion::ClickShown(int adType) {
+    if (const LoadedPromotion* shown = Shown(adType)) ButtonClickAD(shown->entry.target);
+    return NextAdType(adType);
+}
+
 int DataADPromotion::GetClickADCount(const std::string& target) const {
     return engine::Prefs::GetInt(clickKey_ + target);
 }

@@ -53,6 +53,10 @@ public:
     int NextAdType(int adType) const;
     // The entry `adType` names, held within the list; nullptr while nothing is loaded.
     const LoadedPromotion* Shown(int adType) const;
+    // What a single-picture place shows: the entry `adType` names, nullptr while it may not show.
+    const LoadedPromotion* Showable(int adType) const { return CanShowAD() ? Shown(adType) : nullptr; }
+    // A tap on a single-picture place: opens and counts the game shown, and answers the next adType.
+    int ClickShown(int adType);
 
 protected:
     // The promotions may show at all: the configured level open, the advertising clock past.

@@ -28,15 +28,13 @@ void PanelQuitGame::OnEnter() {
 
 void PanelQuitGame::ShowImage() {
     const DataADPromotion& quit = ManagerPromotion::Instance()->dataADQuit;
-    const LoadedPromotion* shown = quit.CanShowAD() ? quit.Shown(adType) : nullptr;
+    const LoadedPromotion* shown = quit.Showable(adType);
     adImage->gameObject->SetActive(shown != nullptr);
     if (shown) adImage->sprite = shown->sprite;
 }
 
 void PanelQuitGame::ButtonAD() {
-    DataADPromotion& quit = ManagerPromotion::Instance()->dataADQuit;
-    if (const LoadedPromotion* shown = quit.Shown(adType)) quit.ButtonClickAD(shown->entry.target);
-    ChangeAdType();
+    adType = ManagerPromotion::Instance()->dataADQuit.ClickShown(adType);
     ShowImage();
 }
 

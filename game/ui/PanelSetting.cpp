@@ -95,7 +95,7 @@ void PanelSetting::RefreshLanguage() {
 
 void PanelSetting::RefreshPromotion() {
     const DataADPromotion& setting = ManagerPromotion::Instance()->dataADSetting;
-    const LoadedPromotion* shown = setting.CanShowAD() ? setting.Shown(adType) : nullptr;
+    const LoadedPromotion* shown = setting.Showable(adType);
     adImage->gameObject->SetActive(shown != nullptr);
     if (shown) adImage->sprite = shown->sprite;
     moreGameGo->SetActive(CanShowMoreGame());
@@ -148,9 +148,7 @@ void PanelSetting::ButtonMoreGame() {
 }
 
 void PanelSetting::ButtonAD() {
-    DataADPromotion& setting = ManagerPromotion::Instance()->dataADSetting;
-    if (const LoadedPromotion* shown = setting.Shown(adType)) setting.ButtonClickAD(shown->entry.target);
-    ChangeAdType();
+    adType = ManagerPromotion::Instance()->dataADSetting.ClickShown(adType);
     RefreshPromotion();
 }
 

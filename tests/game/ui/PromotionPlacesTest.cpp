@@ -62,6 +62,9 @@ protected:
         ASSERT_TRUE(server.Start());
         engine::Http::SetBaseUrl(server.Address());
         Promotions().Start(game.DataDir());
+        WaitForLists();
+    }
+    void WaitForLists() {
         ASSERT_TRUE(game.RunUntil(
             [this] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -80,12 +83,7 @@ protected:
         game.Step(1);
         engine::Http::Shutdown();
         Promotions().Start(game.DataDir());
-        ASSERT_TRUE(game.RunUntil(
-            [this] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return AllLoaded();
-            },
-            600.0));
+        WaitForLists();
     }
     static ManagerPromotion& Promotions() { return *ManagerPromotion::Instance(); }
 
@@ -243,7 +241,9 @@ TEST_F(PromotionPlacesTest, TheMoreGamesBadgeCountsUnclickedGamesAndThePulseMove
     panel.ButtonADSmall(2);
     EXPECT_EQ(more.GetMoreGameCount(), 4);
     EXPECT_FALSE(panel.mark[3]->ActiveSelf());
-    EXPECT_EQ(engine::GameObject::Find("/LevelScene/Canvas/ButtonSetting/CountSlot/Count")->GetComponent<engine::Text>()->text,
+    EXPECT_EQ(engine::GameObject::Find("/LevelScene/Canvas/ButtonSetting/CountSlot/Count")
+                  ->GetComponent<engine::Text>()
+                  ->text,
               "4")
         << "the settings button's badge follows";
     EXPECT_TRUE(pulsing(0)) << "the big game is still the first never clicked";
