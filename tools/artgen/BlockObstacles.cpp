@@ -28,22 +28,7 @@ void Toy(cairo_t* cr, int w, int h, const PathFn& path, Color base, double x, do
     cairo_new_path(cr);
 }
 
-void Plaster(cairo_t* cr, double cx, double cy, double angle) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle);
-    PathRoundRect(cr, -30, -11, 60, 22, 10);
-    FillSolid(cr, Hex(0xF6D7B0));
-    Outline(cr, Hex(0xB58A5E), 3);
-    cairo_new_path(cr);
-    PathRoundRect(cr, -10, -9, 20, 18, 4);
-    FillSolid(cr, Hex(0xE9BE90));
-    cairo_new_path(cr);
-    cairo_restore(cr);
-}
-
-// Bear: a brown teddy fast asleep. At strength 3 it snores; at its last point of strength it wears
-// plasters and sees stars.
+// Bear: a brown teddy. At strength 3 it snores, at 2 it sleeps, at its last point it is awake.
 void DrawBear(cairo_t* cr, int w, int h, int strength) {
     const Color fur = Hex(0xA8693A);
     const Color light = Hex(0xE8C295);
@@ -70,22 +55,29 @@ void DrawBear(cairo_t* cr, int w, int h, int strength) {
     cairo_curve_to(cr, 150, 236, 170, 236, 180, 226);
     Outline(cr, Hex(0x3B2416), 4);
     cairo_new_path(cr);
-    // Closed, sleeping eyes.
+    // Asleep while it has strength to spare; at its last point it is awake, ready to go.
     for (double ex : {110.0, 210.0}) {
-        cairo_arc(cr, ex, 150, 18, 0.15 * kPi, 0.85 * kPi);
-        Outline(cr, Hex(0x3B2416), 6);
-        cairo_new_path(cr);
+        if (strength <= 1) {
+            PathEllipse(cr, ex, 146, 17, 20);
+            FillSolid(cr, {1, 1, 1, 1});
+            Outline(cr, Hex(0x3B2416), 3);
+            cairo_new_path(cr);
+            PathCircle(cr, ex + 3, 150, 9);
+            FillSolid(cr, Hex(0x3B2416));
+            cairo_new_path(cr);
+            PathCircle(cr, ex + 6, 146, 3);
+            FillSolid(cr, {1, 1, 1, 0.9});
+            cairo_new_path(cr);
+        } else {
+            cairo_arc(cr, ex, 150, 18, 0.15 * kPi, 0.85 * kPi);
+            Outline(cr, Hex(0x3B2416), 6);
+            cairo_new_path(cr);
+        }
     }
     for (double cx : {92.0, 228.0}) {
         PathEllipse(cr, cx, 192, 20, 12);
         FillSolid(cr, {1, 0.55, 0.6, 0.45});
         cairo_new_path(cr);
-    }
-    if (strength <= 1) {
-        Plaster(cr, 226, 98, 0.5);
-        Plaster(cr, 96, 226, -0.4);
-        Sparkle(cr, 40, 30, 26, Hex(0xFFD84A));
-        Sparkle(cr, 286, 36, 20, Hex(0xFFD84A));
     }
     if (strength >= 3) {
         // "z" of sleep.
