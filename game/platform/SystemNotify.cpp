@@ -1,5 +1,6 @@
 #include "game/platform/SystemNotify.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/GameObject.h"
@@ -110,7 +111,6 @@ void SystemNotify::notifyItemBought(const std::string& result) {
     }
     ManagerData& data = *ManagerData::Instance();
     DataGold& gold = data.dataGold;
-    const int piggyBank = gold.GetPiggyBankGoldValue();
     // The request is taken with the goods: a doubled answer, or one nobody asked for, grants nothing.
     engine::Prefs::Transaction purchase;
     if (!data.dataPurchase.TakeWaiting(*product)) {
@@ -121,7 +121,8 @@ void SystemNotify::notifyItemBought(const std::string& result) {
     const std::optional<RewardVector> reward = GrantPurchase(*product);
     if (!reward) return;
     ShowReward(*reward);
-    if (*product == PiggyBank) gold.ChangePiggyBankGoldValue(-piggyBank);
+    // The piggy bank gives up exactly the gold it paid.
+    if (*product == PiggyBank) gold.ChangePiggyBankGoldValue(-(*reward)[RewardIndex::Gold]);
     if (*product == FirstPurchaseGift) gold.OnChangeGiftType.Invoke();
 }
 
@@ -154,10 +155,15 @@ std::optional<RewardVector> SystemNotify::ProductReward(int itemIndex) {
 }
 
 std::optional<RewardVector> SystemNotify::GrantPurchase(int itemIndex) {
-    const std::optional<RewardVector> reward = ProductReward(itemIndex);
+    std::optional<RewardVector> reward = ProductReward(itemIndex);
     if (!reward) return std::nullopt;
-    if (itemIndex >= FirstGiftPack && itemIndex <= LastGiftPack)
-        ManagerData::Instance()->dataGold.SetGiftBought(itemIndex - FirstGiftPack);
+    DataGold& gold = ManagerData::Instance()->dataGold;
+    if (itemIndex >= FirstGiftPack && itemIndex <= LastGiftPack) gold.SetGiftBought(itemIndex - FirstGiftPack);
+    // Gold won since the request may leave the cap no room for all of the piggy bank: what does not
+    // fit stays in it rather than being lost.
+    if (itemIndex == PiggyBank)
+        (*reward)[RewardIndex::Gold] =
+            std::clamp(DataGold::goldMaxValue - gold.GetGoldValue(), 0, (*reward)[RewardIndex::Gold]);
     if (itemIndex == FirstPurchaseGift) engine::Prefs::SetInt("IsFirstGiftBought", 1);
     return reward;
 }

@@ -96,6 +96,18 @@ TEST_F(SystemNotifyTest, GiftPacksAreMarkedBoughtBeforeTheirRewardShows) {
     EXPECT_EQ(giftChanges, 2);
 }
 
+TEST_F(SystemNotifyTest, APiggyBankWithMoreThanTheGoldCapCanTakeKeepsTheRest) {
+    DataGold& gold = ManagerData::Instance()->dataGold;
+    gold.ChangePiggyBankGoldValue(600);
+    SystemPorting::BuyItem(13);
+    // Gold won while the store was charging.
+    gold.ChangeGoldValue(99500);
+    Callback("notifyItemBought", "13");
+    EXPECT_EQ(PanelBonus::bonus, (RewardVector{499}));
+    EXPECT_EQ(gold.GetGoldValue(), DataGold::goldMaxValue);
+    EXPECT_EQ(gold.GetPiggyBankGoldValue(), 101);
+}
+
 TEST_F(SystemNotifyTest, ThePiggyBankIsPaidOutAndEmptied) {
     ManagerData::Instance()->dataGold.ChangePiggyBankGoldValue(420);
     Bought(13);
