@@ -1,7 +1,7 @@
 // Whole drawn frames (step and draw) with the software renderer at 720 x 1280, each beside the floor
 // of a bare clear and flush of the same target in the same run: the title, the settings panel over
-// it, and level 10 while the bot plays it to its end. Reports the mean, the 95th
-// percentile, the worst frame and the heap allocations per frame.
+// it, level 10 left alone (drawn, and headless) and level 10 while the bot plays it to its end.
+// Reports the mean, the 95th percentile, the worst frame and the heap allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -22,6 +22,8 @@
 #include "engine/render/Painter.h"
 #include "engine/services/Resources.h"
 #include "game/frame/ManagerPanel.h"
+#include "game/scenes/SceneLauncherGame.h"
+#include "game/types/SceneName.h"
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;
@@ -57,6 +59,7 @@ namespace {
 class FrameTimes {
 public:
     void Start() {
+        frames_.reserve(1 << 16);  // so that the laps themselves allocate nothing
         last_ = Clock::now();
         allocationsAtStart_ = allocations.load();
     }
@@ -123,6 +126,32 @@ void TitleFrames(benchmark::State& state, std::optional<PanelType> panel) {
 void BM_TitleFrame(benchmark::State& state) { TitleFrames(state, std::nullopt); }
 void BM_SettingsPanelFrame(benchmark::State& state) { TitleFrames(state, PanelType::PanelSetting); }
 
+// Level 10 once its board takes touches and nothing is touched: range 1 drawn, 0 headless.
+void BM_Level10IdleFrame(benchmark::State& state) {
+    std::string error;
+    HeadlessPlay::Options options;
+    options.draw = state.range(0) == 1;
+    const std::unique_ptr<HeadlessPlay> play = HeadlessPlay::Open(options, error);
+    SceneLauncherGame::sceneLevelIndex = 10;
+    if (!play || !SceneManager::LoadScene(SceneFileName(SceneName::Game))) {
+        state.SkipWithError(play ? "no game scene" : error.c_str());
+        return;
+    }
+    if (!play->StepUntil(HeadlessPlay::BoardAcceptsTouches, 60 * 60)) {
+        state.SkipWithError("the board never took touches");
+        return;
+    }
+    for (int i = 0; i < 120; ++i) play->Step();  // whatever the opening left running dies down
+    FrameTimes times;
+    times.Start();
+    for (auto _ : state) {
+        play->Step();
+        times.Lap();
+    }
+    times.Report(state);
+    SceneLauncherGame::sceneLevelIndex = 0;
+}
+
 // Level 10 played by the bot to its end, every frame drawn: the blasts, the flights, the result.
 // Timed from the first frame the board takes touches, after the sprites of the level are loaded.
 void BM_Level10BotFrame(benchmark::State& state) {
@@ -152,6 +181,7 @@ void BM_Level10BotFrame(benchmark::State& state) {
 BENCHMARK(BM_ClearAndFlush)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SettingsPanelFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Level10IdleFrame)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Level10BotFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,22 +33,30 @@ void CollectFrom(const GameObject& object, const SortKey* canvasKey, std::vector
     for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectFrom(*object.Child(i), canvasKey, out);
 }
 
+// Ties keep hierarchy order through the sequence, without the buffer a stable sort would allocate.
+void Sort(std::vector<DrawItem>& items) {
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+}
+
 }  // namespace
 
-std::vector<DrawItem> DrawList::Collect() {
-    std::vector<const GameObject*> roots;
+const std::vector<DrawItem>& DrawList::Collect() {
+    static std::vector<DrawItem> items;
+    items.clear();
     const World& world = World::Get();
-    for (const auto& root : world.SceneRoots()) roots.push_back(root.get());
-    for (const auto& root : world.PersistentRoots()) roots.push_back(root.get());
-    return Collect(roots);
+    for (const auto* roots : {&world.SceneRoots(), &world.PersistentRoots()})
+        for (const auto& root : *roots) CollectFrom(*root, nullptr, items);
+    Sort(items);
+    return items;
 }
 
 std::vector<DrawItem> DrawList::Collect(const std::vector<const GameObject*>& roots) {
     std::vector<DrawItem> items;
     for (const GameObject* root : roots) CollectFrom(*root, nullptr, items);
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
-    });
+    Sort(items);
     return items;
 }
 

@@ -19,7 +19,9 @@ struct DrawItem {
 // sorting starts a new group); ties keep hierarchy order.
 class DrawList {
 public:
-    static std::vector<DrawItem> Collect();
+    // The whole world's list, valid until the next call: its storage is kept from frame to frame,
+    // so a steady frame allocates nothing for it.
+    static const std::vector<DrawItem>& Collect();
     static std::vector<DrawItem> Collect(const std::vector<const GameObject*>& roots);
 };
 

@@ -52,7 +52,7 @@ bool EventSystem::IsPointerOverUI() {
 Graphic* EventSystem::Pick(glm::vec2 screenPixels) {
     Canvas::LayoutAll();
     const glm::vec2 world = ScreenToWorld(screenPixels);
-    const std::vector<DrawItem> items = DrawList::Collect();
+    const std::vector<DrawItem>& items = DrawList::Collect();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const auto* graphic = dynamic_cast<const Graphic*>(it->drawable);
         if (graphic && graphic->raycastTarget && graphic->Contains(world)) return const_cast<Graphic*>(graphic);
