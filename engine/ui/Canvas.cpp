@@ -70,6 +70,8 @@ void Canvas::Layout() {
 }
 
 void Canvas::LayoutSubtree(GameObject& object, const RectTransform* parent, glm::vec2 parentSize) {
+    // What is switched off is neither drawn nor touched; each rect lays itself out as it comes back.
+    if (!object.ActiveSelf()) return;
     RectTransform* rect = object.GetComponent<RectTransform>();
     glm::vec2 size{0.f};
     if (rect) {
@@ -88,9 +90,10 @@ void Canvas::LayoutSubtree(GameObject& object, const RectTransform* parent, glm:
 }
 
 void Canvas::LayoutAll() {
-    const auto canvases = liveCanvases();  // a copy: the list changes as canvases are enabled
-    for (const auto& canvas : canvases)
-        if (Canvas* c = canvas.Get(); c && c->IsActiveAndEnabled()) c->Layout();
+    // By index and without a copy: laying out runs no game code, so no canvas comes or goes meanwhile.
+    const auto& canvases = liveCanvases();
+    for (std::size_t i = 0; i < canvases.size(); ++i)
+        if (Canvas* c = canvases[i].Get(); c && c->IsActiveAndEnabled()) c->Layout();
 }
 
 }  // namespace engine

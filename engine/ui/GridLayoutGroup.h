@@ -20,8 +20,11 @@ public:
     Padding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
-    // Sets the children's anchors, size and position (the canvas calls it at every layout).
+    // Sets the children's anchors, size and position (the canvas calls it at every layout of an
+    // active tree, and the grid itself whenever it becomes active: a list filled while hidden shows
+    // in order at once).
     void Arrange();
+    void OnEnable() override { Arrange(); }
     // The height the rows need, padding included: what a scrolled content rect should be given.
     float PreferredHeight() const;
 

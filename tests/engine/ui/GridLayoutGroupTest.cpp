@@ -44,4 +44,21 @@ TEST_F(GridLayoutGroupTest, CentresAShortRowWhenAligned) {
     EXPECT_EQ(glm::vec2(only->transform().localPosition), glm::vec2(0.f, 0.f));
 }
 
+// A hidden list is not laid out; filled while hidden, it shows its cells in place the moment it is
+// shown, before any layout of the canvas.
+TEST_F(GridLayoutGroupTest, AListFilledWhileHiddenIsInPlaceAsItIsShown) {
+    auto* panel = Element("panel", nullptr, {400.f, 400.f});
+    auto* grid = Element<GridLayoutGroup>("grid", panel->gameObject, {300.f, 200.f});
+    grid->cellSize = {100.f, 100.f};
+    grid->columns = 3;
+    canvas->Layout();
+    panel->gameObject->SetActive(false);
+    RectTransform* cells[4];
+    for (auto*& cell : cells) cell = Element("cell", grid->gameObject, {1.f, 1.f});
+    canvas->Layout();
+    panel->gameObject->SetActive(true);
+    const glm::vec2 expected[] = {{-100.f, 50.f}, {0.f, 50.f}, {100.f, 50.f}, {-100.f, -50.f}};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(glm::vec2(cells[i]->transform().localPosition), expected[i]) << "cell " << i;
+}
+
 }  // namespace

@@ -100,4 +100,20 @@ TEST_F(RectTransformTest, ALayoutCarriesAParentsNewSizeDownTheTree) {
     }
 }
 
+// A hidden element is left alone by the layout and placed again as it is shown: in a parent
+// resized meanwhile, with a move made to it while hidden kept.
+TEST_F(RectTransformTest, AHiddenElementIsPlacedAsItIsShown) {
+    auto* panel = Element("panel", nullptr, {400.f, 400.f});
+    auto* corner = Element("corner", panel->gameObject, {20.f, 20.f}, {-10.f, -10.f});
+    corner->SetAnchors({1.f, 1.f}, {1.f, 1.f});
+    canvas->Layout();
+    EXPECT_EQ(glm::vec2(corner->transform().localPosition), glm::vec2(190.f, 190.f));
+    corner->gameObject->SetActive(false);
+    panel->sizeDelta = {600.f, 200.f};
+    corner->transform().localPosition.x += 5.f;
+    canvas->Layout();
+    corner->gameObject->SetActive(true);
+    EXPECT_EQ(glm::vec2(corner->transform().localPosition), glm::vec2(295.f, 90.f));
+}
+
 }  // namespace
