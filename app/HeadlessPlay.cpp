@@ -1,5 +1,7 @@
 #include "app/HeadlessPlay.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,10 +23,21 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int kViewWidth = 720;
 constexpr int kViewHeight = 1280;
+constexpr const char* kMemoryFolder = "/dev/shm";
+
+// A play's own folder is scratch: kept in memory where the system offers a place for it, the store's
+// durable writes cost no disk flush (a level played to its end writes dozens), which would
+// otherwise take most of a bot's time. TMPDIR, when set, still decides.
+fs::path ScratchRoot(std::error_code& error) {
+    const char* chosen = std::getenv("TMPDIR");
+    if (!(chosen && *chosen) && fs::is_directory(kMemoryFolder, error) && access(kMemoryFolder, W_OK | X_OK) == 0)
+        return kMemoryFolder;
+    return fs::temp_directory_path(error);
+}
 
 std::string MakeTempDir(const std::string& prefix) {
     std::error_code error;
-    std::string pattern = (fs::temp_directory_path(error) / (prefix + "-XXXXXX")).string();
+    std::string pattern = (ScratchRoot(error) / (prefix + "-XXXXXX")).string();
     return !error && mkdtemp(pattern.data()) ? pattern : std::string();
 }
 }  // namespace
