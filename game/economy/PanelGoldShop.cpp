@@ -285,13 +285,17 @@ void BuildGoldSection(PanelGoldShop& shop, engine::GameObject* list) {
 
 void BuildFirstGiftSection(PanelGoldShop& shop, engine::GameObject* list) {
     constexpr float kHeight = 285.f;
+    // The card also fills the room the list keeps above the section, between it and the gold packs.
+    constexpr float kCardHeight = 370.f;
+    constexpr float kRoomAbove = 95.f;
     engine::GameObject* section = Section(list, "FirstGift", kHeight);
     shop.goods[3] = section->GetComponent<engine::RectTransform>();
-    engine::GameObject* card = Card(section, {0.f, 0.f}, {kCardWidth, kHeight});
-    Heading(card, kFirstGiftTitle, {0.f, 100.f}, 560.f);
-    UiBuild::Image(card, "Gift", "FirstGift", {-220.f, -22.f}, {170.f, 170.f})->raycastTarget = false;
-    RewardStrip::Build(card, *SystemNotify::ProductReward(kFirstGiftProduct), {60.f, 10.f}, 76.f);
-    PriceButton(card, PanelGoldShop::kFirstGiftPrice, {60.f, -88.f}, {240.f, 80.f}, [&shop] { shop.BuyFirstGift(); });
+    engine::GameObject* card =
+        Card(section, {0.f, kHeight * 0.5f + kRoomAbove - kCardHeight * 0.5f}, {kCardWidth, kCardHeight});
+    Heading(card, kFirstGiftTitle, {0.f, 140.f}, 560.f);
+    UiBuild::Image(card, "Gift", "FirstGift", {-205.f, -20.f}, {210.f, 210.f})->raycastTarget = false;
+    RewardStrip::Build(card, *SystemNotify::ProductReward(kFirstGiftProduct), {80.f, 35.f}, 84.f);
+    PriceButton(card, PanelGoldShop::kFirstGiftPrice, {80.f, -100.f}, {250.f, 88.f}, [&shop] { shop.BuyFirstGift(); });
 }
 
 void BuildPanelGoldShop(engine::GameObject& root) {

@@ -102,11 +102,24 @@ void DrawGiftPack(cairo_t* cr, double w, double h, int pack) {
         for (int i = 0; i < pack; ++i)
             Sparkle(cr, dice.Uniform(12, w - 12), dice.Uniform(10, h * 0.5), 12, Hex(0xFFF4B0));
     }
-    const int boxes = pack <= 2 ? 1 : pack <= 4 ? 2 : 3;
-    const double s = w * (0.5 + 0.04 * pack - 0.08 * (boxes - 1));
-    if (boxes >= 2) DrawGiftBox(cr, w * 0.3, h * 0.64, s * 0.72, Lighten(paper, 0.25), ribbon);
-    if (boxes >= 3) DrawGiftBox(cr, w * 0.72, h * 0.66, s * 0.66, Darken(paper, 0.1), ribbon);
-    DrawGiftBox(cr, boxes == 1 ? w * 0.5 : w * 0.52, h * 0.56, s, paper, ribbon);
+    // One box, then a pair, then three, each step a little grander: {x, y, size} as parts of the width.
+    struct Box {
+        double x, y, size;
+    };
+    const Box boxes[6][3] = {
+        {{0.5, 0.56, 0.58}},
+        {{0.5, 0.56, 0.66}},
+        {{0.32, 0.46, 0.44}, {0.64, 0.62, 0.5}},
+        {{0.3, 0.46, 0.46}, {0.64, 0.62, 0.54}},
+        {{0.26, 0.44, 0.4}, {0.76, 0.46, 0.38}, {0.5, 0.64, 0.5}},
+        {{0.24, 0.44, 0.42}, {0.78, 0.46, 0.4}, {0.5, 0.64, 0.54}},
+    };
+    const int count = pack <= 2 ? 1 : pack <= 4 ? 2 : 3;
+    for (int i = 0; i < count; ++i) {
+        const Box& box = boxes[pack - 1][i];
+        const Color tint = i == count - 1 ? paper : i == 0 ? Lighten(paper, 0.25) : Darken(paper, 0.1);
+        DrawGiftBox(cr, box.x * w, box.y * h, box.size * w, tint, ribbon);
+    }
 }
 
 // The first-purchase gift: a golden box with a red bow and a ring of sparkles.
