@@ -31,7 +31,6 @@ public:
 
     // The cells of the block, row by row: the main part's, right of it, below it, below right.
     std::array<std::pair<int, int>, 4> Cells() const;
-    bool Covers(int x, int y) const;
     // The block's state, as its main part holds it.
     int BlockValue() const { return targetItem->Value; }
     // The centre of the block in the scene.
@@ -39,8 +38,6 @@ public:
 
 protected:
     ItemBlock& Main() { return *targetItem; }
-    // On the main part: the block has gone, or is going; it takes no further hit.
-    bool IsGone() const { return IsRemoved(); }
     // On the main part: empties the four cells at once for the refill.
     void EmptyBlock();
     // On the main part: hands the four parts back to the pool.

@@ -24,7 +24,7 @@ void ItemWatermelon::Trigger(int, bool) { Bomb(true); }
 void ItemWatermelon::TriggerWatermelon(glm::vec3 pos) {
     // Slices are cut even while the block is busy; once it is going, its parts still in the grid
     // pass on no hit, or its goal would be counted again.
-    if (IsGone()) return;
+    if (IsRemoved()) return;
     --Value;
     if (Value >= 1) {
         ShowPicture(watermelonSprite, Value - 1);
