@@ -125,6 +125,38 @@ TEST_F(IceCreamTest, UnderABigOneASmallOneComesDownFirstAndTheBlockFollows) {
     EXPECT_EQ(CountOf(ItemType::ItemIceCream2X2), 0);
 }
 
+struct UnderBearCase {
+    const char* name;
+    std::vector<std::string> rows;
+    std::pair<int, int> tap;
+};
+
+class IceCreamUnderABearTest : public IceCreamTest, public ::testing::WithParamInterface<UnderBearCase> {};
+
+// A bear never falls: the ice cream under it comes down and goes all the same, and the cells it
+// leaves stay empty under the bear.
+TEST_P(IceCreamUnderABearTest, ReachesTheBottomAndLeavesItsCellsEmpty) {
+    // A second goal keeps the level going, so no closing blast reaches the bear.
+    Open(GetParam().rows, "19*0*1,1*3*99", "3,4");
+    Tap(GetParam().tap.first, GetParam().tap.second);
+    EXPECT_EQ(GoalDone(), 1);
+    EXPECT_EQ(CountOf(ItemType::ItemIceCream1X1) + CountOf(ItemType::ItemIceCream2X2), 0);
+    EXPECT_EQ(At(0, 0)->ItemType, ItemType::ItemBear);
+    EXPECT_EQ(At(1, 1)->ItemType, ItemType::ItemBear);
+    for (int x = 2; x < Controller().itemList.Rows(); ++x)
+        EXPECT_EQ(At(x, 0)->ItemType, ItemType::ItemNull) << "row " << x << " under the bear";
+}
+
+const UnderBearCase kUnderBear[] = {
+    {"Small", {"16*13 16*23 3", "16*33 16*43 4", "19*0 4 3", "1 1 4"}, {3, 0}},
+    {"Big", {"16*13 16*23 3", "16*33 16*43 4", "20*10 20*20 3", "20*30 20*40 4", "1 1 3"}, {4, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(IceCreams, IceCreamUnderABearTest, ::testing::ValuesIn(kUnderBear),
+                         [](const ::testing::TestParamInfo<UnderBearCase>& kind) {
+                             return std::string(kind.param.name);
+                         });
+
 // The block is in its new cells from the moment it starts to drop, so a jelly acting later in the
 // same round cannot grow onto a cell it is falling into.
 TEST_F(IceCreamTest, AJellyCannotGrowOntoTheCellsTheBlockIsDroppingInto) {
