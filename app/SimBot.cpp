@@ -10,6 +10,7 @@
 #include "game/match/UIScore.h"
 #include "game/match/UIStarSlider.h"
 #include "game/match/UITarget.h"
+#include "game/pieces/ItemBlock.h"
 #include "game/pieces/ItemSodaBox.h"
 
 namespace {
@@ -61,7 +62,10 @@ bool TakesAHit(const ItemBase* item, int colour) {
         case ItemType::ItemNormal:
         case ItemType::ItemBomb:
         case ItemType::ItemBoxIron:
-        case ItemType::ItemMonster: return false;
+        case ItemType::ItemMonster:
+        case ItemType::ItemFish:
+        case ItemType::ItemIceCream1X1:
+        case ItemType::ItemIceCream2X2: return false;
         case ItemType::ItemBallColor:
         case ItemType::ItemBoxColor: return item->Value == colour;
         case ItemType::ItemEgg: return item->Value == 0 || item->Value == colour;
@@ -69,6 +73,47 @@ bool TakesAHit(const ItemBase* item, int colour) {
         case ItemType::ItemSodaBox: return HoldsBottle(static_cast<const ItemSodaBox&>(*item), colour);
         default: return true;
     }
+}
+
+bool IsIceCream(ItemType kind) { return kind == ItemType::ItemIceCream1X1 || kind == ItemType::ItemIceCream2X2; }
+
+// Empty places under the ice cream standing at (x, y), down its column: rows already cleared for it.
+int OpenRowsUnder(const BoardGrid<ItemBase*>& items, int x, int y) {
+    int open = 0;
+    for (int below = x + 1; below < items.Rows(); ++below) open += items(below, y)->ItemType == ItemType::ItemNull;
+    return open;
+}
+
+// Ice creams come down as the cells under them go: each piece of the group below one brings it a row
+// nearer the bottom. A big one drops only as far as both its columns are cleared, so its column that
+// lags behind is worth more than the other.
+int IceCreamWorth(const BoardGrid<ItemBase*>& items, const std::vector<glm::ivec2>& group) {
+    constexpr int kPerRowDown = 6;
+    constexpr int kPerRowAhead = 1;
+    int worth = 0;
+    for (const glm::ivec2 at : group) {
+        int x = at.x - 1;
+        while (x >= 0 && !IsIceCream(items(x, at.y)->ItemType)) --x;
+        if (x < 0) continue;
+        const ItemBase* above = items(x, at.y);
+        if (above->ItemType == ItemType::ItemIceCream1X1) {
+            worth += kPerRowDown;
+            continue;
+        }
+        const auto& block = static_cast<const ItemBlock&>(*above);
+        const int otherColumn = block.Covers(x, at.y + 1) ? at.y + 1 : at.y - 1;
+        const bool lagging = OpenRowsUnder(items, x, at.y) <= OpenRowsUnder(items, x, otherColumn);
+        worth += lagging ? kPerRowDown : kPerRowAhead;
+    }
+    return worth;
+}
+
+// A move that hits a jelly keeps every jelly from growing in it.
+int JellyWorth(const std::vector<const ItemBase*>& hit) {
+    constexpr int kSpreadStopped = 6;
+    const bool hitsJelly =
+        std::any_of(hit.begin(), hit.end(), [](const ItemBase* item) { return item->ItemType == ItemType::ItemJelly; });
+    return hitsJelly ? kSpreadStopped : 0;
 }
 
 // How much a group is worth to the bot: its pieces, and more for each obstacle beside it, which is
@@ -85,7 +130,8 @@ int GroupWorth(const BoardGrid<ItemBase*>& items, const std::vector<glm::ivec2>&
             if (TakesAHit(other, colour) && std::find(hit.begin(), hit.end(), other) == hit.end()) hit.push_back(other);
         }
     }
-    return static_cast<int>(group.size()) + kPerObstacle * static_cast<int>(hit.size());
+    return static_cast<int>(group.size()) + kPerObstacle * static_cast<int>(hit.size()) + IceCreamWorth(items, group) +
+           JellyWorth(hit);
 }
 }  // namespace
 
