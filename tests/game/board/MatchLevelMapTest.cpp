@@ -81,7 +81,7 @@ TEST(MatchLevelMap, LevelFileNameHasAtLeastThreeDigits) {
 }
 
 TEST(MatchLevelMap, EveryShippedLevelReadsWithPlayableMovesGoalsAndAFullMap) {
-    for (int level = 1; level <= 30; ++level) {
+    for (int level = 1; level <= 50; ++level) {
         const std::string name = MatchLevelMap::LevelFileName(level);
         const std::optional<std::string> text =
             engine::Resources::ReadFile(MEADOWPOP_CONTENT_DIR "/Map/" + name + ".xml");

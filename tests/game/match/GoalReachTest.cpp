@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A level that cannot be won must never ship.
 TEST(ShippedLevelsTest, EveryGoalOfEveryShippedLevelCanBeReached) {
-    for (int level = 1; level <= 30; ++level) {
+    for (int level = 1; level <= 50; ++level) {
         const std::string name = MatchLevelMap::LevelFileName(level);
         const std::optional<std::string> text =
             engine::Resources::ReadFile(MEADOWPOP_CONTENT_DIR "/Map/" + name + ".xml");

@@ -156,7 +156,8 @@ TEST_P(ShippedTutorialTest, TheTipBoxIsWhollyOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedTutorialTest,
-                         ::testing::Values(1, 3, 4, 7, 11, 12, 14, 16, 17, 18, 19, 21, 22, 23, 24, 26, 27, 28, 29),
+                         ::testing::Values(1, 3, 4, 7, 11, 12, 14, 16, 17, 18, 19, 21, 22, 23, 24, 26, 27, 28, 29, 31,
+                                           33, 44, 47),
                          [](const ::testing::TestParamInfo<int>& param) {
                              return "Level" + std::to_string(param.param);
                          });
