@@ -26,10 +26,19 @@ TEST_P(SimBotAimTest, AimsAtTheObstaclesAMatchCanHit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, SimBotAimTest,
-    ::testing::Values(AimCase{"BiggestGroupOnAPlainBoard", {"3 3 3 4", "1 1 4 2", "4 2 4 2"}, {0, 0}},
-                      AimCase{"PairBesideABalloon", {"3 3 3 4", "1 1 4 2", "3*0 2 4 2"}, {1, 0}},
-                      AimCase{"NotBesideAnIronBox", {"3 3 3 4", "1 1 4 2", "7*0 2 4 2"}, {0, 0}},
-                      AimCase{"NotBesideABalloonOfAnotherColour", {"3 3 3 4", "1 1 4 2", "4*2 2 4 2"}, {0, 0}}),
+    ::testing::Values(
+        AimCase{"BiggestGroupOnAPlainBoard", {"3 3 3 4", "1 1 4 2", "4 2 4 2"}, {0, 0}},
+        AimCase{"PairBesideABalloon", {"3 3 3 4", "1 1 4 2", "3*0 2 4 2"}, {1, 0}},
+        AimCase{"NotBesideAnIronBox", {"3 3 3 4", "1 1 4 2", "7*0 2 4 2"}, {0, 0}},
+        AimCase{"NotBesideABalloonOfAnotherColour", {"3 3 3 4", "1 1 4 2", "4*2 2 4 2"}, {0, 0}},
+        AimCase{"NotBesideAFish", {"3 3 3 4", "1 1 4 2", "22*0 2 4 2"}, {0, 0}},
+        // Two balloons are worth less than stopping every jelly from growing.
+        AimCase{"PairBesideAJellyOverATripleBesideTwoBalloons", {"1 1 2 3*0", "15*0 2 4 4", "2 3 4 3*0"}, {0, 0}},
+        AimCase{"PairUnderASmallIceCream", {"3 3 3 4", "19*0 2 4 2", "1 1 4 2"}, {2, 0}},
+        // Under the big one, its left column is cleared a row further already.
+        AimCase{"TheLaggingColumnOfABigIceCream",
+                {"20*10 20*20 3 4", "20*30 20*40 4 3", "_ 1 1 4", "2 3 2 3", "2 4 2 3"},
+                {2, 1}}),
     [](const ::testing::TestParamInfo<AimCase>& param) { return std::string(param.param.name); });
 
 struct CarefulCase {
