@@ -39,14 +39,25 @@ void UITool::Init() {
     tipType = 0;
     if (MatchController* controller = MatchController::Instance.Get()) {
         controller->uITool = this;
-        controller->OnGameStartEnd.Subscribe(this, [this, controller] {
-            if (controller->isGameOver) return;
-            for (int tool = 1; tool <= kToolCount; ++tool) UseToolTip(tool);
-        });
+        controller->OnGameStartEnd.Subscribe(this, [this] { tipsWaiting_ = !StartTips(); });
         controller->OnToolEnd.Subscribe(this, [this] { HideTip(); });
     }
     ShowTool();
     ManagerData::Instance()->dataTool.OnChangeTool.Subscribe(this, [this] { ShowTool(); });
+}
+
+void UITool::Update() {
+    if (tipsWaiting_) tipsWaiting_ = !StartTips();
+}
+
+bool UITool::StartTips() {
+    const MatchController* controller = MatchController::Instance.Get();
+    if (!controller || controller->isGameOver) return true;
+    // Two tips at once would talk over each other: the level's tutorial goes first.
+    const UITipText* text = controller->uITipText.Get();
+    if (!controller->isTouchEffective || (text && text->tipGo->ActiveSelf())) return false;
+    for (int tool = 1; tool <= kToolCount; ++tool) UseToolTip(tool);
+    return true;
 }
 
 void UITool::ShowTool() {

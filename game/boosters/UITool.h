@@ -37,6 +37,8 @@ public:
     int tipType = 0;
 
     void Init() override;
+    // Starts the tips held back by the level's own tutorial once its last words have gone.
+    void Update() override;
     // Redraws the buttons from the stock and the unlock flags.
     void ShowTool();
     // The press on tool button `toolIndex` (1 to 4). A locked tool, a busy board or a decided level
@@ -55,6 +57,10 @@ public:
     static std::string TipKey(int toolIndex);
 
 private:
+    // The tips of this level, at the end of the opening or as soon after as the board is the
+    // player's with no tutorial step on it; false while they must wait.
+    bool StartTips();
+    bool tipsWaiting_ = false;
     // Tools 3 and 4 explain only: their exit button closes the step, and then serves the tutorial again.
     void CloseExplainingTip();
     static void RestoreTipExit(UITipText& text);

@@ -17,6 +17,7 @@
 #include "game/match/UIMove.h"
 #include "game/match/UITipText.h"
 #include "game/types/SortingLayer.h"
+#include "support/BoardText.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -149,6 +150,28 @@ TEST(ToolTipTest, TheShuffleTipClosesWithItsExitButtonAndGivesTheBoardBack) {
     EXPECT_EQ(ShownText(), "");
     EXPECT_FALSE(Text().exitGo->ActiveSelf());
     EXPECT_EQ(bar.tipIndex, 2);
+}
+
+// A level with its own tutorial lets it speak first: the tool's tip waits for the tutorial's step to
+// be played, then shows on the settled board.
+TEST(ToolTipTest, ATipWaitsForTheLevelsTutorialStepToBePlayed) {
+    GameHarness game;
+    Stock(4, true, 2);
+    game.WriteLevel(20, BoardLevel({"11234", "34123", "12341", "34123"}));
+    game.WriteTip(20,
+                  "<TipData><TipTextName>TipTapGroup</TipTextName><TipItemPos>0,0|0,1</TipItemPos>"
+                  "<TipSlotPosY>-545</TipSlotPosY><ShowExit>0</ShowExit><ShowTarget>0</ShowTarget>"
+                  "<MarkMatchPos>0</MarkMatchPos><HandPos>0,0</HandPos></TipData>");
+    OpenLevel(game, 20);
+    game.StepSeconds(0.5);
+    EXPECT_EQ(ShownText(), "TipTapGroup");
+    EXPECT_EQ(Bar().tipIndex, 0);
+    EXPECT_EQ(engine::Prefs::GetInt(UITool::TipKey(4)), 0) << "not yet shown";
+
+    game.TapCell(0, 0);
+    ASSERT_TRUE(game.RunUntil([] { return Bar().tipIndex == 1; }, 10.0));
+    EXPECT_EQ(ShownText(), "UseTool4Step1");
+    EXPECT_FALSE(Controller().isTouchEffective);
 }
 
 }  // namespace
