@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Host.h"
+#include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Random.h"
 #include "engine/services/Resources.h"
@@ -59,6 +60,8 @@ std::unique_ptr<HeadlessPlay> HeadlessPlay::Open(const Options& options, std::st
     play->shippedContentDir_ = engine::Resources::ContentDir();
     UIMap::ResetRunState();
     play->backend_ = engine::CreateHeadlessBackend(kViewWidth, kViewHeight, options.draw);
+    play->pictures_ = options.pictures || options.draw;
+    engine::Application::SetPicturesWanted(play->pictures_);
     if (!engine::Prefs::Open(play->dataDir_)) {
         error = "cannot open the data folder " + play->dataDir_;
         return nullptr;
@@ -69,6 +72,7 @@ std::unique_ptr<HeadlessPlay> HeadlessPlay::Open(const Options& options, std::st
 
 HeadlessPlay::~HeadlessPlay() {
     engine::World::Reset();
+    engine::Application::SetPicturesWanted(true);
     engine::Prefs::Close();
     engine::Resources::SetContentDir(shippedContentDir_);
     if (!tempDir_.empty()) {
@@ -112,7 +116,13 @@ void HeadlessPlay::Restart() {
     engine::Prefs::Open(dataDir_);
 }
 
-bool HeadlessPlay::SaveScreenshot(const std::string& file) { return backend_->SaveScreenshot(file); }
+bool HeadlessPlay::SaveScreenshot(const std::string& file) {
+    if (!pictures_) {
+        engine::Log::Error("no picture written to " + file + ": the play was opened without pictures");
+        return false;
+    }
+    return backend_->SaveScreenshot(file);
+}
 
 bool HeadlessPlay::BoardAcceptsTouches() {
     const MatchController* controller = MatchController::Instance.Get();

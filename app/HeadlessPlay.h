@@ -21,6 +21,9 @@ public:
         std::string tempPrefix = "meadowpop-play";
         // Every frame drawn offscreen as the window would draw it.
         bool draw = false;
+        // Whether a picture may be taken (SaveScreenshot); without it or `draw`, what exists only
+        // to be seen is not worked out.
+        bool pictures = true;
     };
 
     // Nothing, with `error` saying why in one line, when the temporary folder cannot be made or
@@ -48,7 +51,8 @@ public:
 
     // Closes and reopens the preferences store on an empty world, as a restart of the game would.
     void Restart();
-    // The last frame drawn now, written to a PNG; false (and a log line) when it cannot be.
+    // The last frame drawn now, written to a PNG; false (and a log line) when it cannot be, or the
+    // play was opened without pictures.
     bool SaveScreenshot(const std::string& file);
 
     // True while the level controller takes touches.
@@ -62,5 +66,6 @@ private:
     std::string dataDir_;
     std::string shippedContentDir_;
     long long frames_ = 0;
+    bool pictures_ = true;
     std::function<void()> onFrame_;
 };

@@ -185,6 +185,7 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
         error = "--after needs --screenshot FILE";
         return std::nullopt;
     }
+    parsed.options.pictures = !parsed.screenshot.empty();
     return parsed;
 }
 

@@ -23,6 +23,8 @@ public:
         std::string dataDir;
         // Every frame drawn offscreen as the window would draw it.
         bool draw = false;
+        // Whether SchedulePicture will be asked for; the bot's plays never look.
+        bool pictures = false;
         // The seven tools' stock for the play, all of them unlocked; none: the data folder's.
         std::optional<std::array<int, 7>> stock;
         // The pre-level tools (5, 6, 7) chosen for the level, as slots 0 to 2.

@@ -4,6 +4,7 @@ namespace engine {
 namespace {
 bool quitRequested = false;
 int restingFrameRate = 0;
+bool picturesWanted = true;
 }  // namespace
 
 void Application::Quit() { quitRequested = true; }
@@ -11,5 +12,7 @@ bool Application::IsQuitRequested() { return quitRequested; }
 void Application::ClearQuitRequest() { quitRequested = false; }
 void Application::SetRestingFrameRate(int framesPerSecond) { restingFrameRate = framesPerSecond; }
 int Application::RestingFrameRate() { return restingFrameRate; }
+void Application::SetPicturesWanted(bool wanted) { picturesWanted = wanted; }
+bool Application::PicturesWanted() { return picturesWanted; }
 
 }  // namespace engine

@@ -14,6 +14,11 @@ public:
     // (0: the full rate, the default): a title left alone needs few frames, a level all of them.
     static void SetRestingFrameRate(int framesPerSecond);
     static int RestingFrameRate();
+    // Whether anyone may see this run's frames (yes unless told): a headless run that will neither
+    // draw nor take a picture says no, and what exists only to be seen rests. Nothing that decides
+    // a play may depend on it.
+    static void SetPicturesWanted(bool wanted);
+    static bool PicturesWanted();
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Painter.h"
@@ -35,6 +36,8 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Emit(int count) {
+    // Particles are only ever seen: a run nobody looks at leaves them unmade.
+    if (!Application::PicturesWanted()) return;
     const glm::vec2 origin = glm::vec2(transform().GetPosition());
     for (int i = 0; i < count && particles_.size() < maxParticles; ++i) {
         const float angle = glm::radians(direction + Roll({-spread * 0.5f, spread * 0.5f}));

@@ -14,6 +14,7 @@ namespace engine {
 // leaves a trail), start with a lifetime, speed, size and spin drawn from their ranges, fall with
 // `gravity` and change colour and size over their life. The draws come from the system's own
 // seeded generator, so effects look the same on every run and take nothing from the game's dice.
+// A run whose frames nobody sees emits none (Application::PicturesWanted).
 class ParticleSystem : public Renderer {
 public:
     struct Range {

@@ -36,4 +36,21 @@ TEST(HeadlessPlayTest, RemovesItsTemporaryFolderButNeverAGivenDataFolder) {
     fs::remove_all(given);
 }
 
+// A play opened without pictures works out nothing that is only seen, so it writes no picture
+// rather than one that looks wrong, and says so.
+TEST(HeadlessPlayTest, APlayWithoutPicturesRefusesAScreenshot) {
+    for (const bool pictures : {true, false}) {
+        SCOPED_TRACE(pictures ? "with pictures" : "without");
+        std::string error;
+        HeadlessPlay::Options options;
+        options.pictures = pictures;
+        const std::unique_ptr<HeadlessPlay> play = HeadlessPlay::Open(options, error);
+        ASSERT_TRUE(play) << error;
+        play->Step();
+        const fs::path file = fs::path(play->TempDir()) / "shot.png";
+        EXPECT_EQ(play->SaveScreenshot(file.string()), pictures);
+        EXPECT_EQ(fs::exists(file), pictures);
+    }
+}
+
 }  // namespace
