@@ -40,6 +40,12 @@ std::array<std::pair<int, int>, 4> ItemBlock::Cells() const {
     return {{{x, y}, {x, y + 1}, {x + 1, y}, {x + 1, y + 1}}};
 }
 
+bool ItemBlock::Covers(int x, int y) const {
+    const int rows = x - targetItem->X;
+    const int columns = y - targetItem->Y;
+    return rows >= 0 && rows <= 1 && columns >= 0 && columns <= 1;
+}
+
 glm::vec3 ItemBlock::Centre() const {
     const MatchLevelMap& map = *LevelBoard::Instance->matchMap;
     const float d = 0.5f * map.distance * map.scale;

@@ -31,6 +31,7 @@ public:
 
     // The cells of the block, row by row: the main part's, right of it, below it, below right.
     std::array<std::pair<int, int>, 4> Cells() const;
+    bool Covers(int x, int y) const;
     // The block's state, as its main part holds it.
     int BlockValue() const { return targetItem->Value; }
     // The centre of the block in the scene.
