@@ -101,7 +101,7 @@ int IceCreamWorth(const BoardGrid<ItemBase*>& items, const std::vector<glm::ivec
             continue;
         }
         const auto& block = static_cast<const ItemBlock&>(*above);
-        const int otherColumn = block.targetItem->Y == at.y ? at.y + 1 : at.y - 1;
+        const int otherColumn = block.Covers(x, at.y + 1) ? at.y + 1 : at.y - 1;
         const bool lagging = OpenRowsUnder(items, x, at.y) <= OpenRowsUnder(items, x, otherColumn);
         worth += lagging ? kPerRowDown : kPerRowAhead;
     }
