@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,25 @@ const FallCase kFalls[] = {
 
 INSTANTIATE_TEST_SUITE_P(Falls, BigIceCreamFallTest, ::testing::ValuesIn(kFalls),
                          [](const ::testing::TestParamInfo<FallCase>& fall) { return std::string(fall.param.name); });
+
+// Three rows open under both columns: the block drops all three in 0.15 x sqrt(3) s, the fall speed
+// of every piece, and stays busy until it lands.
+TEST_F(IceCreamTest, ABigOneFallsThreeRowsInTheTimeOfAPiece) {
+    Open({"20*10 20*20 3", "20*30 20*40 4", "1 4 3", "1 4 4", "1 4 3"}, "20*0*1", "3,4");
+    Tap(2, 0);
+    auto* main = PieceAt<ItemIceCream2X2>(0, 0);
+    ASSERT_NE(main, nullptr);
+    game.TapCell(2, 1);
+    ASSERT_TRUE(game.RunUntil([&] { return At(3, 0) == main; })) << "the block never dropped";
+    double falling = 0.0;
+    while (main->IsTriggering && falling < 1.0) {
+        game.Step(1);
+        falling += GameHarness::kFrame;
+    }
+    EXPECT_NEAR(falling, 0.15 * std::sqrt(3.0), 1.5 * GameHarness::kFrame);
+    EXPECT_TRUE(game.RunUntilIdle());
+    EXPECT_EQ(GoalDone(), 1);
+}
 
 // A small ice cream under a big one: the small one goes down and is collected, the cells it leaves
 // stay empty under the block until the block itself follows it down.
