@@ -9,6 +9,8 @@ class Drawable {
 public:
     virtual ~Drawable() = default;
     virtual void Draw(Painter& painter) const = 0;
+    // Drawn the same frame after frame (a board's cells and outlines): worth keeping as pixels.
+    virtual bool IsStill() const { return false; }
 };
 
 }  // namespace engine

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/render/SpriteCache.h"
+#include "engine/render/StillCache.h"
 #include "engine/text/TextCache.h"
 
 namespace engine {
@@ -15,13 +18,27 @@ constexpr int kNearestTurnPixels = 120 * 120;
 // Flat fills at least this large (in pixels) are copied from a sheet of their colour.
 constexpr int kSheetFillPixels = 256 * 256;
 
+std::size_t Mix(std::size_t hash, std::size_t value) {
+    return hash ^ (value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2));
+}
+std::size_t Mix(std::size_t hash, float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return Mix(hash, static_cast<std::size_t>(bits));
+}
+std::size_t Mix(std::size_t hash, glm::vec4 value) {
+    for (int i = 0; i < 4; ++i) hash = Mix(hash, value[i]);
+    return hash;
+}
+
 Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255.f + 0.5f); }
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer)
     : renderer_(renderer),
       sprites_(std::make_unique<SpriteCache>(renderer)),
-      texts_(std::make_unique<TextCache>(renderer)) {
+      texts_(std::make_unique<TextCache>(renderer)),
+      stills_(std::make_unique<StillCache>(renderer, sprites_->OnSoftwareRenderer())) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -49,9 +66,18 @@ void Painter::DrawPolygon(SDL_Texture* texture, const glm::mat4& localToWorld, c
     const SDL_Color tint{Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a)};
     if (tint.a == 0) return;
     vertices_.resize(points.size());
+    glm::vec2 low(1e9f), high(-1e9f);
+    std::size_t signature = Mix(Mix(0, reinterpret_cast<std::size_t>(texture)), colour);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const glm::vec2 pixel = ToPixels(glm::vec2(localToWorld * glm::vec4(points[i], 0.f, 1.f)));
         vertices_[i] = {{pixel.x, pixel.y}, tint, {uvs[i].x, 1.f - uvs[i].y}};
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+        signature = Mix(Mix(Mix(Mix(signature, pixel.x), pixel.y), uvs[i].x), uvs[i].y);
+    }
+    if (dry_) {
+        TellDry({low.x, low.y, high.x - low.x, high.y - low.y}, signature, sprites_->Traits(texture) != nullptr);
+        return;
     }
     indices_.clear();
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
@@ -134,6 +160,21 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect& part, glm::vec2 corner,
     const Uint8 alpha = Channel(colour.a);
     if (alpha == 0) return;
     const TextureTraits* traits = sprites_->Traits(texture);
+    if (dry_) {
+        std::size_t signature = Mix(Mix(0, reinterpret_cast<std::size_t>(texture)), colour);
+        for (const int value : {part.x, part.y, part.w, part.h})
+            signature = Mix(signature, static_cast<std::size_t>(value));
+        for (const float value : {where.x, where.y, where.w, where.h, static_cast<float>(angle)})
+            signature = Mix(signature, value);
+        // Turned, the picture reaches past `where` to the corners of the turned rectangle.
+        const glm::vec2 low =
+            glm::min(glm::min(corner, corner + alongX), glm::min(corner + alongY, corner + alongX + alongY));
+        const glm::vec2 high =
+            glm::max(glm::max(corner, corner + alongX), glm::max(corner + alongY, corner + alongX + alongY));
+        TellDry({low.x, low.y, high.x - low.x, high.y - low.y}, Mix(signature, static_cast<std::size_t>(mirrored)),
+                traits != nullptr);
+        return;
+    }
     const bool upright = !mirrored && std::abs(angle) < 1e-3;
     if (traits && traits->flat && std::abs(angle) < 1e-3) {
         Fill(*traits->flat * colour, where);
@@ -175,6 +216,10 @@ void Painter::Fill(glm::vec4 colour, const SDL_FRect& where) {
     const float right = std::min(where.x + where.w, size_.x), bottom = std::min(where.y + where.h, size_.y);
     if (right <= left || bottom <= top) return;
     const SDL_FRect inView{left, top, right - left, bottom - top};
+    if (dry_) {
+        TellDry(inView, Mix(0, colour), true);
+        return;
+    }
     const int width = static_cast<int>(inView.w), height = static_cast<int>(inView.h);
     SDL_Texture* sheet = width * height >= kSheetFillPixels
                              ? sprites_->Sheet(static_cast<Uint32>(r) << 16 | static_cast<Uint32>(g) << 8 | b,
@@ -189,6 +234,16 @@ void Painter::Fill(glm::vec4 colour, const SDL_FRect& where) {
     SDL_SetTextureAlphaMod(sheet, a);
     const SDL_Rect part{0, 0, width, height};
     SDL_RenderCopyF(renderer_, sheet, &part, &inView);
+}
+
+void Painter::TellDry(const SDL_FRect& where, std::size_t signature, bool lasting) {
+    // Whole pixels around it, within the view: the renderer may touch any pixel it overlaps.
+    const int left = std::max(0, static_cast<int>(std::floor(where.x)));
+    const int top = std::max(0, static_cast<int>(std::floor(where.y)));
+    const int right = std::min(static_cast<int>(size_.x), static_cast<int>(std::ceil(where.x + where.w)) + 1);
+    const int bottom = std::min(static_cast<int>(size_.y), static_cast<int>(std::ceil(where.y + where.h)) + 1);
+    if (right <= left || bottom <= top) return;
+    dry_->push_back({{left, top, right - left, bottom - top}, signature, lasting});
 }
 
 void Painter::EndFrame() { sprites_->EndFrame(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ struct SDL_Vertex;
 namespace engine {
 
 class SpriteCache;
+class StillCache;
 class TextCache;
 
 // Draws textured polygons of the world onto one SDL renderer, through the view of the camera:
@@ -29,6 +31,22 @@ public:
     SDL_Renderer* Sdl() const { return renderer_; }
     SpriteCache& Sprites() { return *sprites_; }
     TextCache& Texts() { return *texts_; }
+    StillCache& Stills() { return *stills_; }
+
+    // What one draw would put on the view: where, and everything that decides its pixels.
+    struct PixelArea {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool operator==(const PixelArea&) const = default;
+    };
+    struct DryDraw {
+        PixelArea area;  // view pixels it may touch, within the view
+        std::size_t signature;
+        // Drawn from a sprite, whose pixels never change; a text's texture may be made anew.
+        bool lasting;
+    };
+    // Until EndDry, draws draw nothing and are told in `draws` instead.
+    void BeginDry(std::vector<DryDraw>& draws) { dry_ = &draws; }
+    void EndDry() { dry_ = nullptr; }
 
     void SetView(glm::vec2 centreWorld, float pixelsPerUnit, glm::ivec2 sizePixels);
     float PixelsPerUnit() const { return pixelsPerUnit_; }
@@ -64,10 +82,14 @@ private:
 
     // A rectangle of one colour, clipped to the view.
     void Fill(glm::vec4 colour, const SDL_FRect& where);
+    // Tells a draw over `where` while drawing dry.
+    void TellDry(const SDL_FRect& where, std::size_t signature, bool lasting);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<StillCache> stills_;
+    std::vector<DryDraw>* dry_ = nullptr;
     glm::vec2 centre_{0.f};
     float pixelsPerUnit_ = 100.f;
     glm::vec2 size_{720.f, 1280.f};

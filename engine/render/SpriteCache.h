@@ -64,6 +64,8 @@ public:
     // Lets go of the sized textures and sheets that no recent frame has drawn.
     void EndFrame();
     std::size_t SizedCount() const { return sized_.size(); }
+    // SDL's software renderer, where every copy costs.
+    bool OnSoftwareRenderer() const { return scalesOnCopy_; }
     std::size_t SheetCount() const { return sheets_.size(); }
 
 private:

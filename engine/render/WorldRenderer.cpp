@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
+#include "engine/render/StillCache.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ void WorldRenderer::Render(Painter& painter) {
     painter.SetView(centre, Canvas::ViewPixelsPerUnit(), {Screen::width, Screen::height});
     painter.Clear({0.f, 0.f, 0.f, 1.f});
     Canvas::LayoutAll();
-    for (const DrawItem& item : DrawList::Collect()) item.drawable->Draw(painter);
+    painter.Stills().Draw(painter, DrawList::Collect());
     painter.EndFrame();
 }
 

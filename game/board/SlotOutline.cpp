@@ -21,6 +21,7 @@ engine::SpriteRenderer* AddSprite(engine::GameObject& parent, const std::string&
     sprite->size = {size, size};
     sprite->sortingLayer = ToInt(SortingLayer::Slot);
     sprite->sortingOrder = order;
+    sprite->still = true;
     return sprite;
 }
 
@@ -45,6 +46,8 @@ void AddTile(engine::GameObject& root) {
     tile->sprite = "SlotNormal";
     tile->size = {kPitch, kPitch};
     tile->sortingLayer = ToInt(SortingLayer::Slot);
+    // The board's cells and outline stand still through a level: drawn once, kept as pixels.
+    tile->still = true;
 }
 
 void AddOutline(engine::GameObject& root, SlotBase& slot, bool innerCorners) {
