@@ -83,15 +83,19 @@ void UITool::UseTool(int toolIndex) {
         controller->CancelTool();
         return;
     }
-    // A tip's first step holds the settled board still for just this press.
-    const bool taught = tipIndex == 1;
-    if (!taught && !controller->CanUseTool()) return;
+    if (controller->useToolIndex != 0 || controller->toolPending != 0 || controller->isGameOver ||
+        controller->isCompleted)
+        return;
+    // The shop may open mid-move: closing it leaves the board to the move.
     if (ManagerData::Instance()->dataTool.GetToolCount(toolIndex) <= 0) {
         ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
         PanelToolShop::toolIndex = toolIndex;
         ManagerPanel::Instance()->EnterPanel(PanelType::PanelToolShop);
         return;
     }
+    // A tip's first step holds the settled board still for just this press.
+    const bool taught = tipIndex == 1;
+    if (!taught && !controller->CanUseTool()) return;
     if (taught) controller->SetTouchEffective(true);
     if (!controller->UseTool(toolIndex)) {
         if (taught) controller->SetTouchEffective(false);

@@ -41,8 +41,9 @@ public:
     void Update() override;
     // Redraws the buttons from the stock and the unlock flags.
     void ShowTool();
-    // The press on tool button `toolIndex` (1 to 4). A locked tool, a busy board or a decided level
-    // take nothing; an empty stock opens the tool shop; pressing the tool being aimed puts it down.
+    // The press on tool button `toolIndex` (1 to 4). A locked tool, another tool chosen or a decided
+    // level take nothing; an empty stock opens the tool shop, a busy board takes no tool; pressing
+    // the tool being aimed puts it down.
     void UseTool(int toolIndex);
     // After a level is won: announces the first in-level tool now due.
     void UnlockTool();

@@ -129,4 +129,21 @@ TEST(PanelToolShopTable, TheToolsBarOpensTheShopForAnEmptyStockAndTheBoardComesB
     EXPECT_TRUE(controller.isTouchEffective);
 }
 
+// The shop opened in the middle of a move: closing it does not give the board back before the move
+// has settled.
+TEST(PanelToolShopTable, TheShopOpenedMidMoveLeavesTheBoardToTheMove) {
+    GameHarness game;
+    Stock(1, true, 0);
+    MatchController& controller = OpenBoard(game, {"121", "212", "112"});
+    ASSERT_TRUE(game.RunUntilIdle());
+    game.TapCell(2, 0);
+    ASSERT_FALSE(controller.isTouchEffective);
+    game.TapObject(*controller.uITool->toolSlot[0]->gameObject);
+    ASSERT_TRUE(Panels().IsTop(PanelType::PanelToolShop));
+    Shop().ButtonExit();
+    EXPECT_FALSE(controller.isTouchEffective) << "the move still runs";
+    EXPECT_TRUE(game.RunUntilIdle());
+    EXPECT_EQ(Panels().OpenCount(), 0u);
+}
+
 }  // namespace
