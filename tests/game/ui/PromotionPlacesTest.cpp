@@ -263,4 +263,36 @@ TEST_F(PromotionPlacesTest, EveryThirdVisitToTheMapShowsTheQuitPromotion) {
     EXPECT_EQ(UIMap::enterLevelSceneCount, 0);
 }
 
+// The lists often load before the ad configuration that says whether they may show.
+TEST(PromotionBeforeConfigurationTest, ThePlacesWaitForTheConfigurationAndThenShow) {
+    GameHarness game;
+    LoopbackServer server;
+    server.server.Get("/ad/get_ad_config.php", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        res.set_content("true*3*8*3*1*-1", "text/plain");
+    });
+    promo::Mount(server.server,
+                 {fs::path(MEADOWPOP_CONTENT_DIR) / "promotion", fs::path(MEADOWPOP_ASSET_DIR) / "promotion"},
+                 [](const std::string&) {});
+    ASSERT_TRUE(server.Start());
+    engine::Http::SetBaseUrl(server.Address());
+    const DataADOnline& online = ManagerData::Instance()->dataADOnline;
+    ASSERT_FALSE(online.IsApplied()) << "the configuration is asked for, not yet answered";
+    ManagerPromotion& promotions = *ManagerPromotion::Instance();
+    promotions.Start(game.DataDir());
+    game.OpenScene(SceneName::Level);
+    const auto icon = [] { return engine::GameObject::Find("/LevelScene/Canvas/UIMoreGame"); };
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return online.IsApplied();
+        },
+        600.0));
+    EXPECT_TRUE(game.RunUntil([&] { return icon()->ActiveSelf(); }, 1.0))
+        << "the icon shows once the configuration allows it";
+    engine::Http::Shutdown();
+    engine::Http::SetBaseUrl("");
+    server.Stop();
+}
+
 }  // namespace
