@@ -74,7 +74,8 @@ void PanelGoldShop::Init() {
 void PanelGoldShop::Enter() {
     gameObject->SetActive(true);
     gameObject->SetAsLastSibling();
-    sceneGold_ = UIGold::instance;
+    // Opened again while shown, it keeps the scene's display it already holds.
+    if (UIGold::instance.Get() != shopGold) sceneGold_ = UIGold::instance;
     UIGold::instance = engine::Weak<UIGold>(shopGold);
     shopGold->ShowGoldValue();
     OnEnter();

@@ -135,6 +135,14 @@ TEST_F(PanelGoldShopTest, APacksCoinsFlyIntoTheShopsOwnDisplayOverTheShop) {
     game.Step(1);
     EXPECT_EQ(UIGold::instance.Get(), sceneGold);
     EXPECT_EQ(sceneGold->goldValue->text, "500");
+
+    // Opened a second time over itself, it still gives the flights back when it closes.
+    Open<PanelGoldShop>(game, PanelType::PanelGoldShop);
+    Open<PanelGoldShop>(game, PanelType::PanelGoldShop);
+    ManagerPanel::Instance()->ExitPanel();
+    ManagerPanel::Instance()->ExitPanel();
+    game.Step(1);
+    EXPECT_EQ(UIGold::instance.Get(), sceneGold);
 }
 
 TEST(PanelGoldShopLayout, TheSectionsCloseUpOverWhatIsNotShown) {
