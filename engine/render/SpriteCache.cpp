@@ -26,6 +26,9 @@ constexpr int kFlatCheckMaxPixels = 64 * 64;
 // A sized texture no frame has drawn for this long is let go; past the budget, sooner.
 constexpr long long kSizedKeepFrames = 60;
 constexpr std::size_t kSizedBudgetBytes = 48u << 20;
+// A sprite no frame has drawn for this long (half a minute at 60 frames a second) is let go.
+constexpr long long kSpriteKeepFrames = 1800;
+constexpr long long kReleaseEveryFrames = 60;
 // The most two turns of a round sprite may differ at one radius, of 255, in each channel
 // weighted by alpha: a soft edge sampled across pixels differs a little, a star's points a lot.
 constexpr float kRoundTolerance = 24.f;
@@ -121,7 +124,10 @@ SpriteCache::~SpriteCache() {
 }
 
 const SpriteTexture* SpriteCache::Get(const std::string& name) {
-    if (auto it = loaded_.find(name); it != loaded_.end()) return &it->second;
+    if (auto it = loaded_.find(name); it != loaded_.end()) {
+        it->second.lastFrame = frame_;
+        return &it->second.sprite;
+    }
     if (name.empty() || missing_.count(name)) return nullptr;
     if (!indexRead_) ReadIndex();
     const bool inMemory = MemoryPictures::IsMemoryName(name);
@@ -143,7 +149,9 @@ const SpriteTexture* SpriteCache::Get(const std::string& name) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     byTexture_[texture] = {SingleColour(surface), Opaque(surface), Round(surface)};
-    SpriteTexture& sprite = loaded_[name];
+    Loaded& loaded = loaded_[name];
+    loaded.lastFrame = frame_;
+    SpriteTexture& sprite = loaded.sprite;
     const auto border = borders_.find(name);
     sprite = {texture, surface->w, surface->h, border == borders_.end() ? glm::vec4(0.f) : border->second};
     SDL_FreeSurface(surface);
@@ -235,6 +243,7 @@ void SpriteCache::EndFrame() {
         SDL_DestroyTexture(entry.second.texture);
         return true;
     });
+    if (frame_ % kReleaseEveryFrames == 0) ReleaseUnused();
     const bool overBudget = sizedBytes_ > kSizedBudgetBytes;
     std::erase_if(sized_, [&](const auto& entry) {
         const SizedEntry& sized = entry.second;
@@ -244,6 +253,23 @@ void SpriteCache::EndFrame() {
         return true;
     });
     ++frame_;
+}
+
+void SpriteCache::ReleaseUnused() {
+    std::erase_if(loaded_, [&](const auto& entry) {
+        if (frame_ - entry.second.lastFrame <= kSpriteKeepFrames) return false;
+        SDL_Texture* texture = entry.second.sprite.texture;
+        // A sized copy must go with it: a texture made later at the same address would find it.
+        std::erase_if(sized_, [&](const auto& sized) {
+            if (sized.first.texture != texture) return false;
+            SDL_DestroyTexture(sized.second.texture);
+            sizedBytes_ -= sized.second.bytes;
+            return true;
+        });
+        byTexture_.erase(texture);
+        SDL_DestroyTexture(texture);
+        return true;
+    });
 }
 
 void SpriteCache::ReadIndex() {

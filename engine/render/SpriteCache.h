@@ -36,7 +36,8 @@ struct TextureTraits {
     bool round = false;
 };
 
-// Sprites by name from Resources::AssetDir()/sprites/<Name>.png, loaded on first use, with their
+// Sprites by name from Resources::AssetDir()/sprites/<Name>.png, loaded on first use and let go when
+// long undrawn, with their
 // borders from the asset index beside them (lines "Name WxH [left top right bottom]"). A missing
 // sprite is reported once and then draws nothing. A name of MemoryPictures draws the picture kept
 // there.
@@ -61,8 +62,10 @@ public:
     // `height`, without an alpha channel, for large fills such as a panel's dimmer. Kept while
     // frames draw it; nullptr on other renderers, which fill for free.
     SDL_Texture* Sheet(std::uint32_t rgb, int width, int height);
-    // Lets go of the sized textures and sheets that no recent frame has drawn.
+    // Lets go of the sized textures and sheets that no recent frame has drawn, and of sprites long
+    // undrawn, which are loaded again when next drawn.
     void EndFrame();
+    std::size_t LoadedCount() const { return loaded_.size(); }
     std::size_t SizedCount() const { return sized_.size(); }
     // SDL's software renderer, where every copy costs.
     bool OnSoftwareRenderer() const { return scalesOnCopy_; }
@@ -90,7 +93,15 @@ private:
     bool scalesOnCopy_ = false;
     bool indexRead_ = false;
     std::unordered_map<std::string, glm::vec4> borders_;
-    std::unordered_map<std::string, SpriteTexture> loaded_;
+    struct Loaded {
+        SpriteTexture sprite;
+        long long lastFrame = 0;
+    };
+    // Lets go of the sprites no frame has drawn for a long while (the art of a scene left), with
+    // their sized textures.
+    void ReleaseUnused();
+
+    std::unordered_map<std::string, Loaded> loaded_;
     std::set<std::string> missing_;
     std::unordered_map<SDL_Texture*, TextureTraits> byTexture_;
     std::unordered_map<SizedKey, SizedEntry, SizedKeyHash> sized_;

@@ -210,6 +210,29 @@ TEST_F(SpriteCacheTest, ADimmerFromASheetDarkensAsABlendedFillDoes) {
     EXPECT_LE(painted.LargestDifference(filled), 1);
 }
 
+// The art of a scene left behind must not stay in memory, and must come back as it was.
+TEST_F(SpriteCacheTest, ASpriteLongUndrawnIsLetGoAndDrawsAsBeforeWhenDrawnAgain) {
+    View view, reference;
+    const auto draw = [](Painter& painter, const char* sprite) {
+        painter.DrawSprite(sprite, glm::mat4(1.f), glm::vec2(-50.f), glm::vec2(50.f), glm::vec4(1.f));
+    };
+    Painter painter(view.renderer);
+    painter.SetView({0.f, 0.f}, 1.f, {kView, kView});
+    draw(painter, "Star");
+    for (int frame = 0; frame < 2000; ++frame) {
+        draw(painter, "Glow");
+        painter.EndFrame();
+    }
+    EXPECT_EQ(painter.Sprites().LoadedCount(), 1u) << "the star is still held";
+    SDL_RenderFlush(view.renderer);
+    SDL_FillRect(view.surface, nullptr, 0);
+    draw(painter, "Star");
+    Painter fresh(reference.renderer);
+    fresh.SetView({0.f, 0.f}, 1.f, {kView, kView});
+    draw(fresh, "Star");
+    EXPECT_EQ(view.LargestDifference(reference), 0);
+}
+
 TEST_F(SpriteCacheTest, ASizeKeptWhileDrawnIsLetGoOnceFramesStopDrawingIt) {
     View view;
     Painter painter(view.renderer);
