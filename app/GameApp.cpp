@@ -75,7 +75,7 @@ int RunGame(const CommandLine& line) {
     if (!engine::Prefs::Open(dataDir)) return 1;
     UISaveFailure::Watch();
     engine::Http::SetBaseUrl(line.promotionServer);
-    ManagerPromotion::Instance()->Start(dataDir);
+    ManagerPromotion::Instance()->StartDownloads(dataDir);
     MatchLevelMap::SetEditorDir(line.editorDir);
     ManagerData::SetDevelopmentKeys(line.dev);
     DesktopStore::SetApproving(line.dev);

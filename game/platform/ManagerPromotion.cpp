@@ -30,7 +30,7 @@ std::array<DataADPromotion*, 4> ManagerPromotion::Lists() {
     return {&dataADIcon, &dataADSetting, &dataADQuit, &dataADMoreGame};
 }
 
-void ManagerPromotion::Start(const std::filesystem::path& dataFolder) {
+void ManagerPromotion::StartDownloads(const std::filesystem::path& dataFolder) {
     cache_ = std::make_unique<PromotionCache>(dataFolder);
     for (DataADPromotion* list : Lists()) list->Start(cache_.get());
 }

@@ -25,7 +25,7 @@ public:
     static void AddRotation(std::function<void()> changeAdType);
 
     // Starts the four downloads, caching pictures in dataFolder.
-    void Start(const std::filesystem::path& dataFolder);
+    void StartDownloads(const std::filesystem::path& dataFolder);
     void Update() override;
 
 protected:

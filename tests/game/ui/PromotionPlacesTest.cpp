@@ -61,7 +61,7 @@ protected:
     void LoadLists() {
         ASSERT_TRUE(server.Start());
         engine::Http::SetBaseUrl(server.Address());
-        Promotions().Start(game.DataDir());
+        Promotions().StartDownloads(game.DataDir());
         WaitForLists();
     }
     void WaitForLists() {
@@ -82,7 +82,7 @@ protected:
         engine::GameObject::Destroy(Promotions().gameObject);
         game.Step(1);
         engine::Http::Shutdown();
-        Promotions().Start(game.DataDir());
+        Promotions().StartDownloads(game.DataDir());
         WaitForLists();
     }
     static ManagerPromotion& Promotions() { return *ManagerPromotion::Instance(); }
@@ -279,7 +279,7 @@ TEST(PromotionBeforeConfigurationTest, ThePlacesWaitForTheConfigurationAndThenSh
     const DataADOnline& online = ManagerData::Instance()->dataADOnline;
     ASSERT_FALSE(online.IsApplied()) << "the configuration is asked for, not yet answered";
     ManagerPromotion& promotions = *ManagerPromotion::Instance();
-    promotions.Start(game.DataDir());
+    promotions.StartDownloads(game.DataDir());
     game.OpenScene(SceneName::Level);
     const auto icon = [] { return engine::GameObject::Find("/LevelScene/Canvas/UIMoreGame"); };
     EXPECT_TRUE(game.RunUntil(
