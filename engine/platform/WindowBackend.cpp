@@ -54,8 +54,9 @@ public:
         if (!renderer_) {
             // Left to itself SDL shows a software window through an accelerated renderer, which on a
             // machine without a graphics card is a software rasteriser: every frame drawn twice, and
-            // that driver's memory. The window system's own picture buffer costs neither.
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            // that driver's memory. X's own picture buffer costs neither; other window systems may
+            // have none, and keep SDL's way.
+            if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         }
         if (!renderer_) return Fail("cannot draw in the window");
