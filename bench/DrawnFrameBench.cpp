@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,15 @@ void* realloc(void* pointer, std::size_t size) {
 
 namespace {
 
+// The process's resident memory now, from the kernel's own count; 0 where it does not tell.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0.0;
+}
+
 // Milliseconds of each frame, one after another.
 class FrameTimes {
 public:
@@ -79,6 +89,7 @@ public:
         state.counters["frames"] = static_cast<double>(frames_.size());
         state.counters["allocs_per_frame"] =
             static_cast<double>(allocations.load() - allocationsAtStart_) / static_cast<double>(frames_.size());
+        state.counters["resident_mb"] = ResidentMegabytes();
     }
 
 private:

@@ -25,7 +25,7 @@ namespace {
 constexpr int kFlatCheckMaxPixels = 64 * 64;
 // A sized texture no frame has drawn for this long is let go; past the budget, sooner.
 constexpr long long kSizedKeepFrames = 60;
-constexpr std::size_t kSizedBudgetBytes = 48u << 20;
+constexpr std::size_t kSizedBudgetBytes = 24u << 20;
 // A sprite no frame has drawn for this long (half a minute at 60 frames a second) is let go.
 constexpr long long kSpriteKeepFrames = 1800;
 constexpr long long kReleaseEveryFrames = 60;
