@@ -40,7 +40,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // Reached only by a component without an Update of its own: the world stops calling it.
+    virtual void Update() { updates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -52,6 +53,7 @@ private:
     bool live_ = false;  // OnEnable has run without a matching OnDisable
     bool started_ = false;
     bool startQueued_ = false;
+    bool updates_ = true;
 };
 
 }  // namespace engine

@@ -30,7 +30,6 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(std::move(object));
-        World::Get().UpdateOrderChanged();
     } else {
         World::Get().AdoptRoot(std::move(object), false);
     }
@@ -91,7 +90,6 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
-    World::Get().UpdateOrderChanged();
     if (parentActive) World::Get().Propagate(this, active);
 }
 

@@ -121,7 +121,6 @@ std::unique_ptr<GameObject> World::Detach(GameObject* object) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     object->parent_ = nullptr;
-    UpdateOrderChanged();
     return owned;
 }
 
@@ -149,7 +148,7 @@ void World::Enable(Component* c) {
     }
     if (!c->enabled_ || c->live_) return;
     c->live_ = true;
-    UpdateOrderChanged();
+    if (c->started_ && c->updates_) UpdateOrderChanged();
     c->OnEnable();
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
@@ -160,7 +159,6 @@ void World::Enable(Component* c) {
 void World::Disable(Component* c) {
     if (!c->live_) return;
     c->live_ = false;
-    UpdateOrderChanged();
     c->OnDisable();
 }
 
@@ -214,7 +212,7 @@ void World::RunStarts() {
 
 void World::CollectUpdatable(GameObject* object) {
     for (auto& c : object->components_)
-        if (c->live_ && c->started_) updateOrder_.emplace_back(c.get());
+        if (c->live_ && c->started_ && c->updates_) updateOrder_.emplace_back(c.get());
     for (auto& child : object->children_)
         if (child->activeSelf_) CollectUpdatable(child.get());
 }
@@ -228,10 +226,11 @@ void World::RunUpdates() {
                 if (root->activeSelf_) CollectUpdatable(root.get());
     }
     // By index, on the order as it stood when the updates began: a change an update makes counts
-    // from the next frame, and this list is only collected again then.
+    // from the next frame, and this list is only collected again then. What left the active tree
+    // since it was collected stays listed until then and is passed over.
     for (std::size_t i = 0; i < updateOrder_.size(); ++i) {
         Component* c = updateOrder_[i].Get();
-        if (c && c->live_) c->Update();
+        if (c && c->live_ && c->updates_) c->Update();
     }
 }
 

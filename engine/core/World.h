@@ -72,8 +72,9 @@ private:
     void RunStarts();
     void RunUpdates();
     void CollectUpdatable(GameObject* object);
-    // Any change of what is updated or in which order: a component enabled, disabled or started, an
-    // object activated, moved in the tree or reordered among its siblings.
+    // A change that adds to what is updated or reorders it: a component with an Update enabled or
+    // started, an object moved in the tree or among its siblings. Leaving needs no call: the update
+    // pass skips what is no longer live.
     void UpdateOrderChanged() { updateOrderStale_ = true; }
 
     std::vector<std::unique_ptr<GameObject>> sceneRoots_;

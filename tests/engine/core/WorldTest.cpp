@@ -167,6 +167,15 @@ INSTANTIATE_TEST_SUITE_P(
             "Disabled",
             [](GameObject*, GameObject*, GameObject* a2, auto...) { a2->GetComponent<Recorder>()->SetEnabled(false); },
             {"A", "A1", "B"}},
+        // Left out of a list collected again meanwhile, then back in its place.
+        OrderCase{"EnabledAgain",
+                  [](GameObject* a, GameObject*, GameObject*, GameObject* b, auto&) {
+                      a->GetComponent<Recorder>()->SetEnabled(false);
+                      b->SetAsLastSibling();
+                      World::Get().Frame(Time::fixedStep);
+                      a->GetComponent<Recorder>()->SetEnabled(true);
+                  },
+                  {"A", "A1", "A2", "B"}},
         OrderCase{"Destroyed",
                   [](GameObject*, GameObject* a1, auto...) {
                       GameObject::Destroy(a1);
