@@ -96,7 +96,7 @@ void PanelAddMove::AddBomb(int bombValue) {
     MatchController* controller = MatchController::Instance.Get();
     if (!controller) return;
     const EffectType kind = bombValue == kCircleBomb ? EffectType::AddCircleBomb : EffectType::AddColorBomb;
-    controller->DropBomb(bombValue, kind, toolSlot[1]->transform.GetPosition(), true);
+    controller->DropBomb(bombValue, {kind, toolSlot[1]->transform.GetPosition()}, true);
 }
 
 namespace {

@@ -60,8 +60,8 @@ const engine::TemplateRegistration tool3("Prefab/Effect/Tool3Effect", [](engine:
     root.FindChild("ToolSweepStripe")->transform.localEulerAngles = glm::vec3(0.f, 0.f, 90.f);
 });
 
-// A pre-level tool's bomb flying onto the board.
-void BuildLevelTool(engine::GameObject& root, const char* sprite) { Picture(root, sprite, {0.9f, 0.9f}); }
+// A pre-level tool's bomb flying onto the board, drawn large: it shrinks to a piece on the way.
+void BuildLevelTool(engine::GameObject& root, const char* sprite) { Picture(root, sprite, {2.4f, 2.4f}); }
 const engine::TemplateRegistration levelTool1("Prefab/Effect/LevelTool1Effect",
                                               [](engine::GameObject& root) { BuildLevelTool(root, "BombLine1"); });
 const engine::TemplateRegistration levelTool2("Prefab/Effect/LevelTool2Effect",

@@ -1,7 +1,6 @@
 #include "game/match/MatchController.h"
 
 #include "engine/services/Log.h"
-#include "engine/services/Random.h"
 #include "game/board/ItemBase.h"
 #include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"
@@ -15,14 +14,7 @@
 #include "game/platform/SystemPorting.h"
 
 namespace {
-// Pre-level tool i (0 to 2) is tool 5 + i of the stock.
-constexpr int kFirstLevelTool = 5;
 constexpr float kLevelToolTime = 3.f;
-constexpr std::array<int, 3> kLevelToolBombs{10, 30, 40};
-constexpr std::array<EffectType, 3> kLevelToolEffects{EffectType::LevelTool1Effect, EffectType::LevelTool2Effect,
-                                                      EffectType::LevelTool3Effect};
-// The bombs fly in from under the goals.
-constexpr glm::vec3 kLevelToolStart{0.f, 3.f, 0.f};
 constexpr float kBeforeGoalsTime = 0.5f;
 constexpr float kGoalsShownTime = 2.f;
 constexpr float kAfterGoalsTime = 0.5f;
@@ -91,14 +83,12 @@ engine::Task MatchController::GameStart() {
     ManagerAudio::Instance()->PlaySound(SoundName::GameStart);
     SetTouchEffective(false);
     DataTool& tools = ManagerData::Instance()->dataTool;
-    for (int tool = 0; tool < static_cast<int>(useLevelTool.size()); ++tool) {
-        const auto slot = static_cast<std::size_t>(tool);
-        if (!useLevelTool[slot] || tools.GetToolCount(kFirstLevelTool + tool) <= 0) continue;
-        // The first tool's bomb is a line or a row, even odds.
-        const int bomb = tool == 0 ? (engine::Random::Range(-1.f, 1.f) > 0.f ? 10 : 20) : kLevelToolBombs[slot];
-        // Spent only when its bomb has a plain piece to land on; the opening settles the board itself.
-        if (!DropBomb(bomb, kLevelToolEffects[slot], kLevelToolStart, false)) continue;
-        tools.ChangeToolValue(kFirstLevelTool + tool, -1);
+    for (int tool = 1; tool <= static_cast<int>(useLevelTool.size()); ++tool) {
+        if (!useLevelTool[static_cast<std::size_t>(tool - 1)] || tools.GetToolCount(kFirstLevelTool + tool - 1) <= 0)
+            continue;
+        // The panel shows the tool, then drops its bomb as it closes (DropLevelTool).
+        levelToolIndex = tool;
+        ManagerPanel::Instance()->EnterPanel(PanelType::PanelLevelTool);
         co_await engine::Wait(kLevelToolTime);
     }
     co_await engine::Wait(kBeforeGoalsTime);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -32,6 +33,10 @@ public:
     static inline engine::Weak<MatchController> Instance;
     // Pre-level tools chosen before the level; read by the opening sequence, never cleared here.
     static inline std::array<bool, 3> useLevelTool{};
+    // The pre-level tool (1 to 3, tools 5 to 7) the opening shows on its panel now.
+    static inline int levelToolIndex = 1;
+    // Pre-level tool i (1 to 3) is tool 4 + i of the stock.
+    static constexpr int kFirstLevelTool = 5;
 
     std::unique_ptr<MatchTip> matchTip;
     bool isTouching = false;
@@ -146,10 +151,20 @@ public:
     engine::Task SweepTool(std::vector<glm::ivec2> cells);
     engine::Task UseTool4Effect();
 
-    // A bomb flies from `from` onto a plain piece drawn from those on the board and replaces it; with
-    // `settle` the board then settles and takes touches again. False, and nothing flies, when the
-    // board holds no plain piece.
-    bool DropBomb(int bombValue, EffectType flight, glm::vec3 from, bool settle);
+    // How a dropped bomb travels: the effect flying, from where, and the scale it shrinks to on the
+    // way (0 keeps its own).
+    struct BombFlight {
+        EffectType kind;
+        glm::vec3 from;
+        float landingScale = 0.f;
+    };
+    // A bomb flies onto a plain piece drawn from those on the board and replaces it, then `landed`
+    // runs; with `settle` the board then settles and takes touches again. False, and nothing flies,
+    // when the board holds no plain piece.
+    bool DropBomb(int bombValue, const BombFlight& flight, bool settle, std::function<void()> landed = {});
+    // The bomb of pre-level tool `toolIndex` (1 to 3) flies from `from`; the tool is spent as it
+    // lands. False, and nothing is spent, when no plain piece can take it.
+    bool DropLevelTool(int toolIndex, glm::vec3 from);
 
     // refill and falling
     float FillMatchMap();

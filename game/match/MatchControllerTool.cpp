@@ -1,5 +1,6 @@
 // The in-level tools: the darkening mask, aiming, and what each tool does to the board.
 #include <algorithm>
+#include <array>
 
 #include "engine/anim/Tweens.h"
 #include "engine/render/SpriteRenderer.h"
@@ -26,6 +27,12 @@ constexpr float kSweepFade = 0.2f;
 constexpr float kShuffleShown = 0.5f;
 constexpr float kBombFlight = 1.f;
 constexpr float kBombJump = 1.f;
+constexpr float kBombShrink = 0.5f;
+constexpr std::array<int, 3> kLevelToolBombs{10, 30, 40};
+constexpr std::array<EffectType, 3> kLevelToolEffects{EffectType::LevelTool1Effect, EffectType::LevelTool2Effect,
+                                                      EffectType::LevelTool3Effect};
+// Of the board's scale: the flying bomb lands the size of a piece.
+constexpr float kLevelToolShrink = 0.35f;
 // Past the end of the level's tutorial: a tool ends the tutorial for good.
 constexpr int kTutorialEnded = 100;
 
@@ -166,7 +173,18 @@ engine::Task MatchController::SweepTool(std::vector<glm::ivec2> cells) {
     co_await OnMatchEnd(0.f);
 }
 
-bool MatchController::DropBomb(int bombValue, EffectType flight, glm::vec3 from, bool settle) {
+bool MatchController::DropLevelTool(int toolIndex, glm::vec3 from) {
+    if (toolIndex < 1 || toolIndex > static_cast<int>(kLevelToolBombs.size())) return false;
+    const auto slot = static_cast<std::size_t>(toolIndex - 1);
+    // The first tool's bomb is a line or a row, even odds.
+    const int bomb = toolIndex == 1 ? (engine::Random::Range(-1.f, 1.f) > 0.f ? 10 : 20) : kLevelToolBombs[slot];
+    const int tool = kFirstLevelTool + toolIndex - 1;
+    // The opening settles the board once, after the last tool; a game killed in flight keeps the tool.
+    BombFlight flight{kLevelToolEffects[slot], from, kLevelToolShrink * (matchMap ? matchMap->scale : 1.f)};
+    return DropBomb(bomb, flight, false, [tool] { ManagerData::Instance()->dataTool.ChangeToolValue(tool, -1); });
+}
+
+bool MatchController::DropBomb(int bombValue, const BombFlight& flight, bool settle, std::function<void()> landed) {
     std::vector<glm::ivec2> plain;
     for (int x = 0; x < itemList.Rows(); ++x)
         for (int y = 0; y < itemList.Columns(); ++y)
@@ -175,21 +193,29 @@ bool MatchController::DropBomb(int bombValue, EffectType flight, glm::vec3 from,
     const glm::ivec2 cell = plain[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(plain.size())))];
     SetTouchEffective(false);
     engine::Weak<MatchController> owner(this);
-    auto land = [owner, cell, bombValue, settle] {
+    auto land = [owner, cell, bombValue, settle, landed = std::move(landed)] {
         MatchController* board = owner.Get();
         if (!board || !board->itemList.Contains(cell.x, cell.y)) return;
         ItemBase* item = board->itemList(cell.x, cell.y);
-        if (item->ItemType == ItemType::ItemNormal) item->Replace(ItemType::ItemBomb, bombValue, false);
+        if (item->ItemType == ItemType::ItemNormal) {
+            item->Replace(ItemType::ItemBomb, bombValue, false);
+            if (landed) landed();
+        }
         if (settle) board->OnFillMapEnd();
         else board->ShowBombIcon();
     };
-    engine::GameObject* effect = ShowPooledEffect(flight, from, kBombFlight);
+    engine::GameObject* effect = ShowPooledEffect(flight.kind, flight.from, kBombFlight);
     if (!effect) {
         land();
         return true;
     }
+    if (flight.landingScale > 0.f) {
+        // A pooled effect comes back at the scale its last flight left it.
+        effect->transform.localScale = glm::vec3(1.f);
+        engine::Tweens::Scale(*effect, glm::vec3(flight.landingScale), kBombShrink);
+    }
     engine::Tweens::Jump(*effect, itemList(cell.x, cell.y)->transform().GetPosition(), kBombJump, 1, kBombFlight)
-        .OnComplete(land);
+        .OnComplete(std::move(land));
     return true;
 }
 

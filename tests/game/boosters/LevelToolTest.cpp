@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+#include "game/boosters/PanelLevelTool.h"
 #include "game/data/ManagerData.h"
+#include "game/frame/ManagerPanel.h"
 #include "game/types/BombType.h"
 #include "support/BombBoard.h"
 
@@ -11,11 +14,22 @@ protected:
     ~LevelToolTest() override { MatchController::useLevelTool = {}; }
     static DataTool& Tools() { return ManagerData::Instance()->dataTool; }
 
-    void Start(const std::vector<std::string>& rows, std::array<bool, 3> chosen) {
+    void Begin(const std::vector<std::string>& rows, std::array<bool, 3> chosen) {
         for (int tool = 5; tool <= 7; ++tool) Tools().ChangeToolValue(tool, 1);
         MatchController::useLevelTool = chosen;
         Open(rows);
+    }
+    void Start(const std::vector<std::string>& rows, std::array<bool, 3> chosen) {
+        Begin(rows, chosen);
         ASSERT_TRUE(game.RunUntilIdle(15.0));
+    }
+    // The picture of the pre-level tool panel while it is the panel on top; empty otherwise.
+    static std::string PanelShows() {
+        ManagerPanel& panels = *ManagerPanel::Instance();
+        if (!panels.IsTop(PanelType::PanelLevelTool)) return "";
+        return panels.panelResourcesDictionary.at(PanelType::PanelLevelTool)
+            ->GetComponent<PanelLevelTool>()
+            ->toolImage->sprite;
     }
     int Bombs(std::initializer_list<BombType> kinds) {
         int count = 0;
@@ -46,6 +60,54 @@ TEST_F(LevelToolTest, ToolIsKeptWhenNoPlainPieceIsLeftForItsBomb) {
     Start({"L1 R2", "R1 L2"}, {true, true, true});
     for (int tool = 5; tool <= 7; ++tool) EXPECT_EQ(Tools().GetToolCount(tool), 1) << tool;
     EXPECT_EQ(Bombs({BombType::BombCircle, BombType::BombColor}), 0);
+}
+
+// Each chosen tool is shown on its panel for two seconds, then its bomb flies for one and the tool is
+// spent as it lands; the next tool follows three seconds after the first, and the board stays shut.
+TEST_F(LevelToolTest, ThePanelShowsEachChosenToolAndItsBombLandsThreeSecondsApart) {
+    Begin({"1 2 3 4", "2 3 4 1", "3 4 1 2", "4 1 2 3"}, {true, false, true});
+    struct Moment {
+        double at;
+        std::string panel;
+        std::array<int, 3> stock;  // tools 5, 6 and 7
+        int lineBombs;
+        int colourBombs;
+    };
+    const Moment moments[] = {
+        {0.1, "LevelToolRocket", {1, 1, 1}, 0, 0},
+        {1.9, "LevelToolRocket", {1, 1, 1}, 0, 0},
+        {2.1, "", {1, 1, 1}, 0, 0},  // the bomb is on its way
+        {3.1, "LevelToolOrb", {0, 1, 1}, 1, 0},
+        {5.1, "", {0, 1, 1}, 1, 0},
+        {6.1, "", {0, 1, 0}, 1, 1},
+    };
+    double now = 0.;
+    for (const Moment& m : moments) {
+        game.StepSeconds(m.at - now);
+        now = m.at;
+        EXPECT_EQ(PanelShows(), m.panel) << m.at;
+        EXPECT_EQ((std::array<int, 3>{Tools().GetToolCount(5), Tools().GetToolCount(6), Tools().GetToolCount(7)}),
+                  m.stock)
+            << m.at;
+        EXPECT_EQ(Bombs({BombType::BombLine, BombType::BombRow}), m.lineBombs) << m.at;
+        EXPECT_EQ(Bombs({BombType::BombColor}), m.colourBombs) << m.at;
+        EXPECT_FALSE(Controller().isTouchEffective) << "no touches during the opening, at " << m.at;
+    }
+    ASSERT_TRUE(game.RunUntilIdle(5.0));
+    EXPECT_EQ(ManagerPanel::Instance()->OpenCount(), 0u);
+}
+
+// A game killed while the panel shows or while the bomb flies has spent nothing.
+TEST_F(LevelToolTest, AGameKilledBeforeTheBombLandsKeepsTheTool) {
+    for (const double killedAt : {1.0, 2.5}) {
+        Begin({"1 2 3", "2 3 1", "3 1 2"}, {false, true, false});
+        const int before = Tools().GetToolCount(6);
+        game.StepSeconds(killedAt);
+        game.Restart();
+        game.OpenScene(SceneName::Main);
+        game.Step(1);
+        EXPECT_EQ(Tools().GetToolCount(6), before) << killedAt;
+    }
 }
 
 }  // namespace
