@@ -8,6 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "game/board/ItemBase.h"
 #include "game/board/ItemNormal.h"
 #include "game/bombs/ItemBomb.h"
@@ -27,6 +30,14 @@ bool Contains(const std::vector<ItemBase*>& list, const ItemBase* item) {
 }
 
 bool IsBomb(const ItemBase* item) { return item->ItemType == ItemType::ItemBomb; }
+
+// A button over the board (a tutorial's exit) takes its press for itself.
+bool PressTakenByButton() {
+    if (!engine::EventSystem::InputEnabled()) return false;
+    const engine::Graphic* target = engine::EventSystem::Pick(engine::Input::MousePosition());
+    const auto* button = target ? target->gameObject->GetComponentInParent<engine::Button>() : nullptr;
+    return button && button->IsActiveAndEnabled();
+}
 
 // The hint group rests in its cells; a landing spring still running there ends at once too.
 void StopMoveTip(ItemBase* item) {
@@ -65,7 +76,7 @@ void MatchController::Update() {
 }
 
 ItemBase* MatchController::PressedItem() {
-    if (engine::Input::GetMouseButtonDown()) isTouching = true;
+    if (engine::Input::GetMouseButtonDown()) isTouching = !PressTakenByButton();
     if (engine::Input::GetMouseButtonUp()) {
         isTouching = false;
         return nullptr;

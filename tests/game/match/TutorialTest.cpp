@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/BoxCollider.h"
+#include "engine/core/Physics.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/SpriteRenderer.h"
@@ -111,6 +112,35 @@ TEST_F(TutorialTest, AStepPointingOffTheBoardEndsTheTutorialInsteadOfTheGame) {
     EXPECT_TRUE(log.Contains("outside the board")) << log.Text();
     EXPECT_EQ(controller.matchTip->tipIndex, controller.matchTip->tipTotalCount);
     EXPECT_EQ(Touchable(controller).size(), 30u);
+}
+
+// The press that closes a step goes to its exit button alone, even over pieces the step lets the
+// player touch.
+TEST_F(TutorialTest, APressOnTheExitButtonNeverReachesTheBoardUnderIt) {
+    const std::vector<std::string> rows(9, "121212121");  // columns of nine, short of the goal
+    std::string everyCell;
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y)
+            everyCell += (everyCell.empty() ? "" : "|") + std::to_string(x) + "," + std::to_string(y);
+    MatchController& controller =
+        Open(rows, "<TipData><TipTextName>TipGoal</TipTextName><TipItemPos>" + everyCell +
+                       "</TipItemPos><TipSlotPosY>-100</TipSlotPosY><ShowExit>1</ShowExit><ShowTarget>0</ShowTarget>"
+                       "<MarkMatchPos>0</MarkMatchPos><HandPos>4,4</HandPos></TipData>");
+    const UITipText& text = *controller.uITipText.Get();
+    ASSERT_TRUE(text.exitGo->ActiveInHierarchy());
+    ASSERT_NE(engine::Physics::Raycast(text.exitGo->transform.GetPosition()), nullptr)
+        << "the exit button lies over a piece that takes touches";
+    const int moves = controller.uIMove->moveValue;
+
+    game.TapObject(*text.exitGo);
+    game.StepSeconds(0.5);
+    EXPECT_EQ(ShownText(text), "") << "the step is closed";
+    EXPECT_EQ(controller.uIMove->moveValue, moves);
+    EXPECT_TRUE(controller.isTouchEffective) << "no move started";
+
+    game.TapCell(4, 4);
+    ASSERT_TRUE(game.RunUntilIdle());
+    EXPECT_EQ(controller.uIMove->moveValue, moves - 1) << "the board still takes a press of its own";
 }
 
 class ShippedTutorialTest : public ::testing::TestWithParam<int> {};
