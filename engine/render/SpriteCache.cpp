@@ -53,10 +53,14 @@ std::optional<glm::vec4> SingleColour(const SDL_Surface* surface) {
     return Pixel(surface, 0, 0) / 255.f;
 }
 
+// Read straight from the rows: a full-view background has a million pixels to look at.
 bool Opaque(const SDL_Surface* surface) {
-    for (int y = 0; y < surface->h; ++y)
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x)
-            if (Pixel(surface, x, y).a < 255.f) return false;
+            if ((row[x] & surface->format->Amask) != surface->format->Amask) return false;
+    }
     return true;
 }
 
