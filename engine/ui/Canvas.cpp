@@ -75,17 +75,18 @@ void Canvas::LayoutSubtree(GameObject& object, const RectTransform* parent, glm:
     RectTransform* rect = object.GetComponent<RectTransform>();
     glm::vec2 size{0.f};
     if (rect) {
+        rect->LookUpNeighbours();
         // A canvas that nothing above covers keeps its own size, as a test laying out a switched-off
         // tree may find; any other element is placed in its parent.
-        const Canvas* canvas = object.GetComponent<Canvas>();
-        if (canvas && canvas->IsRoot()) {
+        if (const Canvas* canvas = rect->ownCanvas_; canvas && canvas->IsRoot()) {
             size = canvas->Size();
         } else {
             rect->ApplyWithin(parent, parentSize);
             size = rect->SizeWithin(parentSize);
         }
+        // A grid without a rect of its own arranges nothing.
+        if (rect->ownGrid_) rect->ownGrid_->Arrange();
     }
-    if (auto* grid = object.GetComponent<GridLayoutGroup>()) grid->Arrange();
     for (std::size_t i = 0; i < object.ChildCount(); ++i) LayoutSubtree(*object.Child(i), rect, size);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 
 namespace engine {
 
@@ -27,6 +28,13 @@ void RectTransform::Stretch() {
     sizeDelta = glm::vec2(0.f);
     anchoredPosition = glm::vec2(0.f);
     Apply();
+}
+
+void RectTransform::LookUpNeighbours() {
+    if (gameObject->Components().size() == componentsSeen_) return;
+    componentsSeen_ = gameObject->Components().size();
+    ownCanvas_ = GetComponent<Canvas>();
+    ownGrid_ = GetComponent<GridLayoutGroup>();
 }
 
 const RectTransform* RectTransform::ParentRect() const {

@@ -1,9 +1,14 @@
 #pragma once
+#include <cstddef>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 
 namespace engine {
+
+class Canvas;
+class GridLayoutGroup;
 
 // Lays a UI element out in the rect of its parent, in UI units. Anchors are fractions of the
 // parent rect (min = max: a fixed point; apart: the element stretches with the parent), the pivot
@@ -47,6 +52,12 @@ private:
     // out from the top without asking each element's ancestors again.
     void ApplyWithin(const RectTransform* parent, glm::vec2 parentSize);
     glm::vec2 SizeWithin(glm::vec2 parentSize) const { return parentSize * (anchorMax - anchorMin) + sizeDelta; }
+    // The canvas and the grid on the element's own object, for the layout pass; looked up again
+    // only once the object has gained a component (none is ever taken away).
+    void LookUpNeighbours();
+    const Canvas* ownCanvas_ = nullptr;
+    GridLayoutGroup* ownGrid_ = nullptr;
+    std::size_t componentsSeen_ = 0;
 
     bool written_ = false;
     glm::vec2 lastWritten_{0.f};
