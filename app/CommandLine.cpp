@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/PreToolsArg.h"
+
 namespace {
 bool ParsePositive(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
@@ -19,6 +21,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 std::string CommandLine::Usage() {
     return "usage: meadowpop [options]\n"
            "  --level N             open level N directly (development)\n"
+           "  --pre-tools 5,7       with --level: open it with those pre-level tools chosen (their\n"
+           "                        bombs land if the data folder has them in stock)\n"
            "  --data-dir DIR        where player data is kept (default $XDG_DATA_HOME/meadowpop)\n"
            "  --promotion-server URL  base address of the promotion server (default: the build's,\n"
            "                        else none: offline); --promo-server is the same\n"
@@ -83,7 +87,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (arg == "--console-file") ok = value(line.consoleFile);
         else if (arg == "--panel") ok = value(line.panel);
         else if (arg == "--language") ok = value(line.language);
-        else if (arg == "--renderer") {
+        else if (arg == "--pre-tools") {
+            std::string text;
+            ok = value(text);
+            if (ok) line.preTools = ParsePreTools(text);
+            if (ok && !line.preTools) {
+                error = "--pre-tools needs tools from 5 to 7, as 5,7, not '" + text + "'";
+                ok = false;
+            }
+        } else if (arg == "--renderer") {
             std::string name;
             ok = value(name);
             if (ok && name == "software") line.renderer = engine::RendererChoice::Software;

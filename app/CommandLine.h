@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct CommandLine {
     std::optional<int> level;
     std::optional<int> frames;
     std::optional<int> mapLevel;
+    // The pre-level tools the level of --level opens with (slots 0 to 2: tools 5 to 7).
+    std::optional<std::array<bool, 3>> preTools;
     std::string scene;
     std::string screenshot;
     std::string dataDir;

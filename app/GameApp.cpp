@@ -81,6 +81,7 @@ int RunGame(const CommandLine& line) {
     DesktopStore::SetApproving(line.dev);
     DesktopVideo::OfferVideos();
     SceneLauncherGame::sceneLevelIndex = line.level.value_or(0);
+    if (line.preTools) MatchController::useLevelTool = *line.preTools;
     UIMap::mapLevel = line.mapLevel.value_or(0);
     if (language) ManagerData::Instance()->dataLanguage.SetLanguage(*language);
     engine::Application::ClearQuitRequest();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/PreToolsArg.h"
 #include "app/SimReport.h"
 #include "app/SimSession.h"
 #include "app/StopSignals.h"
@@ -90,21 +91,6 @@ struct SimArguments {
     int offerMoves = 0;
     std::optional<int> gold;
 };
-
-// Pre-level tools 5 to 7, each at most once, as their slots 0 to 2.
-std::optional<std::array<bool, 3>> ParsePreTools(std::string_view text) {
-    std::array<bool, 3> chosen{};
-    while (!text.empty()) {
-        const std::size_t comma = text.find(',');
-        const auto tool = ParseInt(text.substr(0, comma));
-        if (!tool || *tool < 5 || *tool > 7 || chosen[static_cast<std::size_t>(*tool - 5)]) return std::nullopt;
-        chosen[static_cast<std::size_t>(*tool - 5)] = true;
-        if (comma == std::string_view::npos) break;
-        text = text.substr(comma + 1);
-        if (text.empty()) return std::nullopt;
-    }
-    return chosen;
-}
 
 // Seven counts, 0 to 99, one per tool.
 std::optional<std::array<int, 7>> ParseStock(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -26,6 +27,18 @@ TEST(CommandLineTest, RealtimeIsForHeadlessRuns) {
     EXPECT_TRUE(CommandLine::Parse({"--headless", "--realtime"}, error)->realtime);
     EXPECT_FALSE(CommandLine::Parse({"--realtime"}, error));
     EXPECT_EQ(error, "--realtime needs --headless (a window keeps to the wall clock anyway)");
+}
+
+TEST(CommandLineTest, PreToolsNameTheSlotsOfToolsFiveToSeven) {
+    std::string error;
+    const auto line = CommandLine::Parse({"--level", "12", "--pre-tools", "7,5"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->preTools, (std::array<bool, 3>{true, false, true}));
+    EXPECT_FALSE(CommandLine::Parse({}, error)->preTools);
+    for (const char* bad : {"4", "5,5", "5,", "six"}) {
+        EXPECT_FALSE(CommandLine::Parse({"--pre-tools", bad}, error)) << bad;
+        EXPECT_EQ(error, "--pre-tools needs tools from 5 to 7, as 5,7, not '" + std::string(bad) + "'");
+    }
 }
 
 struct ParseCase {
