@@ -112,6 +112,17 @@ void BM_ClearAndFlush(benchmark::State& state) {
     SDL_FreeSurface(surface);
 }
 
+// One frame of `play` an iteration.
+void TimeEachStep(benchmark::State& state, HeadlessPlay& play) {
+    FrameTimes times;
+    times.Start();
+    for (auto _ : state) {
+        play.Step();
+        times.Lap();
+    }
+    times.Report(state);
+}
+
 // The title as on a first run, with `panel` open over it when given.
 void TitleFrames(benchmark::State& state, std::optional<PanelType> panel) {
     std::string error;
@@ -125,13 +136,7 @@ void TitleFrames(benchmark::State& state, std::optional<PanelType> panel) {
     play->Step();  // the launcher starts
     if (panel) ManagerPanel::Instance()->EnterPanel(*panel);
     for (int i = 0; i < 90; ++i) play->Step();  // sprites loaded, the panel grown in
-    FrameTimes times;
-    times.Start();
-    for (auto _ : state) {
-        play->Step();
-        times.Lap();
-    }
-    times.Report(state);
+    TimeEachStep(state, *play);
 }
 
 void BM_TitleFrame(benchmark::State& state) { TitleFrames(state, std::nullopt); }
@@ -153,13 +158,7 @@ void BM_Level10IdleFrame(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 120; ++i) play->Step();  // whatever the opening left running dies down
-    FrameTimes times;
-    times.Start();
-    for (auto _ : state) {
-        play->Step();
-        times.Lap();
-    }
-    times.Report(state);
+    TimeEachStep(state, *play);
     SceneLauncherGame::sceneLevelIndex = 0;
 }
 
