@@ -15,9 +15,18 @@
 
 namespace {
 constexpr float kLevelToolTime = 3.f;
+// A tool panel held open by another panel over it (the settings) is watched this often.
+constexpr float kHeldPanelPoll = 0.1f;
+// The bomb's flight from a panel that closed late: it lands before the next tool shows.
+constexpr float kLateBombFlight = 1.f;
 constexpr float kBeforeGoalsTime = 0.5f;
 constexpr float kGoalsShownTime = 2.f;
 constexpr float kAfterGoalsTime = 0.5f;
+bool LevelToolShown() {
+    const auto& panels = ManagerPanel::Instance()->panelResourcesDictionary;
+    const auto it = panels.find(PanelType::PanelLevelTool);
+    return it != panels.end() && it->second && it->second->ActiveSelf();
+}
 }  // namespace
 
 MatchController::MatchController() = default;
@@ -90,6 +99,9 @@ engine::Task MatchController::GameStart() {
         levelToolIndex = tool;
         ManagerPanel::Instance()->EnterPanel(PanelType::PanelLevelTool);
         co_await engine::Wait(kLevelToolTime);
+        if (!LevelToolShown()) continue;
+        while (LevelToolShown()) co_await engine::Wait(kHeldPanelPoll);
+        co_await engine::Wait(kLateBombFlight);
     }
     co_await engine::Wait(kBeforeGoalsTime);
     if (UITargetTip* tip = uITargetTip.Get()) tip->ShowTip(true);

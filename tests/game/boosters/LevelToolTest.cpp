@@ -97,6 +97,22 @@ TEST_F(LevelToolTest, ThePanelShowsEachChosenToolAndItsBombLandsThreeSecondsApar
     EXPECT_EQ(ManagerPanel::Instance()->OpenCount(), 0u);
 }
 
+// The settings opened over the panel hold it until they close; the opening then ends as usual.
+TEST_F(LevelToolTest, APanelOpenedOverTheToolPanelDelaysItWithoutLosingATool) {
+    Begin({"1 2 3 4", "2 3 4 1", "3 4 1 2", "4 1 2 3"}, {true, false, true});
+    game.StepSeconds(1.0);
+    ManagerPanel::Instance()->EnterPanel(PanelType::PanelSetting);
+    game.StepSeconds(4.0);
+    ManagerPanel::Instance()->ExitPanel();
+    ASSERT_TRUE(game.RunUntilIdle(15.0));
+    EXPECT_EQ(ManagerPanel::Instance()->OpenCount(), 0u);
+    EXPECT_TRUE(Controller().isTouchEffective);
+    EXPECT_EQ(Tools().GetToolCount(5), 0);
+    EXPECT_EQ(Tools().GetToolCount(7), 0);
+    EXPECT_EQ(Bombs({BombType::BombLine, BombType::BombRow}), 1);
+    EXPECT_EQ(Bombs({BombType::BombColor}), 1) << "the second bomb found a piece of its own";
+}
+
 // A game killed while the panel shows or while the bomb flies has spent nothing.
 TEST_F(LevelToolTest, AGameKilledBeforeTheBombLandsKeepsTheTool) {
     for (const double killedAt : {1.0, 2.5}) {
