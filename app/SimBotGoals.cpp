@@ -21,6 +21,13 @@ constexpr int kWantedObstacle = 6;
 constexpr int kWantedBubble = 3;
 constexpr int kNewBomb = 4;
 constexpr int kBombBeside = 4;
+// A light down to its last layer or an open flower goes back if the next move leaves it alone.
+constexpr int kFinishOff = 6;
+
+bool GoesBackIfLeft(const ItemBase* item) {
+    return (item->ItemType == ItemType::ItemLight && item->Value == 1) ||
+           (item->ItemType == ItemType::ItemFlower && item->Value == 2);
+}
 
 bool IsBomb(const ItemBase* item) { return item->ItemType == ItemType::ItemBomb; }
 
@@ -80,7 +87,7 @@ int SimBotGoals::GroupBonus(const std::vector<glm::ivec2>& group, TakesAHit take
                 std::find(counted.begin(), counted.end(), other) != counted.end())
                 continue;
             counted.push_back(other);
-            bonus += kWantedObstacle;
+            bonus += kWantedObstacle + (GoesBackIfLeft(other) ? kFinishOff : 0);
         }
     }
     if (group.size() >= kBombGroup) {
@@ -115,7 +122,8 @@ int SimBotGoals::StruckWorth(glm::ivec2 at) const {
     if (item->ItemType == ItemType::ItemNormal) {
         return worth + 1 + (Open(UITarget::GetTargetType(ItemType::ItemNormal, item->Value)) > 0 ? kWantedColour : 0);
     }
-    return worth + (Wanted(item) ? kWantedObstacle : 0);
+    if (!Wanted(item)) return worth;
+    return worth + kWantedObstacle + (GoesBackIfLeft(item) ? kFinishOff : 0);
 }
 
 int SimBotGoals::BlastWorth(glm::ivec2 at) const {

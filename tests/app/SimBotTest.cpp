@@ -65,12 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CarefulCase{"TwoBombsThatTouchFireTogether", {"4 L1 R2 4", "1 1 1 2", "4 2 4 2"}, "1*1*99", {0, 1}},
         CarefulCase{"ALoneBombWaitsWhileAGroupIsThere", {"L1 4 2 4", "1 1 1 2", "4 2 4 2"}, "1*1*99", {1, 0}},
-        CarefulCase{"ALoneBombFiresWhenItsBlastReachesTheGoal", {"L1 S S S", "4 2 4 2", "1 1 3 3"}, "3*0*4",
-                    {0, 0}},
+        CarefulCase{"ALoneBombFiresWhenItsBlastReachesTheGoal", {"L1 S S S", "4 2 4 2", "1 1 3 3"}, "3*0*4", {0, 0}},
         CarefulCase{"ABigGroupLeavesItsBombBesideAnother", {"2 2 2 L1", "2 2 4 1", "4 1 4 3"}, "1*1*99", {0, 2}},
         CarefulCase{"TheColourTheGoalAsksFor", {"3 3 3 1", "4 4 2 1", "1 2 1 2"}, "1*4*10", {1, 0}},
-        CarefulCase{"BubblesWhenBubblesAreTheGoal", {"3 3 3 1", "2*0-1*4 2*0-1*4 2 1", "1 2 1 2"}, "50*0*5",
-                    {1, 0}}),
+        // The light at its last layer would be back to two after this move; the other is whole.
+        CarefulCase{"TheLightThatWouldGoBack", {"1 1 25*2 4", "4 2 4 2", "3 3 25*1 1"}, "25*0*2", {2, 0}},
+        CarefulCase{"BubblesWhenBubblesAreTheGoal", {"3 3 3 1", "2*0-1*4 2*0-1*4 2 1", "1 2 1 2"}, "50*0*5", {1, 0}}),
     [](const ::testing::TestParamInfo<CarefulCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

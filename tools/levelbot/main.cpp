@@ -39,6 +39,9 @@ constexpr const char* kUsage =
 // the moves each play needed can be read off.
 constexpr int kFitMoveFactor = 3;
 constexpr int kFitMoveExtra = 10;
+// How far inside its band a level is fitted when it cannot reach the middle, so that other plays
+// than those fitted on stay in it too.
+constexpr int kFitInside = 5;
 
 struct Level {
     std::string file;
@@ -345,7 +348,9 @@ int main(int argc, char** argv) {
         const int won = level.tally.WonPercent();
         if (fit) {
             // Fitted on the plays with moves to spare: the moves at which the band's middle share won.
-            const std::optional<int> moves = level.tally.MovesFor(band->Target());
+            // The middle of the band where the level can get there, else just inside it.
+            std::optional<int> moves = level.tally.MovesFor(band->Target());
+            if (!moves && band->min + kFitInside < band->Target()) moves = level.tally.MovesFor(band->min + kFitInside);
             if (moves) {
                 std::printf("fit %s %d (was %d; band %d-%d%%)\n", level.name.c_str(), *moves, level.moves, band->min,
                             band->max);

@@ -6,24 +6,13 @@
 
 #include "engine/services/Resources.h"
 #include "game/board/LevelDocument.h"
+#include "game/match/GoalReach.h"
 #include "game/types/EnumNames.h"
 #include "game/types/LockedItem.h"
 
 namespace {
 
 bool HasTemplate(ItemType type) { return engine::Resources::HasTemplate("Prefab/Item/" + std::string(EnumName(type))); }
-
-// The goal kinds a piece of `type` reports under when it is cleared, or leaves behind.
-std::set<ItemType> Reports(ItemType type) {
-    switch (type) {
-        case ItemType::ItemBallColor: return {ItemType::ItemBallNormal, type};
-        case ItemType::ItemBoxColor: return {ItemType::ItemBoxNormal, type};
-        case ItemType::ItemHoneyBox: return {ItemType::ItemHoney, type};
-        case ItemType::ItemIceCream1X1:
-        case ItemType::ItemIceCream2X2: return {ItemType::ItemIceCream1X1, ItemType::ItemIceCream2X2};
-        default: return {type};
-    }
-}
 
 }  // namespace
 
@@ -52,20 +41,14 @@ std::optional<std::string> CheckLevelDocument(std::string_view text) {
     });
     if (allCapped) return "every new piece is capped: the board would stop refilling";
 
-    std::set<ItemType> deliverable;
-    for (const ItemType kind : kinds)
-        for (const ItemType reported : Reports(kind)) deliverable.insert(reported);
+    if (const std::vector<TargetType> unreachable = UnreachableGoals(document); !unreachable.empty())
+        return "a goal of " + std::string(EnumName(unreachable.front())) + ", which nothing in the level delivers";
     for (const LevelGoalEntry& goal : document.goal) {
         if (goal.count < 1) return "a goal of " + std::to_string(goal.count) + " asks for nothing";
         if (goal.type == ItemType::SlotBubble) {
-            if (goal.count > bubbles)
+            // Fish shoot new bubbles onto the board; without them, only those drawn can break.
+            if (goal.count > bubbles && !kinds.contains(ItemType::ItemFish))
                 return "a goal of " + std::to_string(goal.count) + " bubbles on a board of " + std::to_string(bubbles);
-        } else if (goal.type == ItemType::ItemNormal) {
-            if (std::find(document.normalItemColor.begin(), document.normalItemColor.end(), goal.value) ==
-                document.normalItemColor.end())
-                return "a goal of colour " + std::to_string(goal.value) + ", which the level does not play";
-        } else if (!deliverable.contains(goal.type)) {
-            return "a goal of " + std::string(EnumName(goal.type)) + ", which nothing on the board delivers";
         }
     }
     return std::nullopt;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 #include "game/types/EnumNames.h"
 #include "tools/levelgen/BoardShape.h"
+#include "tools/levelgen/GoalKinds.h"
 
 namespace {
 
@@ -81,12 +83,19 @@ public:
 
     const std::vector<LevelCell>& Cells() const { return cells; }
 
-    int Count(ItemType type, bool bubbles) const {
+    // What the goal of a kind counts on this board: its pieces, a watermelon's slices, a crate's
+    // bottles (one for each colour the level plays), or the bubbles.
+    int GoalUnits(ItemType type, int colours) const {
         int count = 0;
         for (const LevelCell& cell : cells) {
-            if (bubbles ? cell.slotType == SlotType::SlotBubble
-                        : cell.itemType == type && (!IsBlock(type) || cell.itemValue / 10 == 1))
-                ++count;
+            if (type == ItemType::SlotBubble) {
+                count += cell.slotType == SlotType::SlotBubble;
+            } else if (GoalKindsOf(cell.itemType, cell.itemValue).contains(type) &&
+                       (!IsBlock(cell.itemType) || cell.itemValue / 10 == 1)) {
+                count += cell.itemType == ItemType::ItemWatermelon ? cell.itemValue % 10
+                         : cell.itemType == ItemType::ItemSodaBox  ? colours
+                                                                   : 1;
+            }
         }
         return count;
     }
@@ -105,9 +114,17 @@ std::vector<std::pair<int, int>> UnitCells(int x, int y, bool block) {
     return {{x, y}, {x, y + 1}, {x + 1, y}, {x + 1, y + 1}};
 }
 
+// A piece in a pocket of the board, with a single cell beside it, is reached by almost no match.
+bool InAPocket(const Board& board, int x, int y) {
+    const int open =
+        board.Playable(x - 1, y) + board.Playable(x + 1, y) + board.Playable(x, y - 1) + board.Playable(x, y + 1);
+    return open < 2;
+}
+
 bool UnitFree(const Board& board, const std::vector<std::pair<int, int>>& cells, const RecipePlacement& placement) {
     for (const auto& [x, y] : cells) {
         if (!board.Playable(x, y) || !board.InRegion(x, y, placement.region)) return false;
+        if (placement.kind != RecipePlacement::Kind::Bubbles && InAPocket(board, x, y)) return false;
         if (placement.kind == RecipePlacement::Kind::Bubbles ? board.At(x, y).slotType == SlotType::SlotBubble
                                                              : board.Taken(x, y))
             return false;
@@ -195,14 +212,19 @@ std::variant<std::string, RecipeError> MakeLevelDocument(const Recipe& recipe, c
         for (const RecipePlacement& placement : level.placements) Place(board, placement, dice);
 
         std::vector<LevelGoalEntry> goals;
+        // A piece counts for the first open goal of its kind, so "all" means all that the goals of
+        // that kind before it leave.
+        std::map<ItemType, int> claimed;
         for (const RecipeGoal& goal : level.goals) {
+            const ItemType kind = *GoalKindsOf(goal.piece.type, goal.piece.value).begin();
             int count = goal.count.value_or(0);
             if (!goal.count) {
                 if (goal.piece.type == ItemType::ItemNormal)
                     throw Fault{level.line, "a goal of plain pieces needs a count, not 'all'"};
-                count = board.Count(goal.piece.type, goal.piece.type == ItemType::SlotBubble);
-                if (count == 0) throw Fault{level.line, "goal 'all' of a kind no placement put on the board"};
+                count = board.GoalUnits(goal.piece.type, static_cast<int>(level.colours.size())) - claimed[kind];
+                if (count <= 0) throw Fault{level.line, "goal 'all' of a kind no placement put on the board"};
             }
+            claimed[kind] += count;
             goals.push_back({goal.piece.type, goal.piece.value, count});
         }
 

@@ -88,10 +88,17 @@ ItemType PieceKind(std::string_view text) {
 
 std::vector<LevelItemEntry> NewPieces(std::string_view text) {
     std::vector<LevelItemEntry> entries;
-    for (const std::string_view entry : Split(text, ',')) {
+    for (std::string_view entry : Split(text, ',')) {
+        // "normal*0^18": the entry 18 times over, so that a few special pieces come rarely.
+        int times = 1;
+        if (const std::size_t hat = entry.find('^'); hat != std::string_view::npos) {
+            times = Positive(Trim(entry.substr(hat + 1)), "the repeat");
+            entry = Trim(entry.substr(0, hat));
+        }
         const std::vector<std::string_view> parts = Split(entry, '*');
         if (parts.size() > 2) Fail("new piece '" + std::string(entry) + "' is not kind or kind*value");
-        entries.push_back({PieceKind(parts[0]), parts.size() == 2 ? Number(parts[1], "the value") : 0});
+        const LevelItemEntry item{PieceKind(parts[0]), parts.size() == 2 ? Number(parts[1], "the value") : 0};
+        entries.insert(entries.end(), static_cast<std::size_t>(times), item);
     }
     return entries;
 }

@@ -14,7 +14,8 @@ struct RecipePiece {
     int value = 0;
 };
 
-// Where on the board a placement may go; rows and columns count from 0, both ends included.
+// Where on the board a placement may go; rows and columns count from 0, both ends included. Pieces
+// never go into a pocket (a cell with one cell or none beside it), where hardly a match reaches them.
 struct RecipeRegion {
     enum class Kind { Any, Top, Middle, Bottom, Edge, Centre, Rows, Columns };
     Kind kind = Kind::Any;
@@ -78,6 +79,7 @@ struct RecipeError {
 //   end
 //   defaults: colours 5; moves 25        set for every later level
 //   level 51: board diamond 9x9; moves 24; goal normal*2 30; put egg 8 top mirror
+//   level 52: new normal*0^18,bomb*10; cap bomb*10*3; put bear*2 2 top; goal bear all
 struct Recipe {
     std::map<std::string, std::vector<std::string>, std::less<>> shapes;
     std::vector<LevelRecipe> levels;

@@ -89,6 +89,29 @@ TEST(LevelMakerTest, ATwoByTwoPieceTakesFourCellsNumberedFromItsTopLeft) {
     EXPECT_EQ(level.goal.at(0).count, 1);
 }
 
+// A goal of "all" counts what the goal counts: a watermelon's slices, a crate's bottles, a bear once.
+TEST(LevelMakerTest, AGoalOfAllCountsWhatItsKindReports) {
+    const LevelDocument level = Make(
+                                    "level 60: board rect 8x8; moves 9; colours 5; put watermelon*3 2 top; put "
+                                    "sodabox 1 bottom; put bear*2 1 middle; goal watermelon all; goal sodabox all; "
+                                    "goal bear all")
+                                    .document;
+    EXPECT_EQ(level.goal.at(0).count, 6);
+    EXPECT_EQ(level.goal.at(1).count, 5);
+    EXPECT_EQ(level.goal.at(2).count, 1);
+}
+
+// Coloured balloons count for the balloon goal too: a second goal of "all" asks only for what the
+// first leaves, else it could never be met.
+TEST(LevelMakerTest, AGoalOfAllLeavesWhatEarlierGoalsOfItsKindClaim) {
+    const LevelDocument level = Make(
+                                    "level 60: board rect 8x8; moves 9; put ballnormal 6; put ballcolor*0 4; goal "
+                                    "ballnormal 3; goal ballnormal all")
+                                    .document;
+    EXPECT_EQ(level.goal,
+              (std::vector<LevelGoalEntry>{{ItemType::ItemBallNormal, 0, 3}, {ItemType::ItemBallNormal, 0, 7}}));
+}
+
 TEST(LevelMakerTest, ADrawnShapeLeavesGapsWhereItsRowsSay) {
     const LevelDocument level =
         Make(
@@ -116,7 +139,7 @@ TEST_P(LevelMakerFaultTest, RefusesWhatTheBoardCannotHold) {
     const auto made = MakeLevelDocument(recipe, recipe.levels.at(0));
     ASSERT_TRUE(std::holds_alternative<RecipeError>(made));
     const RecipeError& error = std::get<RecipeError>(made);
-    EXPECT_EQ(error.line, 1);
+    EXPECT_EQ(error.line, recipe.levels.at(0).line);
     EXPECT_NE(error.fault.find(GetParam().fault), std::string::npos) << error.fault;
 }
 
@@ -128,6 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Three mirrored pieces need the middle column, which a board of even width has not.
         MakeFaultCase{"OddMirrorOnAnEvenBoard", "level 60: board rect 4x4; moves 9; put egg 3 mirror; goal egg all",
                       "room for only 2 of 3 mirrored"},
+        // The top cell of the drawn shape has only the cell below it.
+        MakeFaultCase{"OnlyAPocketLeft",
+                      "shape t\n .x.\n xxx\nend\nlevel 60: board t; moves 9; put egg 1 rows 0-0; goal egg all",
+                      "room for only 0 of 1"},
         MakeFaultCase{"UnknownShape", "level 60: board blob 4x4; moves 9; goal egg 3", "'blob' is neither"},
         MakeFaultCase{"AllOfNothing", "level 60: board rect 4x4; moves 9; goal egg all", "no placement put"},
         MakeFaultCase{"AllPlainPieces", "level 60: board rect 4x4; moves 9; goal normal*1 all", "needs a count"},
@@ -162,9 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
     Recipes, LevelCheckFaultTest,
     ::testing::Values(CheckCase{"EveryNewPieceCapped", "level 60: moves 9; cap normal*0*5; goal normal*1 5",
                                 "every new piece is capped"},
-                      CheckCase{"ColourNotPlayed", "level 60: moves 9; colours 3; goal normal*5 5", "colour 5"},
+                      CheckCase{"ColourNotPlayed", "level 60: moves 9; colours 3; goal normal*5 5", "TargetItem05"},
                       CheckCase{"GoalOfAKindNotOnTheBoard", "level 60: moves 9; put egg 3; goal cake 3",
-                                "nothing on the board delivers"},
+                                "nothing in the level delivers"},
                       CheckCase{"MoreBubblesThanCells", "level 60: moves 9; bubbles 3; goal bubble 4", "4 bubbles"}),
     [](const ::testing::TestParamInfo<CheckCase>& param) { return std::string(param.param.name); });
 

@@ -37,6 +37,17 @@ TEST(RecipeTest, LevelsTakeTheDefaultsSetBeforeThemAndTheirOwnDirectives) {
     EXPECT_FALSE(second.goals[0].count);
 }
 
+TEST(RecipeTest, ANewPieceCanBeRepeatedInTheCycle) {
+    const auto parsed = Recipe::Parse("level 60: moves 9; new normal*0^3,bomb*10; cap bomb*10*2; goal normal*1 5\n");
+    ASSERT_TRUE(std::holds_alternative<Recipe>(parsed)) << std::get<RecipeError>(parsed).Describe("r");
+    const LevelRecipe& level = std::get<Recipe>(parsed).levels.at(0);
+    EXPECT_EQ(level.newPieces, (std::vector<LevelItemEntry>{{ItemType::ItemNormal, 0},
+                                                            {ItemType::ItemNormal, 0},
+                                                            {ItemType::ItemNormal, 0},
+                                                            {ItemType::ItemBomb, 10}}));
+    EXPECT_EQ(level.caps, (std::vector<LevelCappedItemEntry>{{ItemType::ItemBomb, 10, 2}}));
+}
+
 TEST(RecipeTest, ShapesAreDrawnRowByRow) {
     const auto parsed =
         Recipe::Parse("shape cup\n  x..x\n  xxxx\nend\nlevel 60: board cup; moves 9; goal normal*1 5\n");
@@ -86,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"BoardTooWide", "level 51: moves 9; goal egg 3; board rect 8x40", 1, "at most 32"},
         FaultCase{"RaggedShape", "shape s\n xx\n x\nend", 3, "needs 2 cells"},
         FaultCase{"ShapeWithoutEnd", "level 50: moves 9; goal egg 3\nshape s\n xx", 2, "has no 'end'"},
-        FaultCase{"NotALevelLine", "levels 51 to 60", 1, "is 'level N: ...'"}),
+        FaultCase{"NotALevelLine", "levels 51 to 60", 1, "is 'level N: ...'"},
+        FaultCase{"RepeatedNoTimes", "level 51: moves 9; goal egg 3; new normal*0^0", 1, "the repeat must be above 0"}),
     [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
