@@ -44,6 +44,12 @@ std::optional<int> LevelTally::MovesFor(int percent) const {
     return sorted[static_cast<std::size_t>(needed - 1)];
 }
 
+int LevelTally::WonPercentWithin(int moves) const {
+    return Percent(static_cast<int>(std::count_if(movesTaken.begin(), movesTaken.end(),
+                                                  [moves](int taken) { return taken <= moves; })),
+                   plays);
+}
+
 namespace {
 void Put(std::ostringstream& out, const std::vector<int>& values) {
     out << ' ' << values.size();

@@ -44,6 +44,8 @@ struct LevelTally {
     // The fewest moves with which at least `percent` of these plays would have won: each won play
     // needed the moves it took. Nothing when even every move of the level is not enough.
     std::optional<int> MovesFor(int percent) const;
+    // The share of plays that would have won with `moves`.
+    int WonPercentWithin(int moves) const;
 
     std::string Serialise() const;
     static std::optional<LevelTally> Deserialise(std::string_view text);

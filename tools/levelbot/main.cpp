@@ -35,13 +35,14 @@
 namespace {
 constexpr const char* kUsage =
     "usage: levelbot [--plays N] [--seed S] [--jobs N] [--check BANDS | --fit BANDS] FILE...\n";
-// Moves a level is given while its moves are being fitted: enough that nearly every play wins, so
-// the moves each play needed can be read off.
-constexpr int kFitMoveFactor = 3;
-constexpr int kFitMoveExtra = 10;
+// Moves a level is given while its moves are being fitted, the most a level of the map has: the moves
+// each won play needed are read off, and a level that needs more is one to make lighter.
+constexpr int kFitMaxMoves = 50;
 // How far inside its band a level is fitted when it cannot reach the middle, so that other plays
 // than those fitted on stay in it too.
 constexpr int kFitInside = 5;
+// Fewer moves than this make no level of the map, however quickly it is won.
+constexpr int kFitMinMoves = 10;
 
 struct Level {
     std::string file;
@@ -317,7 +318,7 @@ int main(int argc, char** argv) {
                     level.goalNames.emplace_back(EnumName(UITarget::GetTargetType(goal.type, goal.value)));
                 if (fit) {
                     // The same level with moves to spare, under its own name so its tutorial still applies.
-                    document->move = std::min(LevelDocument::moveMax, document->move * kFitMoveFactor + kFitMoveExtra);
+                    document->move = kFitMaxMoves;
                     std::filesystem::create_directories(scratch);
                     level.playFile = (scratch / level.name).string();
                     std::ofstream(level.playFile, std::ios::binary) << document->ToText();
@@ -351,13 +352,16 @@ int main(int argc, char** argv) {
             // The middle of the band where the level can get there, else just inside it.
             std::optional<int> moves = level.tally.MovesFor(band->Target());
             if (!moves && band->min + kFitInside < band->Target()) moves = level.tally.MovesFor(band->min + kFitInside);
-            if (moves) {
-                std::printf("fit %s %d (was %d; band %d-%d%%)\n", level.name.c_str(), *moves, level.moves, band->min,
-                            band->max);
-            } else {
+            if (!moves) {
                 std::printf("unfit %s: won %d%% even with %d moves, under the %d%% aimed at\n", level.name.c_str(), won,
-                            std::min(LevelDocument::moveMax, level.moves * kFitMoveFactor + kFitMoveExtra),
-                            band->Target());
+                            kFitMaxMoves, band->Target());
+            } else if (const int floor = level.tally.WonPercentWithin(kFitMinMoves);
+                       *moves < kFitMinMoves && floor > band->max) {
+                std::printf("easy %s: won %d%% with only %d moves, over the %d%% of its band\n", level.name.c_str(),
+                            floor, kFitMinMoves, band->max);
+            } else {
+                std::printf("fit %s %d (was %d; band %d-%d%%)\n", level.name.c_str(), std::max(*moves, kFitMinMoves),
+                            level.moves, band->min, band->max);
             }
         } else if (won < band->min || won > band->max) {
             outside.push_back(level.name + " won " + std::to_string(won) + "%, outside " + std::to_string(band->min) +

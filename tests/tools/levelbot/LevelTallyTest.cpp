@@ -31,6 +31,9 @@ TEST(LevelTallyTest, FindsTheFewestMovesForAShareOfWins) {
     const std::pair<int, std::optional<int>> cases[] = {{10, 11}, {25, 16},           {50, 19},           {70, 25},
                                                         {80, 30}, {81, std::nullopt}, {100, std::nullopt}};
     for (const auto& [percent, moves] : cases) EXPECT_EQ(tally.MovesFor(percent), moves) << percent << "%";
+    EXPECT_EQ(tally.WonPercentWithin(10), 0);
+    EXPECT_EQ(tally.WonPercentWithin(17), 40);
+    EXPECT_EQ(tally.WonPercentWithin(99), 80);
 }
 
 TEST(LevelTallyTest, TravelsAsOneLineAndComesBackTheSame) {
