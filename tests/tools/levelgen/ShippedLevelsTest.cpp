@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "game/board/MatchLevelMap.h"
+#include "game/types/EnumNames.h"
+#include "tools/levelgen/LevelCheck.h"
+#include "tools/levelgen/LevelMaker.h"
+#include "tools/levelgen/Recipe.h"
+
+namespace {
+namespace fs = std::filesystem;
+constexpr int kLevels = 400;
+// Levels from here on are made from the recipe; those before it by hand, with the tutorials.
+constexpr int kFirstMade = 51;
+
+const fs::path kContent = MEADOWPOP_CONTENT_DIR;
+
+std::optional<std::string> Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+fs::path LevelFile(int level) { return kContent / "Map" / (MatchLevelMap::LevelFileName(level) + ".xml"); }
+
+TEST(ShippedLevelsTest, EveryLevelOfTheMapCanBePlayedOut) {
+    for (int level = 1; level <= kLevels; ++level) {
+        const std::optional<std::string> text = Read(LevelFile(level));
+        if (!text) {
+            // Levels before the made ones may still be on their way; the made ones must all be there.
+            EXPECT_LT(level, kFirstMade) << LevelFile(level) << " is missing";
+            continue;
+        }
+        EXPECT_EQ(CheckLevelDocument(*text), std::nullopt) << LevelFile(level);
+    }
+}
+
+// A level file edited by hand would be lost at the next regeneration; the recipe is where it changes.
+TEST(ShippedLevelsTest, TheRecipeMakesExactlyTheCommittedLevels) {
+    const std::optional<std::string> text = Read(kContent / "levels.recipe");
+    ASSERT_TRUE(text);
+    const auto parsed = Recipe::Parse(*text);
+    ASSERT_TRUE(std::holds_alternative<Recipe>(parsed)) << std::get<RecipeError>(parsed).Describe("levels.recipe");
+    const Recipe& recipe = std::get<Recipe>(parsed);
+    EXPECT_EQ(recipe.levels.size(), static_cast<std::size_t>(kLevels - kFirstMade + 1));
+    for (const LevelRecipe& level : recipe.levels) {
+        EXPECT_GE(level.level, kFirstMade) << "the recipe would overwrite hand-made level " << level.level;
+        const auto made = MakeLevelDocument(recipe, level);
+        ASSERT_TRUE(std::holds_alternative<std::string>(made)) << std::get<RecipeError>(made).Describe("levels.recipe");
+        EXPECT_EQ(Read(LevelFile(level.level)), std::get<std::string>(made))
+            << LevelFile(level.level) << " differs from what levels.recipe makes (scripts/levels makes it again)";
+    }
+}
+
+// A kind first met on the map comes with a tutorial that shows how it goes; the made levels bring
+// no kind the hand-made ones have not shown.
+TEST(ShippedLevelsTest, EveryKindFirstAppearsOnALevelWithItsTutorial) {
+    std::map<ItemType, int> firstLevel;
+    for (int level = 1; level <= kLevels; ++level) {
+        const std::optional<std::string> text = Read(LevelFile(level));
+        if (!text) {
+            if (level < kFirstMade) GTEST_SKIP() << LevelFile(level) << " is not made yet";
+            continue;
+        }
+        const LevelDocumentResult parsed = LevelDocument::Parse(*text);
+        ASSERT_TRUE(std::holds_alternative<LevelDocument>(parsed)) << LevelFile(level);
+        for (const LevelCell& cell : std::get<LevelDocument>(parsed).cells)
+            if (cell.itemType != ItemType::ItemNull && cell.itemType != ItemType::ItemNormal)
+                firstLevel.emplace(cell.itemType, level);
+    }
+    for (const auto& [kind, level] : firstLevel) {
+        EXPECT_LT(level, kFirstMade) << EnumName(kind) << " first appears on made level " << level;
+        // Bombs are shown by the first levels' own tutorials on groups of five.
+        if (kind == ItemType::ItemBomb || level >= kFirstMade) continue;
+        EXPECT_TRUE(fs::exists(kContent / "MatchTip" / (MatchLevelMap::LevelFileName(level) + ".xml")))
+            << EnumName(kind) << " first appears on level " << level << ", which has no tutorial";
+    }
+}
+
+}  // namespace
