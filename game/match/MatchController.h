@@ -158,9 +158,9 @@ public:
         glm::vec3 from;
         float landingScale = 0.f;
     };
-    // A bomb flies onto a plain piece drawn from those on the board and replaces it, then `landed`
-    // runs; with `settle` the board then settles and takes touches again. False, and nothing flies,
-    // when the board holds no plain piece.
+    // A bomb flies onto a plain piece drawn from those on the board (but those a coming tutorial step
+    // lights) and replaces it, then `landed` runs; with `settle` the board then settles and takes
+    // touches again. False, and nothing flies, when the board holds no such piece.
     bool DropBomb(int bombValue, const BombFlight& flight, bool settle, std::function<void()> landed = {});
     // The bomb of pre-level tool `toolIndex` (1 to 3) flies from `from`; the tool is spent as it
     // lands. False, and nothing is spent, when no plain piece can take it.

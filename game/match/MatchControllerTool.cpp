@@ -44,6 +44,16 @@ void FadeMask(engine::GameObject& mask, float to) {
     if (to <= 0.f) fade.OnComplete([&mask] { mask.SetActive(false); });
 }
 
+// A cell a coming tutorial step lights: a bomb dropped there would spoil the lesson.
+bool TaughtLater(const MatchTip* tip, glm::ivec2 cell) {
+    if (!tip) return false;
+    for (int step = std::max(tip->tipIndex, 0); step < static_cast<int>(tip->tipItemPos.size()); ++step) {
+        const std::vector<glm::ivec2>& lit = tip->tipItemPos[static_cast<std::size_t>(step)];
+        if (std::find(lit.begin(), lit.end(), cell) != lit.end()) return true;
+    }
+    return false;
+}
+
 // The sweep's stripe runs from `from` to `to` and fades as it arrives.
 void ShowSweep(EffectType kind, glm::vec3 from, glm::vec3 to) {
     engine::GameObject* stripe = ShowPooledEffect(kind, from, kToolEffectLife);
@@ -188,7 +198,8 @@ bool MatchController::DropBomb(int bombValue, const BombFlight& flight, bool set
     std::vector<glm::ivec2> plain;
     for (int x = 0; x < itemList.Rows(); ++x)
         for (int y = 0; y < itemList.Columns(); ++y)
-            if (itemList(x, y)->ItemType == ItemType::ItemNormal) plain.push_back({x, y});
+            if (itemList(x, y)->ItemType == ItemType::ItemNormal && !TaughtLater(matchTip.get(), {x, y}))
+                plain.push_back({x, y});
     if (plain.empty()) return false;
     const glm::ivec2 cell = plain[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(plain.size())))];
     SetTouchEffective(false);

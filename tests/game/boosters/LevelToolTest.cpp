@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/services/Random.h"
 #include "engine/ui/Image.h"
 #include "game/boosters/PanelLevelTool.h"
 #include "game/data/ManagerData.h"
@@ -111,6 +112,32 @@ TEST_F(LevelToolTest, APanelOpenedOverTheToolPanelDelaysItWithoutLosingATool) {
     EXPECT_EQ(Tools().GetToolCount(7), 0);
     EXPECT_EQ(Bombs({BombType::BombLine, BombType::BombRow}), 1);
     EXPECT_EQ(Bombs({BombType::BombColor}), 1) << "the second bomb found a piece of its own";
+}
+
+// A bomb landing on the pieces the tutorial is about to light would spoil its lesson; with nothing
+// else plain on the board, the tool is kept.
+TEST_F(LevelToolTest, TheBombsLeaveTheTutorialsPiecesAlone) {
+    auto open = [this](const std::string& lit) {
+        Tools().ChangeToolValue(6, 1 - Tools().GetToolCount(6));
+        MatchController::useLevelTool = {false, true, false};
+        game.WriteLevel(1, BombLevel({"1 2 3", "2 3 1", "3 1 2"}));
+        game.WriteTip(1,
+                      "<TipData><TipTextName>TipTapGroup</TipTextName><TipItemPos>" + lit +
+                          "</TipItemPos><TipSlotPosY>-545</TipSlotPosY><ShowExit>0</ShowExit>"
+                          "<ShowTarget>0</ShowTarget><MarkMatchPos>0</MarkMatchPos><HandPos>0,0</HandPos></TipData>");
+        game.OpenScene(SceneName::Game);
+        ASSERT_TRUE(game.RunUntilIdle(15.0));
+    };
+    const std::string allButTheCorner = "0,0|0,1|0,2|1,0|1,1|1,2|2,0|2,1";
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        engine::Random::Seed(seed);
+        open(allButTheCorner);
+        EXPECT_EQ(At(2, 2)->ItemType, ItemType::ItemBomb) << seed;
+        EXPECT_EQ(Tools().GetToolCount(6), 0) << seed;
+    }
+    open(allButTheCorner + "|2,2");
+    EXPECT_EQ(Bombs({BombType::BombCircle}), 0);
+    EXPECT_EQ(Tools().GetToolCount(6), 1);
 }
 
 // A game killed while the panel shows or while the bomb flies has spent nothing.
