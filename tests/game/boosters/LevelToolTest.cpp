@@ -5,6 +5,7 @@
 #include "game/boosters/PanelLevelTool.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
+#include "game/match/MatchTip.h"
 #include "game/types/BombType.h"
 #include "support/BombBoard.h"
 
@@ -22,6 +23,22 @@ protected:
     }
     void Start(const std::vector<std::string>& rows, std::array<bool, 3> chosen) {
         Begin(rows, chosen);
+        ASSERT_TRUE(game.RunUntilIdle(15.0));
+    }
+    // Opens a 3 x 3 board whose `steps` tutorial steps light the cells of `lit` ("0,0|0,1 % 1,1").
+    void OpenWithTutorial(const std::string& lit, int steps, std::array<bool, 3> chosen) {
+        MatchController::useLevelTool = chosen;
+        game.WriteLevel(1, BombLevel({"1 2 3", "2 3 1", "3 1 2"}));
+        auto each = [steps](const std::string& value, const char* separator = ",") {
+            std::string list;
+            for (int i = 0; i < steps; ++i) list += (list.empty() ? "" : separator) + value;
+            return list;
+        };
+        game.WriteTip(1, "<TipData><TipTextName>" + each("TipTapGroup") + "</TipTextName><TipItemPos>" + lit +
+                             "</TipItemPos><TipSlotPosY>" + each("-545") + "</TipSlotPosY><ShowExit>" + each("0") +
+                             "</ShowExit><ShowTarget>" + each("0") + "</ShowTarget><MarkMatchPos>" + each("0") +
+                             "</MarkMatchPos><HandPos>" + each("0,0", "|") + "</HandPos></TipData>");
+        game.OpenScene(SceneName::Game);
         ASSERT_TRUE(game.RunUntilIdle(15.0));
     }
     // The picture of the pre-level tool panel while it is the panel on top; empty otherwise.
@@ -119,14 +136,7 @@ TEST_F(LevelToolTest, APanelOpenedOverTheToolPanelDelaysItWithoutLosingATool) {
 TEST_F(LevelToolTest, TheBombsLeaveTheTutorialsPiecesAlone) {
     auto open = [this](const std::string& lit) {
         Tools().ChangeToolValue(6, 1 - Tools().GetToolCount(6));
-        MatchController::useLevelTool = {false, true, false};
-        game.WriteLevel(1, BombLevel({"1 2 3", "2 3 1", "3 1 2"}));
-        game.WriteTip(1,
-                      "<TipData><TipTextName>TipTapGroup</TipTextName><TipItemPos>" + lit +
-                          "</TipItemPos><TipSlotPosY>-545</TipSlotPosY><ShowExit>0</ShowExit>"
-                          "<ShowTarget>0</ShowTarget><MarkMatchPos>0</MarkMatchPos><HandPos>0,0</HandPos></TipData>");
-        game.OpenScene(SceneName::Game);
-        ASSERT_TRUE(game.RunUntilIdle(15.0));
+        OpenWithTutorial(lit, 1, {false, true, false});
     };
     const std::string allButTheCorner = "0,0|0,1|0,2|1,0|1,1|1,2|2,0|2,1";
     for (unsigned seed = 1; seed <= 6; ++seed) {
@@ -138,6 +148,15 @@ TEST_F(LevelToolTest, TheBombsLeaveTheTutorialsPiecesAlone) {
     open(allButTheCorner + "|2,2");
     EXPECT_EQ(Bombs({BombType::BombCircle}), 0);
     EXPECT_EQ(Tools().GetToolCount(6), 1);
+}
+
+// The opening settles the board once, after the last bomb: the tutorial shows its first step, not its
+// second.
+TEST_F(LevelToolTest, TheOpeningShowsTheFirstTutorialStepOnceWhateverBombsLanded) {
+    for (int tool = 5; tool <= 7; ++tool) Tools().ChangeToolValue(tool, 1);
+    OpenWithTutorial("0,0 % 0,1", 2, {true, true, true});
+    EXPECT_EQ(Bombs({BombType::BombLine, BombType::BombRow, BombType::BombCircle, BombType::BombColor}), 3);
+    EXPECT_EQ(Controller().matchTip->tipIndex, 1);
 }
 
 // A game killed while the panel shows or while the bomb flies has spent nothing.
