@@ -264,8 +264,11 @@ void SceneLauncherEditor::Rebuild(bool play) {
     }
     playing = play;
     UIBaseInit();
-    if (play) board->StartCoroutine(board->GameStart());
-    else board->SetTouchEffective(false);
+    if (play) {
+        // A choice made on a level's information panel belongs to that level, not to the one being edited.
+        MatchController::useLevelTool = {};
+        board->StartCoroutine(board->GameStart());
+    } else board->SetTouchEffective(false);
     carried = CarriedWork{CurrentLevel(), document, unsaved};
     RefreshToolbar();
 }

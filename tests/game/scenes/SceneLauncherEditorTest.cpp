@@ -145,6 +145,16 @@ TEST_F(EditorSceneTest, PlayingTakesTouchesThatPaintNothingAndEditingComesBackWh
     EXPECT_FALSE(MatchController::Instance->isTouchEffective);
 }
 
+TEST_F(EditorSceneTest, PlayingSpendsNoPreLevelToolChosenForAnotherLevel) {
+    DataTool& tools = ManagerData::Instance()->dataTool;
+    tools.ChangeToolValue(5, 3);
+    const int before = tools.GetToolCount(5);
+    MatchController::useLevelTool = {true, false, false};
+    editor->ButtonPlay();
+    ASSERT_TRUE(game.RunUntilIdle());
+    EXPECT_EQ(tools.GetToolCount(5), before);
+}
+
 TEST_F(EditorSceneTest, WorkInProgressOutlivesTheSceneReloadThatEndsAPlay) {
     editor->ButtonMoves(5);
     const int moves = editor->Document().move;
