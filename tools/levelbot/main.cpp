@@ -40,7 +40,7 @@ constexpr const char* kUsage =
 constexpr int kFitMaxMoves = 50;
 // How far inside its band a level is fitted when it cannot reach the middle, so that other plays
 // than those fitted on stay in it too.
-constexpr int kFitInside = 5;
+constexpr int kFitInside = 10;
 // Fewer moves than this make no level of the map, however quickly it is won.
 constexpr int kFitMinMoves = 10;
 
@@ -356,8 +356,8 @@ int main(int argc, char** argv) {
                 std::printf("unfit %s: won %d%% even with %d moves, under the %d%% aimed at\n", level.name.c_str(), won,
                             kFitMaxMoves, band->Target());
             } else if (const int floor = level.tally.WonPercentWithin(kFitMinMoves);
-                       *moves < kFitMinMoves && floor > band->max) {
-                std::printf("easy %s: won %d%% with only %d moves, over the %d%% of its band\n", level.name.c_str(),
+                       *moves < kFitMinMoves && floor > band->max - kFitInside) {
+                std::printf("easy %s: won %d%% with only %d moves, too near the top of its band, %d%%\n", level.name.c_str(),
                             floor, kFitMinMoves, band->max);
             } else {
                 std::printf("fit %s %d (was %d; band %d-%d%%)\n", level.name.c_str(), std::max(*moves, kFitMinMoves),
