@@ -28,6 +28,7 @@
 #include "LevelTally.h"
 #include "app/GameFolders.h"
 #include "app/SimBot.h"
+#include "engine/services/Resources.h"
 #include "game/board/LevelDocument.h"
 #include "game/match/UITarget.h"
 #include "game/types/TargetType.h"
@@ -58,14 +59,6 @@ struct Level {
 bool ParsePositive(const std::string& text, int& out) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && end == text.data() + text.size() && out > 0;
-}
-
-std::optional<std::string> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 int LevelNumber(const std::string& name) {
@@ -288,14 +281,15 @@ int main(int argc, char** argv) {
     }
     std::optional<LevelBands> bands;
     if (!bandsFile.empty()) {
-        const std::optional<std::string> text = ReadWhole(bandsFile);
+        std::string fault;
+        const std::optional<std::string> text = engine::Resources::ReadFile(bandsFile, &fault);
         if (!text) {
-            std::fprintf(stderr, "levelbot: cannot read %s\n", bandsFile.c_str());
+            std::fprintf(stderr, "levelbot: %s %s\n", bandsFile.c_str(), fault.c_str());
             return 1;
         }
         auto parsed = LevelBands::Parse(*text);
-        if (const auto* fault = std::get_if<std::string>(&parsed)) {
-            std::fprintf(stderr, "levelbot: %s: %s\n", bandsFile.c_str(), fault->c_str());
+        if (const auto* malformed = std::get_if<std::string>(&parsed)) {
+            std::fprintf(stderr, "levelbot: %s: %s\n", bandsFile.c_str(), malformed->c_str());
             return 1;
         }
         bands = std::get<LevelBands>(std::move(parsed));
@@ -310,7 +304,7 @@ int main(int argc, char** argv) {
         level.file = level.playFile = file;
         level.name = std::filesystem::path(file).filename().string();
         level.number = LevelNumber(level.name);
-        if (const std::optional<std::string> text = ReadWhole(file)) {
+        if (const std::optional<std::string> text = engine::Resources::ReadFile(file)) {
             LevelDocumentResult parsed = LevelDocument::Parse(*text);
             if (auto* document = std::get_if<LevelDocument>(&parsed)) {
                 level.moves = document->move;
@@ -357,8 +351,8 @@ int main(int argc, char** argv) {
                             kFitMaxMoves, band->Target());
             } else if (const int floor = level.tally.WonPercentWithin(kFitMinMoves);
                        *moves < kFitMinMoves && floor > band->max - kFitInside) {
-                std::printf("easy %s: won %d%% with only %d moves, too near the top of its band, %d%%\n", level.name.c_str(),
-                            floor, kFitMinMoves, band->max);
+                std::printf("easy %s: won %d%% with only %d moves, too near the top of its band, %d%%\n",
+                            level.name.c_str(), floor, kFitMinMoves, band->max);
             } else {
                 std::printf("fit %s %d (was %d; band %d-%d%%)\n", level.name.c_str(), std::max(*moves, kFitMinMoves),
                             level.moves, band->min, band->max);

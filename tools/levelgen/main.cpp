@@ -6,10 +6,9 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "engine/services/Resources.h"
 #include "game/board/MatchLevelMap.h"
 #include "tools/levelgen/LevelCheck.h"
 #include "tools/levelgen/LevelMaker.h"
@@ -29,26 +28,6 @@ bool ParseSpan(const std::string& text, int& first, int& last) {
     return number(firstText, first) && number(lastText, last) && first <= last;
 }
 
-std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Beside the target first, then renamed over it, so that no reader ever meets half a level.
-bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
-    const std::filesystem::path partial = path.string() + ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        if (!(out << text) || !out.flush()) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, path, error);
-    if (error) std::filesystem::remove(partial, error);
-    return !error;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,9 +55,10 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    const std::optional<std::string> text = ReadWhole(recipeFile);
+    std::string fault;
+    const std::optional<std::string> text = engine::Resources::ReadFile(recipeFile, &fault);
     if (!text) {
-        std::fprintf(stderr, "levelgen: cannot read %s\n", recipeFile.c_str());
+        std::fprintf(stderr, "levelgen: %s %s\n", recipeFile.c_str(), fault.c_str());
         return 1;
     }
     const auto parsed = Recipe::Parse(*text);
@@ -98,19 +78,19 @@ int main(int argc, char** argv) {
             continue;
         }
         const std::string& document = std::get<std::string>(made);
-        if (const std::optional<std::string> fault = CheckLevelDocument(document)) {
+        if (const std::optional<std::string> unplayable = CheckLevelDocument(document)) {
             std::fprintf(stderr, "levelgen: %s:%d: level %d: %s\n", recipeFile.c_str(), level.line, level.level,
-                         fault->c_str());
+                         unplayable->c_str());
             ++faults;
             continue;
         }
         const std::filesystem::path path = out / (MatchLevelMap::LevelFileName(level.level) + ".xml");
-        if (ReadWhole(path) == document) {
+        if (engine::Resources::ReadFile(path.string()) == document) {
             ++unchanged;
-        } else if (WriteWhole(path, document)) {
+        } else if (engine::Resources::WriteFileAtomically(path.string(), document, &fault)) {
             ++written;
         } else {
-            std::fprintf(stderr, "levelgen: cannot write %s\n", path.string().c_str());
+            std::fprintf(stderr, "levelgen: %s %s\n", path.string().c_str(), fault.c_str());
             ++faults;
         }
     }

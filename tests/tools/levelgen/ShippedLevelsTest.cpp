@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
+#include "engine/services/Resources.h"
 #include "game/board/MatchLevelMap.h"
 #include "game/types/EnumNames.h"
 #include "tools/levelgen/LevelCheck.h"
@@ -20,13 +19,7 @@ constexpr int kFirstMade = 51;
 
 const fs::path kContent = MEADOWPOP_CONTENT_DIR;
 
-std::optional<std::string> Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::optional<std::string> Read(const fs::path& path) { return engine::Resources::ReadFile(path.string()); }
 
 fs::path LevelFile(int level) { return kContent / "Map" / (MatchLevelMap::LevelFileName(level) + ".xml"); }
 
