@@ -17,8 +17,8 @@ void Fire(const std::function<void()>& callback) {
 }
 }  // namespace
 
-Tween::Tween(const Trackable& target, float duration, Begin begin)
-    : targetId_(&target), target_(target.Token()), duration_(duration), begin_(std::move(begin)) {}
+Tween::Tween(const Trackable& target, float duration, Begin begin, std::uint64_t serial)
+    : targetId_(&target), target_(target.Token()), serial_(serial), duration_(duration), begin_(std::move(begin)) {}
 
 Tween& Tween::SetEase(Ease ease) {
     ease_ = ease;

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "engine/anim/Ease.h"
+#include "engine/anim/SmallFunction.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -14,16 +16,20 @@ enum class LoopType {
 
 // Changes one value of one target over a duration. Made by the functions in Tweens.h, owned and run
 // by the TweenManager in frame step 5; the fluent setters are meant to be chained on the new tween
-// before its first step. It dies silently when its target is destroyed.
-class Tween : public Trackable {
+// before its first step. It dies silently when its target is destroyed. The manager keeps the
+// object when it is over and makes a later tween in it, under a new serial number.
+class Tween {
 public:
+    // Room for a getter, a setter and two values.
+    static constexpr std::size_t kClosureBytes = 96;
     // Writes the value for a progress through one loop: `eased` after the ease (0 = start value,
     // 1 = end value, may overshoot), `linear` before it.
-    using Apply = std::function<void(float eased, float linear)>;
+    using Apply = SmallFunction<void(float eased, float linear), kClosureBytes>;
     // Reads the start value when the tween starts and returns the writer that runs from it.
-    using Begin = std::function<Apply()>;
+    using Begin = SmallFunction<Apply(), kClosureBytes>;
 
-    Tween(const Trackable& target, float duration, Begin begin);
+    Tween() = default;
+    Tween(const Trackable& target, float duration, Begin begin, std::uint64_t serial);
 
     // OutQuad unless set: values arrive gently.
     Tween& SetEase(Ease ease);
@@ -41,6 +47,8 @@ public:
     // Neither finished nor killed, and the target is alive.
     bool IsActive() const;
     bool Targets(const Trackable& target) const;
+    // Tells this tween from an earlier one made in the same object.
+    std::uint64_t Serial() const { return serial_; }
 
 private:
     friend class TweenManager;
@@ -52,9 +60,10 @@ private:
     void Show(int loop, float fraction);
     void Finish();
 
-    const Trackable* targetId_;
+    const Trackable* targetId_ = nullptr;
     std::weak_ptr<char> target_;
-    float duration_;
+    std::uint64_t serial_ = 0;
+    float duration_ = 0.f;
     Begin begin_;
     Apply apply_;
     Ease ease_ = Ease::OutQuad;

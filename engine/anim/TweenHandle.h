@@ -1,6 +1,7 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/anim/Tween.h"
-#include "engine/core/Handle.h"
 
 namespace engine {
 
@@ -8,15 +9,20 @@ namespace engine {
 class TweenHandle {
 public:
     TweenHandle() = default;
-    TweenHandle(Tween& tween) : tween_(&tween) {}  // NOLINT: taken straight from a factory call
+    TweenHandle(Tween& tween)
+        : tween_(&tween), serial_(tween.Serial()) {}  // NOLINT: taken straight from a factory call
 
-    bool IsActive() const { return tween_ && tween_->IsActive(); }
+    bool IsActive() const { return Get() && tween_->IsActive(); }
     void Kill(bool complete = false) {
-        if (Tween* tween = tween_.Get()) tween->Kill(complete);
+        if (Tween* tween = Get()) tween->Kill(complete);
     }
 
 private:
-    Weak<Tween> tween_;
+    // The manager never frees a tween's object, only makes later tweens in it.
+    Tween* Get() const { return tween_ && tween_->Serial() == serial_ ? tween_ : nullptr; }
+
+    Tween* tween_ = nullptr;
+    std::uint64_t serial_ = 0;
 };
 
 }  // namespace engine

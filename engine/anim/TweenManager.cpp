@@ -1,6 +1,8 @@
 #include "engine/anim/TweenManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/anim/Tween.h"
@@ -13,6 +15,20 @@ std::vector<std::unique_ptr<Tween>>& Live() {
     return tweens;
 }
 
+// The objects of tweens that are over, emptied, for the next tweens to be made in.
+std::vector<std::unique_ptr<Tween>>& Spare() {
+    static std::vector<std::unique_ptr<Tween>> tweens;
+    return tweens;
+}
+
+std::uint64_t lastSerial = 0;
+
+// Lets go of what the tween holds (its closures may keep objects alive) but keeps its object.
+void Retire(std::unique_ptr<Tween>& tween) {
+    *tween = Tween();
+    Spare().push_back(std::move(tween));
+}
+
 [[maybe_unused]] const bool frameStepRegistered =
     (World::SetFrameStep(FrameStep::AdvanceTweens, &TweenManager::Advance, &TweenManager::Reset), true);
 }  // namespace
@@ -23,12 +39,30 @@ void TweenManager::Advance(float deltaTime) {
     // place until the pass is over so that a callback may still kill them.
     const std::size_t count = tweens.size();
     for (std::size_t i = 0; i < count; ++i) tweens[i]->Step(deltaTime);
-    std::erase_if(tweens, [](const auto& tween) { return !tween->IsActive(); });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tweens.size(); ++i) {
+        if (!tweens[i]->IsActive()) Retire(tweens[i]);
+        else if (kept++ != i) tweens[kept - 1] = std::move(tweens[i]);
+    }
+    tweens.resize(kept);
 }
 
-void TweenManager::Reset() { Live().clear(); }
+void TweenManager::Reset() {
+    for (auto& tween : Live()) Retire(tween);
+    Live().clear();
+}
 
-Tween& TweenManager::Add(std::unique_ptr<Tween> tween) { return *Live().emplace_back(std::move(tween)); }
+Tween& TweenManager::Make(const Trackable& target, float duration, Tween::Begin begin) {
+    std::unique_ptr<Tween> tween;
+    if (Spare().empty()) {
+        tween = std::make_unique<Tween>();
+    } else {
+        tween = std::move(Spare().back());
+        Spare().pop_back();
+    }
+    *tween = Tween(target, duration, std::move(begin), ++lastSerial);
+    return *Live().emplace_back(std::move(tween));
+}
 
 void TweenManager::KillTweensOf(const Trackable& target) {
     for (auto& tween : Live())

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstddef>
-#include <memory>
+
+#include "engine/anim/Tween.h"
 
 namespace engine {
 
 class Trackable;
-class Tween;
 
 // Runs every live tween once per frame, in the order the tweens were made.
 class TweenManager {
@@ -15,7 +15,8 @@ public:
     static void Advance(float deltaTime);
     static void Reset();
 
-    static Tween& Add(std::unique_ptr<Tween> tween);
+    // A new tween, made in the object of one that is over when there is one.
+    static Tween& Make(const Trackable& target, float duration, Tween::Begin begin);
     static void KillTweensOf(const Trackable& target);
     // Tweens neither finished nor killed.
     static std::size_t ActiveCount();

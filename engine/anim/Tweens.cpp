@@ -20,7 +20,7 @@ T Lerp(const T& a, const T& b, float t) {
 }
 
 Tween& Make(const Trackable& target, float duration, Tween::Begin begin) {
-    return TweenManager::Add(std::make_unique<Tween>(target, duration, std::move(begin)));
+    return TweenManager::Make(target, duration, std::move(begin));
 }
 
 template <class T>

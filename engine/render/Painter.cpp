@@ -37,7 +37,7 @@ Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.
 Painter::Painter(SDL_Renderer* renderer)
     : renderer_(renderer),
       sprites_(std::make_unique<SpriteCache>(renderer)),
-      texts_(std::make_unique<TextCache>(renderer)),
+      texts_(std::make_unique<TextCache>(*sprites_)),
       stills_(std::make_unique<StillCache>(renderer, sprites_->OnSoftwareRenderer())) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }

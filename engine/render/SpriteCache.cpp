@@ -153,6 +153,7 @@ const SpriteTexture* SpriteCache::Get(const std::string& name) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     byTexture_[texture] = {SingleColour(surface), Opaque(surface), Round(surface)};
+    identities_[texture] = ++lastIdentity_;
     Loaded& loaded = loaded_[name];
     loaded.lastFrame = frame_;
     SpriteTexture& sprite = loaded.sprite;
@@ -181,7 +182,7 @@ const TextureTraits* SpriteCache::Traits(SDL_Texture* texture) const {
 }
 
 std::size_t SpriteCache::SizedKeyHash::operator()(const SizedKey& key) const {
-    std::size_t hash = std::hash<const void*>()(key.texture);
+    std::size_t hash = std::hash<std::uint64_t>()(key.identity);
     for (const int value : {key.x, key.y, key.w, key.h, key.width, key.height})
         hash = hash * 1000003u ^ static_cast<std::size_t>(value);
     return hash;
@@ -189,12 +190,13 @@ std::size_t SpriteCache::SizedKeyHash::operator()(const SizedKey& key) const {
 
 SDL_Texture* SpriteCache::Sized(SDL_Texture* texture, const SDL_Rect& part, int width, int height) {
     if (!scalesOnCopy_ || width <= 0 || height <= 0) return nullptr;
-    const SizedKey key{texture, part.x, part.y, part.w, part.h, width, height};
+    const auto identity = identities_.find(texture);
+    if (identity == identities_.end()) return nullptr;
+    const SizedKey key{texture, identity->second, part.x, part.y, part.w, part.h, width, height};
     if (auto it = sized_.find(key); it != sized_.end()) {
         it->second.lastFrame = frame_;
         return it->second.texture;
     }
-    if (!byTexture_.count(texture)) return nullptr;
     int textureW = 0, textureH = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
     if (part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 || part.x + part.w > textureW ||
@@ -219,6 +221,25 @@ SDL_Texture* SpriteCache::Sized(SDL_Texture* texture, const SDL_Rect& part, int 
     sized_[key] = {made, bytes, frame_};
     sizedBytes_ += bytes;
     return made;
+}
+
+void SpriteCache::Adopt(SDL_Texture* texture) {
+    // The sized copies of the picture before are no longer found, and go once undrawn for a while.
+    if (texture) identities_[texture] = ++lastIdentity_;
+}
+
+void SpriteCache::Forget(SDL_Texture* texture) {
+    DropSized(texture);
+    identities_.erase(texture);
+}
+
+void SpriteCache::DropSized(SDL_Texture* texture) {
+    std::erase_if(sized_, [&](const auto& sized) {
+        if (sized.first.texture != texture) return false;
+        SDL_DestroyTexture(sized.second.texture);
+        sizedBytes_ -= sized.second.bytes;
+        return true;
+    });
 }
 
 SDL_Texture* SpriteCache::Sheet(std::uint32_t rgb, int width, int height) {
@@ -263,13 +284,7 @@ void SpriteCache::ReleaseUnused() {
     std::erase_if(loaded_, [&](const auto& entry) {
         if (frame_ - entry.second.lastFrame <= kSpriteKeepFrames) return false;
         SDL_Texture* texture = entry.second.sprite.texture;
-        // A sized copy must go with it: a texture made later at the same address would find it.
-        std::erase_if(sized_, [&](const auto& sized) {
-            if (sized.first.texture != texture) return false;
-            SDL_DestroyTexture(sized.second.texture);
-            sizedBytes_ -= sized.second.bytes;
-            return true;
-        });
+        Forget(texture);
         byTexture_.erase(texture);
         SDL_DestroyTexture(texture);
         return true;

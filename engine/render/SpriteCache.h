@@ -55,8 +55,16 @@ public:
     // The software renderer scales a picture on every copy, through a scratch surface it makes and
     // frees each time: there `part` of a sprite's texture is scaled once to `width` x `height` and
     // kept while frames draw it at that size. nullptr on other renderers, which scale for free, and
-    // for textures that are no sprite of this cache.
+    // for textures that are neither a sprite of this cache nor adopted.
     SDL_Texture* Sized(SDL_Texture* texture, const SDL_Rect& part, int width, int height);
+    // A texture of another cache (a text), made by MakeTexture, that Sized may scale from now on.
+    // Its pixels count as new at every adoption: a texture remade at the same address, or written
+    // anew, never draws the sized copies of the picture before.
+    void Adopt(SDL_Texture* texture);
+    // Before an adopted texture is destroyed: lets go of its sized copies.
+    void Forget(SDL_Texture* texture);
+    // A texture of `surface`'s pixels, in the draw format, that Sized can read on this renderer.
+    SDL_Texture* MakeTexture(SDL_Surface* surface) const;
     // The software renderer blends a filled rectangle pixel by pixel, but an opaque picture with a
     // constant alpha three times as fast: there a sheet of `rgb` (0xRRGGBB) of at least `width` x
     // `height`, without an alpha channel, for large fills such as a panel's dimmer. Kept while
@@ -74,6 +82,7 @@ public:
 private:
     struct SizedKey {
         SDL_Texture* texture;
+        std::uint64_t identity;
         int x, y, w, h, width, height;
         bool operator==(const SizedKey&) const = default;
     };
@@ -87,7 +96,7 @@ private:
     };
 
     void ReadIndex();
-    SDL_Texture* MakeTexture(SDL_Surface* surface) const;
+    void DropSized(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
     bool scalesOnCopy_ = false;
@@ -104,6 +113,9 @@ private:
     std::unordered_map<std::string, Loaded> loaded_;
     std::set<std::string> missing_;
     std::unordered_map<SDL_Texture*, TextureTraits> byTexture_;
+    // What Sized may scale, each under the identity of its current pixels.
+    std::unordered_map<SDL_Texture*, std::uint64_t> identities_;
+    std::uint64_t lastIdentity_ = 0;
     std::unordered_map<SizedKey, SizedEntry, SizedKeyHash> sized_;
     struct SheetEntry {
         SDL_Texture* texture = nullptr;

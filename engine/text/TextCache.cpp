@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "engine/core/Time.h"
+#include "engine/render/DrawFormat.h"
+#include "engine/render/SpriteCache.h"
 
 namespace engine {
 namespace {
@@ -19,7 +21,13 @@ auto Tie(const std::string& text, const TextStyle& s) {
 bool TextCache::Key::operator<(const Key& other) const { return Tie(text, style) < Tie(other.text, other.style); }
 
 TextCache::~TextCache() {
-    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : entries_) Destroy(entry.texture);
+}
+
+void TextCache::Destroy(SDL_Texture* texture) {
+    if (!texture) return;
+    sprites_.Forget(texture);
+    SDL_DestroyTexture(texture);
 }
 
 const TextTexture* TextCache::Get(const std::string& text, const TextStyle& style) {
@@ -35,14 +43,21 @@ const TextTexture* TextCache::Get(const std::string& text, const TextStyle& styl
     TextTexture entry;
     entry.lastUsedFrame = Time::frameCount;
     // A string that renders to nothing is remembered too, so it is not tried again every frame.
-    if (SDL_Surface* surface = TextLayout::Render(text, style)) {
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Surface* surface = TextLayout::Render(text, style);
+    if (surface && surface->format->format != kDrawPixelFormat) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kDrawPixelFormat, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+    if (surface) {
+        entry.texture = sprites_.MakeTexture(surface);
         entry.width = surface->w;
         entry.height = surface->h;
         SDL_FreeSurface(surface);
         if (entry.texture) {
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+            sprites_.Adopt(entry.texture);
         }
     }
     auto& stored = entries_.emplace(std::move(key), entry).first->second;
@@ -52,7 +67,7 @@ const TextTexture* TextCache::Get(const std::string& text, const TextStyle& styl
 void TextCache::DropUnused() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (Time::frameCount - it->second.lastUsedFrame > kUnusedFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            Destroy(it->second.texture);
             it = entries_.erase(it);
         } else {
             ++it;

@@ -5,10 +5,11 @@
 
 #include "engine/text/TextLayout.h"
 
-struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
+
+class SpriteCache;
 
 struct TextTexture {
     SDL_Texture* texture = nullptr;  // white: tinted when drawn
@@ -19,10 +20,11 @@ struct TextTexture {
 
 // Rendered strings of one renderer, kept while they are drawn: a label is set once, not every
 // frame. Strings left undrawn for a while are dropped once the cache grows large (counters that
-// change every frame would otherwise pile up).
+// change every frame would otherwise pile up). Their textures are adopted by the renderer's sprite
+// cache, so that a label drawn at another size than it was set is scaled once, not on every draw.
 class TextCache {
 public:
-    explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit TextCache(SpriteCache& sprites) : sprites_(sprites) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -41,8 +43,9 @@ private:
         bool operator<(const Key& other) const;
     };
     void DropUnused();
+    void Destroy(SDL_Texture* texture);
 
-    SDL_Renderer* renderer_;
+    SpriteCache& sprites_;
     std::map<Key, TextTexture> entries_;
     std::size_t hits_ = 0;
     std::size_t misses_ = 0;

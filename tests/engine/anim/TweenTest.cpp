@@ -268,6 +268,21 @@ TEST_F(TweenTest, CallbacksMayMakeAndKillTweensDuringThePass) {
     EXPECT_EQ(Position(object).x, 0.f);
 }
 
+// A finished tween's object is reused for a later tween: a handle kept from the first must not
+// reach the second.
+TEST_F(TweenTest, AHandleOfAFinishedTweenLeavesTheNextTweenMadeInItsPlaceAlone) {
+    TweenHandle first = Tweens::MoveLocalX(*object, 6.f, kFrame);
+    Frames(2);
+    ASSERT_FALSE(first.IsActive());
+    TweenHandle second = Tweens::MoveLocalY(*object, 3.f, 0.5f).SetEase(Ease::Linear).OnComplete(Note("second"));
+    EXPECT_FALSE(first.IsActive());
+    first.Kill();
+    EXPECT_TRUE(second.IsActive());
+    Frames(30);
+    EXPECT_EQ(fired, std::vector<std::string>{"second@32"});
+    EXPECT_EQ(Position(object).y, 3.f);
+}
+
 TEST_F(TweenTest, UpdateCallbackThatKillsItsTweenPreventsCompletion) {
     TweenHandle tween;
     tween = Tweens::MoveLocalX(*object, 6.f, 0.5f)

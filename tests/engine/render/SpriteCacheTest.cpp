@@ -255,6 +255,46 @@ TEST_F(SpriteCacheTest, ASizeKeptWhileDrawnIsLetGoOnceFramesStopDrawingIt) {
         << "a size drawn every frame is made again";
 }
 
+// A label's texture may be written anew, or made again where an old one was: its sized copies
+// belong to the picture it had, not to its address.
+TEST_F(SpriteCacheTest, AnAdoptedTextureWrittenAnewDrawsItsNewPictureWhenSized) {
+    View view;
+    SpriteCache cache(view.renderer);
+    constexpr int kSide = 4;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, kDrawPixelFormat);
+    const auto paint = [&](Uint8 r, Uint8 g, Uint8 b) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, b, 255));
+    };
+    const auto drawnCentre = [&](SDL_Texture* texture) {
+        SDL_Texture* sized = cache.Sized(texture, {0, 0, kSide, kSide}, 3 * kSide, 3 * kSide);
+        EXPECT_NE(sized, nullptr);
+        const SDL_Rect where{0, 0, 3 * kSide, 3 * kSide};
+        SDL_RenderCopy(view.renderer, sized, &where, &where);
+        SDL_RenderFlush(view.renderer);
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(static_cast<const Uint32*>(view.surface->pixels)[view.surface->pitch / 4 * 6 + 6],
+                    view.surface->format, &r, &g, &b, &a);
+        return glm::ivec3(r, g, b);
+    };
+    paint(255, 0, 0);
+    SDL_Texture* label = cache.MakeTexture(surface);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(cache.Sized(label, {0, 0, kSide, kSide}, 8, 8), nullptr) << "not adopted yet";
+    cache.Adopt(label);
+    EXPECT_EQ(drawnCentre(label), glm::ivec3(255, 0, 0));
+
+    paint(0, 0, 255);
+    SDL_UpdateTexture(label, nullptr, surface->pixels, surface->pitch);
+    cache.Adopt(label);
+    EXPECT_EQ(drawnCentre(label), glm::ivec3(0, 0, 255)) << "the sized copy of the old picture was drawn";
+
+    cache.Forget(label);
+    EXPECT_EQ(cache.SizedCount(), 0u);
+    EXPECT_EQ(cache.Sized(label, {0, 0, kSide, kSide}, 3 * kSide, 3 * kSide), nullptr);
+    SDL_DestroyTexture(label);
+    SDL_FreeSurface(surface);
+}
+
 TEST_F(SpriteCacheTest, PictureBytesDrawAsTheSpriteFileWould) {
     std::ifstream file(Resources::AssetDir() + "/sprites/Star.png", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

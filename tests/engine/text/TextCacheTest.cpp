@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/render/Painter.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextCache.h"
@@ -46,6 +47,19 @@ TEST_F(TextCacheTest, ALabelIsRenderedOnceWhateverItsColour) {
     label->fontSize = 20;
     WorldRenderer::Render(*painter);
     EXPECT_EQ(painter->Texts().Misses(), 3u) << "a new string or size is rendered anew";
+}
+
+// The software renderer would otherwise scale it through a scratch surface on every frame.
+TEST_F(TextCacheTest, ALabelDrawnAtAnotherSizeIsScaledOnceWhileItIsDrawnSo) {
+    auto* label = Element<Text>("label", nullptr, {400.f, 100.f});
+    label->text = "Level 7";
+    label->transform().localScale = {0.8f, 0.8f, 1.f};
+    for (int frame = 0; frame < 3; ++frame) {
+        WorldRenderer::Render(*painter);
+        painter->EndFrame();
+    }
+    EXPECT_EQ(painter->Sprites().SizedCount(), 1u);
+    painter.reset();  // the label's texture goes, and its sized copy with it: no leak under the sanitizer
 }
 
 TEST_F(TextCacheTest, EmptyTextDrawsNothing) {
