@@ -79,6 +79,8 @@ public:
         last_ = now;
     }
     void Report(benchmark::State& state) {
+        // Before the counters below, whose own entries are allocations of the report, not of a frame.
+        const long long allocated = allocations.load() - allocationsAtStart_;
         if (frames_.empty()) return;
         std::sort(frames_.begin(), frames_.end());
         double sum = 0.0;
@@ -87,8 +89,7 @@ public:
         state.counters["p95_ms"] = frames_[frames_.size() * 95 / 100];
         state.counters["worst_ms"] = frames_.back();
         state.counters["frames"] = static_cast<double>(frames_.size());
-        state.counters["allocs_per_frame"] =
-            static_cast<double>(allocations.load() - allocationsAtStart_) / static_cast<double>(frames_.size());
+        state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames_.size());
         state.counters["resident_mb"] = ResidentMegabytes();
     }
 
@@ -157,7 +158,9 @@ void BM_Level10IdleFrame(benchmark::State& state) {
         state.SkipWithError("the board never took touches");
         return;
     }
-    for (int i = 0; i < 120; ++i) play->Step();  // whatever the opening left running dies down
+    // Whatever the opening left running dies down, and the first move hint (ten seconds idle) comes and
+    // goes: what the level makes once is made before the count starts.
+    for (int i = 0; i < 12 * 60; ++i) play->Step();
     TimeEachStep(state, *play);
     SceneLauncherGame::sceneLevelIndex = 0;
 }
@@ -191,7 +194,8 @@ void BM_Level10BotFrame(benchmark::State& state) {
 BENCHMARK(BM_ClearAndFlush)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SettingsPanelFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Level10IdleFrame)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Half a minute of play, three move hints among it.
+BENCHMARK(BM_Level10IdleFrame)->ArgName("drawn")->Arg(0)->Arg(1)->Iterations(30 * 60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Level10BotFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,6 +26,9 @@ constexpr int kFlatCheckMaxPixels = 64 * 64;
 // A sized texture no frame has drawn for this long is let go; past the budget, sooner.
 constexpr long long kSizedKeepFrames = 60;
 constexpr std::size_t kSizedBudgetBytes = 24u << 20;
+constexpr std::size_t kSpareSizedBudgetBytes = 8u << 20;
+// Sized textures are made a little larger than drawn, so that sizes a pixel or two apart share them.
+constexpr int kSizedStep = 16;
 // A sprite no frame has drawn for this long (half a minute at 60 frames a second) is let go.
 constexpr long long kSpriteKeepFrames = 1800;
 constexpr long long kReleaseEveryFrames = 60;
@@ -122,7 +125,9 @@ bool IsSoftwareRenderer(SDL_Renderer* renderer) {
 SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer), scalesOnCopy_(IsSoftwareRenderer(renderer)) {}
 
 SpriteCache::~SpriteCache() {
-    for (auto& [key, sized] : sized_) SDL_DestroyTexture(sized.texture);
+    for (auto& [key, sized] : sized_) Destroy(sized);
+    for (auto& node : spareSized_) Destroy(node.mapped());
+    for (auto& [texture, scalable] : scalables_) SDL_FreeSurface(scalable.pixels);
     for (auto& [rgb, sheet] : sheets_) SDL_DestroyTexture(sheet.texture);
     for (auto& [texture, traits] : byTexture_) SDL_DestroyTexture(texture);
 }
@@ -153,7 +158,7 @@ const SpriteTexture* SpriteCache::Get(const std::string& name) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     byTexture_[texture] = {SingleColour(surface), Opaque(surface), Round(surface)};
-    identities_[texture] = ++lastIdentity_;
+    scalables_[texture].identity = ++lastIdentity_;
     Loaded& loaded = loaded_[name];
     loaded.lastFrame = frame_;
     SpriteTexture& sprite = loaded.sprite;
@@ -188,58 +193,134 @@ std::size_t SpriteCache::SizedKeyHash::operator()(const SizedKey& key) const {
     return hash;
 }
 
+namespace {
+// A surface over the pixels a streaming texture of the software renderer lends, which stay where
+// they are for the texture's life.
+SDL_Surface* LentPixels(SDL_Texture* texture) {
+    int width = 0, height = 0, pitch = 0;
+    void* pixels = nullptr;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 ||
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, kDrawPixelFormat);
+    SDL_UnlockTexture(texture);
+    return surface;
+}
+
+int RoundUp(int value) { return (value + kSizedStep - 1) / kSizedStep * kSizedStep; }
+}  // namespace
+
 SDL_Texture* SpriteCache::Sized(SDL_Texture* texture, const SDL_Rect& part, int width, int height) {
     if (!scalesOnCopy_ || width <= 0 || height <= 0) return nullptr;
-    const auto identity = identities_.find(texture);
-    if (identity == identities_.end()) return nullptr;
-    const SizedKey key{texture, identity->second, part.x, part.y, part.w, part.h, width, height};
+    const auto scalable = scalables_.find(texture);
+    if (scalable == scalables_.end()) return nullptr;
+    const SizedKey key{texture, scalable->second.identity, part.x, part.y, part.w, part.h, width, height};
     if (auto it = sized_.find(key); it != sized_.end()) {
         it->second.lastFrame = frame_;
         return it->second.texture;
     }
-    int textureW = 0, textureH = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
-    if (part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 || part.x + part.w > textureW ||
-        part.y + part.h > textureH)
+    SDL_Surface*& source = scalable->second.pixels;
+    if (!source) source = LentPixels(texture);
+    if (!source || part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 || part.x + part.w > source->w ||
+        part.y + part.h > source->h)
         return nullptr;
+    SizedMap::node_type node = SizedTexture(width, height);
+    if (node.empty()) return nullptr;
+    SizedEntry& sized = node.mapped();
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, textureW, textureH, 32, pitch, kDrawPixelFormat);
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kDrawPixelFormat);
+    // Locking lets the draws still queued from the texture's last size go first.
+    if (SDL_LockTexture(sized.texture, nullptr, &pixels, &pitch) != 0) {
+        Retire(std::move(node));
+        return nullptr;
+    }
     // The same linear stretch the renderer makes into its scratch surface, so the pixels match.
-    SDL_Rect from = part;
-    SDL_Texture* made = source && scaled && SDL_SoftStretchLinear(source, &from, scaled, nullptr) == 0
-                            ? SDL_CreateTextureFromSurface(renderer_, scaled)
-                            : nullptr;
-    if (scaled) SDL_FreeSurface(scaled);
-    if (source) SDL_FreeSurface(source);
-    SDL_UnlockTexture(texture);
-    if (!made) return nullptr;
-    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
-    sized_[key] = {made, bytes, frame_};
-    sizedBytes_ += bytes;
-    return made;
+    SDL_Rect from = part, to{0, 0, width, height};
+    const bool scaled = SDL_SoftStretchLinear(source, &from, sized.pixels, &to) == 0;
+    SDL_UnlockTexture(sized.texture);
+    if (!scaled) {
+        Retire(std::move(node));
+        return nullptr;
+    }
+    sized.lastFrame = frame_;
+    node.key() = key;
+    sizedBytes_ += sized.bytes;
+    return sized_.insert(std::move(node)).position->second.texture;
+}
+
+SpriteCache::SizedMap::node_type SpriteCache::SizedTexture(int width, int height) {
+    // The smallest kept texture that holds the size, unless it would waste most of itself.
+    auto best = spareSized_.end();
+    int bestArea = 0;
+    for (auto it = spareSized_.begin(); it != spareSized_.end(); ++it) {
+        const SDL_Surface* pixels = it->mapped().pixels;
+        const int area = pixels->w * pixels->h;
+        if (pixels->w >= width && pixels->h >= height && area <= 2 * RoundUp(width) * RoundUp(height) &&
+            (best == spareSized_.end() || area < bestArea)) {
+            best = it;
+            bestArea = area;
+        }
+    }
+    if (best != spareSized_.end()) {
+        SizedMap::node_type node = std::move(*best);
+        *best = std::move(spareSized_.back());
+        spareSized_.pop_back();
+        spareBytes_ -= node.mapped().bytes;
+        return node;
+    }
+    SizedEntry made;
+    made.texture =
+        SDL_CreateTexture(renderer_, kDrawPixelFormat, SDL_TEXTUREACCESS_STREAMING, RoundUp(width), RoundUp(height));
+    made.pixels = made.texture ? LentPixels(made.texture) : nullptr;
+    if (!made.pixels) {
+        Destroy(made);
+        return {};
+    }
+    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
+    made.bytes = static_cast<std::size_t>(made.pixels->w) * made.pixels->h * 4;
+    // A key of its own until it is given the one it is drawn under.
+    SizedMap holder;
+    holder.emplace(SizedKey{}, made);
+    return holder.extract(holder.begin());
+}
+
+void SpriteCache::Retire(SizedMap::node_type node) {
+    if (spareBytes_ + node.mapped().bytes > kSpareSizedBudgetBytes) {
+        Destroy(node.mapped());
+        return;
+    }
+    spareBytes_ += node.mapped().bytes;
+    spareSized_.push_back(std::move(node));
+}
+
+void SpriteCache::Destroy(SizedEntry& sized) {
+    if (sized.pixels) SDL_FreeSurface(sized.pixels);
+    if (sized.texture) SDL_DestroyTexture(sized.texture);
+    sized = {};
 }
 
 void SpriteCache::Adopt(SDL_Texture* texture) {
     // The sized copies of the picture before are no longer found, and go once undrawn for a while.
-    if (texture) identities_[texture] = ++lastIdentity_;
+    if (texture) scalables_[texture].identity = ++lastIdentity_;
 }
 
 void SpriteCache::Forget(SDL_Texture* texture) {
     DropSized(texture);
-    identities_.erase(texture);
+    if (auto it = scalables_.find(texture); it != scalables_.end()) {
+        SDL_FreeSurface(it->second.pixels);
+        scalables_.erase(it);
+    }
 }
 
 void SpriteCache::DropSized(SDL_Texture* texture) {
-    std::erase_if(sized_, [&](const auto& sized) {
-        if (sized.first.texture != texture) return false;
-        SDL_DestroyTexture(sized.second.texture);
-        sizedBytes_ -= sized.second.bytes;
-        return true;
-    });
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        if (it->first.texture != texture) {
+            ++it;
+            continue;
+        }
+        sizedBytes_ -= it->second.bytes;
+        Retire(sized_.extract(it++));
+    }
 }
 
 SDL_Texture* SpriteCache::Sheet(std::uint32_t rgb, int width, int height) {
@@ -270,13 +351,15 @@ void SpriteCache::EndFrame() {
     });
     if (frame_ % kReleaseEveryFrames == 0) ReleaseUnused();
     const bool overBudget = sizedBytes_ > kSizedBudgetBytes;
-    std::erase_if(sized_, [&](const auto& entry) {
-        const SizedEntry& sized = entry.second;
-        if (frame_ - sized.lastFrame <= kSizedKeepFrames && !(overBudget && sized.lastFrame < frame_)) return false;
-        SDL_DestroyTexture(sized.texture);
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        const SizedEntry& sized = it->second;
+        if (frame_ - sized.lastFrame <= kSizedKeepFrames && !(overBudget && sized.lastFrame < frame_)) {
+            ++it;
+            continue;
+        }
         sizedBytes_ -= sized.bytes;
-        return true;
-    });
+        Retire(sized_.extract(it++));
+    }
     ++frame_;
 }
 

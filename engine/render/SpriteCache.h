@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -90,13 +91,27 @@ private:
         std::size_t operator()(const SizedKey& key) const;
     };
     struct SizedEntry {
+        // Streaming, at least the size drawn, the picture at its top left: a size let go lends its
+        // texture to the next size that fits, so a piece that grows and shrinks costs no allocation.
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // the texture's own pixels, scaled into
         std::size_t bytes = 0;
         long long lastFrame = 0;
+    };
+    using SizedMap = std::unordered_map<SizedKey, SizedEntry, SizedKeyHash>;
+    // What Sized may scale: the identity of its current pixels, and those pixels.
+    struct Scalable {
+        std::uint64_t identity = 0;
+        SDL_Surface* pixels = nullptr;  // made at the first scaling
     };
 
     void ReadIndex();
     void DropSized(SDL_Texture* texture);
+    // Keeps the texture of a size let go for a later size, within a budget.
+    void Retire(SizedMap::node_type node);
+    // A kept texture of at least `width` x `height`, or a new one; empty when none can be made.
+    SizedMap::node_type SizedTexture(int width, int height);
+    static void Destroy(SizedEntry& sized);
 
     SDL_Renderer* renderer_;
     bool scalesOnCopy_ = false;
@@ -113,10 +128,11 @@ private:
     std::unordered_map<std::string, Loaded> loaded_;
     std::set<std::string> missing_;
     std::unordered_map<SDL_Texture*, TextureTraits> byTexture_;
-    // What Sized may scale, each under the identity of its current pixels.
-    std::unordered_map<SDL_Texture*, std::uint64_t> identities_;
+    std::unordered_map<SDL_Texture*, Scalable> scalables_;
     std::uint64_t lastIdentity_ = 0;
-    std::unordered_map<SizedKey, SizedEntry, SizedKeyHash> sized_;
+    SizedMap sized_;
+    std::vector<SizedMap::node_type> spareSized_;
+    std::size_t spareBytes_ = 0;
     struct SheetEntry {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;

@@ -295,6 +295,28 @@ TEST_F(SpriteCacheTest, AnAdoptedTextureWrittenAnewDrawsItsNewPictureWhenSized) 
     SDL_FreeSurface(surface);
 }
 
+// A piece growing and shrinking draws a new size every frame: the textures of sizes let go are
+// drawn into again, and what a larger size left in them must not show.
+TEST_F(SpriteCacheTest, ASizeLetGoLendsItsTextureToASmallerSizeWhichDrawsAsOnANewTexture) {
+    View reused, fresh;
+    const auto draw = [](Painter& painter, float size) {
+        painter.SetView({0.f, 0.f}, 1.f, {kView, kView});
+        painter.DrawSprite("Star", glm::mat4(1.f), glm::vec2(-size * 0.5f), glm::vec2(size * 0.5f), glm::vec4(1.f));
+    };
+    Painter painter(reused.renderer);
+    const SpriteTexture* star = painter.Sprites().Get("Star");
+    ASSERT_NE(star, nullptr);
+    const SDL_Rect whole{0, 0, star->width, star->height};
+    SDL_Texture* larger = painter.Sprites().Sized(star->texture, whole, 150, 150);
+    for (int frame = 0; frame < 100; ++frame) painter.EndFrame();
+    ASSERT_EQ(painter.Sprites().SizedCount(), 0u);
+    draw(painter, 140.f);
+    EXPECT_EQ(painter.Sprites().Sized(star->texture, whole, 140, 140), larger) << "a texture was made anew";
+    Painter other(fresh.renderer);
+    draw(other, 140.f);
+    EXPECT_EQ(reused.LargestDifference(fresh), 0);
+}
+
 TEST_F(SpriteCacheTest, PictureBytesDrawAsTheSpriteFileWould) {
     std::ifstream file(Resources::AssetDir() + "/sprites/Star.png", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
