@@ -25,6 +25,9 @@ namespace {
 constexpr int kFlatCheckMaxPixels = 64 * 64;
 // A sized texture no frame has drawn for this long is let go; past the budget, sooner.
 constexpr long long kSizedKeepFrames = 60;
+// A size drawn in one frame only is most likely a step of something growing or shrinking, which
+// will not come back: its texture goes to the next step soon.
+constexpr long long kSizedOnceKeepFrames = 2;
 constexpr std::size_t kSizedBudgetBytes = 24u << 20;
 constexpr std::size_t kSpareSizedBudgetBytes = 8u << 20;
 // Sized textures are made a little larger than drawn, so that sizes a pixel or two apart share them.
@@ -242,7 +245,7 @@ SDL_Texture* SpriteCache::Sized(SDL_Texture* texture, const SDL_Rect& part, int 
         Retire(std::move(node));
         return nullptr;
     }
-    sized.lastFrame = frame_;
+    sized.firstFrame = sized.lastFrame = frame_;
     node.key() = key;
     sizedBytes_ += sized.bytes;
     return sized_.insert(std::move(node)).position->second.texture;
@@ -353,7 +356,8 @@ void SpriteCache::EndFrame() {
     const bool overBudget = sizedBytes_ > kSizedBudgetBytes;
     for (auto it = sized_.begin(); it != sized_.end();) {
         const SizedEntry& sized = it->second;
-        if (frame_ - sized.lastFrame <= kSizedKeepFrames && !(overBudget && sized.lastFrame < frame_)) {
+        const long long keep = sized.firstFrame == sized.lastFrame ? kSizedOnceKeepFrames : kSizedKeepFrames;
+        if (frame_ - sized.lastFrame <= keep && !(overBudget && sized.lastFrame < frame_)) {
             ++it;
             continue;
         }

@@ -96,6 +96,7 @@ private:
         SDL_Texture* texture = nullptr;
         SDL_Surface* pixels = nullptr;  // the texture's own pixels, scaled into
         std::size_t bytes = 0;
+        long long firstFrame = 0;
         long long lastFrame = 0;
     };
     using SizedMap = std::unordered_map<SizedKey, SizedEntry, SizedKeyHash>;
