@@ -21,7 +21,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/DrawFormat.h"
 #include "engine/render/Painter.h"
-#include "engine/services/Resources.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/types/SceneName.h"
@@ -199,14 +198,3 @@ BENCHMARK(BM_Level10IdleFrame)->ArgName("drawn")->Arg(0)->Arg(1)->Iterations(30 
 BENCHMARK(BM_Level10BotFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Frames drawn without their sprites would be timed as blanks: wherever it is run from, the
-    // bench draws the build tree's assets.
-    engine::Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
-    engine::Resources::SetAssetDir(MEADOWPOP_ASSET_DIR);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

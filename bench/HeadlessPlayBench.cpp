@@ -14,7 +14,6 @@
 
 #include "app/SimBot.h"
 #include "app/SimSession.h"
-#include "engine/services/Resources.h"
 
 namespace {
 
@@ -95,13 +94,3 @@ BENCHMARK(BM_Level10PlaysInProcesses)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The plays read the build tree's content, as the level tools do.
-    engine::Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
-    engine::Resources::SetAssetDir(MEADOWPOP_ASSET_DIR);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,7 +12,6 @@
 
 #include "app/SimBot.h"
 #include "app/SimSession.h"
-#include "engine/services/Resources.h"
 
 namespace {
 
@@ -90,13 +89,3 @@ void MoveOnNineByNine(benchmark::State& state) {
 BENCHMARK(MoveOnNineByNine)->ArgName("obstacles")->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The sessions play on the build tree's content and assets.
-    engine::Resources::SetContentDir(MEADOWPOP_CONTENT_DIR);
-    engine::Resources::SetAssetDir(MEADOWPOP_ASSET_DIR);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
