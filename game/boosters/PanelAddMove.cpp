@@ -20,6 +20,7 @@
 #include "game/types/EffectType.h"
 #include "game/types/SortingLayer.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 constexpr int kLastOffer = 3;
@@ -111,9 +112,7 @@ engine::GameObject* Good(engine::GameObject* slot, const std::string& name, cons
                          const std::string& caption) {
     engine::GameObject* good = UiBuild::Element(slot, name, {x, 110.f}, {160.f, 200.f});
     UiBuild::Image(good, "Icon", sprite, {0.f, 20.f}, {130.f, 130.f})->raycastTarget = false;
-    engine::Text* text = UiBuild::Text(good, "Caption", caption, 30, {0.f, -70.f}, {200.f, 50.f});
-    text->bold = true;
-    Language::Attach(*text, caption);
+    UiLabel::Label(good, "Caption", caption, 30, {0.f, -70.f}, {200.f, 50.f});
     return good;
 }
 
@@ -139,10 +138,7 @@ void BuildPanelAddMove(engine::GameObject& root) {
     engine::Button* spin = UiBuild::Button(slot, "ButtonSpin", "ButtonBlue", {0.f, -260.f}, {300.f, 90.f}, [owner] {
         if (PanelAddMove* p = owner.Get()) p->ButtonSpin();
     });
-    engine::Text* spinLabel =
-        UiBuild::Text(spin->gameObject, "Label", "Lucky Spin", 36, {0.f, 2.f}, {280.f, 70.f}, UiBuild::kTextLight);
-    spinLabel->bold = true;
-    Language::Attach(*spinLabel, "Lucky Spin");
+    UiLabel::Label(spin->gameObject, "Label", "Lucky Spin", 36, {0.f, 2.f}, {280.f, 70.f}, UiBuild::kTextLight);
 }
 // The spin's moves go to the level being played, which then goes on.
 bool GiveSpinMoves(int moves) {

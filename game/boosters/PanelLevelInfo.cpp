@@ -19,6 +19,7 @@
 #include "game/match/MatchController.h"
 #include "game/match/UIScore.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 constexpr float kLockedAlpha = 0.5f;
@@ -147,18 +148,13 @@ void BuildPanelLevelInfo(engine::GameObject& root) {
         star->raycastTarget = false;
         panel->stars[static_cast<std::size_t>(i)] = star->gameObject;
     }
-    panel->scoreText = UiBuild::Text(slot, "Score", "Score:", 42, {0.f, 100.f}, {520.f, 60.f});
-    panel->scoreText->bold = true;
-    Language::Attach(*panel->scoreText, "Score:");
+    panel->scoreText = UiLabel::Label(slot, "Score", "Score:", 42, {0.f, 100.f}, {520.f, 60.f});
     for (int i = 0; i < PanelLevelInfo::kSlots; ++i) BuildSlot(slot, *panel, i);
     engine::Weak<PanelLevelInfo> owner(panel);
     engine::Button* play = UiBuild::Button(slot, "ButtonPlay", "ButtonGreen", {0.f, -210.f}, {300.f, 110.f}, [owner] {
         if (PanelLevelInfo* p = owner.Get()) p->ButtonPlay();
     });
-    engine::Text* label =
-        UiBuild::Text(play->gameObject, "Label", "Play", 48, {0.f, 0.f}, {280.f, 90.f}, UiBuild::kTextLight);
-    label->bold = true;
-    Language::Attach(*label, "Play");
+    UiLabel::Label(play->gameObject, "Label", "Play", 48, {0.f, 0.f}, {280.f, 90.f}, UiBuild::kTextLight);
 }
 const engine::TemplateRegistration panelLevelInfoTemplate("Prefab/Panel/PanelLevelInfo", BuildPanelLevelInfo);
 }  // namespace

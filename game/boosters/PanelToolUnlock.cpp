@@ -12,6 +12,7 @@
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 constexpr glm::vec2 kBodySize{620.f, 700.f};
@@ -63,10 +64,7 @@ void BuildPanelToolUnlock(engine::GameObject& root) {
     engine::Button* ok = UiBuild::Button(slot, "ButtonOk", "ButtonGreen", {0.f, -240.f}, {260.f, 100.f}, [owner] {
         if (PanelToolUnlock* p = owner.Get()) p->ButtonExit();
     });
-    engine::Text* label =
-        UiBuild::Text(ok->gameObject, "Label", "Collect", 44, {0.f, 2.f}, {240.f, 80.f}, UiBuild::kTextLight);
-    label->bold = true;
-    Language::Attach(*label, "Collect");
+    UiLabel::Label(ok->gameObject, "Label", "Collect", 44, {0.f, 2.f}, {240.f, 80.f}, UiBuild::kTextLight);
 }
 const engine::TemplateRegistration panelToolUnlockTemplate("Prefab/Panel/PanelToolUnlock", BuildPanelToolUnlock);
 }  // namespace

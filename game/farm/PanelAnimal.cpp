@@ -13,6 +13,7 @@
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 constexpr const char* kTitle = "Animals";
@@ -67,10 +68,7 @@ namespace {
 engine::Text* PriceButton(engine::GameObject* slot, const std::string& name, const std::string& sprite,
                           const char* label, glm::vec2 position, std::function<void()> onClick) {
     engine::Button* button = UiBuild::Button(slot, name, sprite, position, {240.f, 120.f}, std::move(onClick));
-    engine::Text* title =
-        UiBuild::Text(button->gameObject, "Label", label, 36, {0.f, 22.f}, {220.f, 50.f}, UiBuild::kTextLight);
-    title->bold = true;
-    Language::Attach(*title, label);
+    UiLabel::Label(button->gameObject, "Label", label, 36, {0.f, 22.f}, {220.f, 50.f}, UiBuild::kTextLight);
     UiBuild::Image(button->gameObject, "Icon", "IconGold", {-40.f, -20.f}, {44.f, 44.f})->raycastTarget = false;
     engine::Text* price =
         UiBuild::Text(button->gameObject, "Price", "", 34, {24.f, -20.f}, {120.f, 46.f}, UiBuild::kTextLight);
@@ -84,9 +82,7 @@ void BuildPanelAnimal(engine::GameObject& root) {
     Language::Attach(*frame.title, kTitle);
     panel->animalImage = UiBuild::Image(frame.slot, "AnimalImage", "Animal01Chicken", {0.f, 130.f}, {240.f, 240.f});
     panel->animalImage->raycastTarget = false;
-    panel->animalCountText = UiBuild::Text(frame.slot, "Count", kOwned, 38, {0.f, -20.f}, {520.f, 56.f});
-    panel->animalCountText->bold = true;
-    Language::Attach(*panel->animalCountText, kOwned);
+    panel->animalCountText = UiLabel::Label(frame.slot, "Count", kOwned, 38, {0.f, -20.f}, {520.f, 56.f});
     UiBuild::Image(frame.slot, "SliverIcon", "IconSliver", {-110.f, -80.f}, {50.f, 50.f})->raycastTarget = false;
     panel->animalProducingText = UiBuild::Text(frame.slot, "Producing", "", 36, {20.f, -80.f}, {260.f, 56.f});
     engine::Weak<PanelAnimal> owner(panel);

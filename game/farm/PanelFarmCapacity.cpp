@@ -13,6 +13,7 @@
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 constexpr const char* kTitle = "Farm Size";
@@ -71,18 +72,13 @@ void BuildPanelFarmCapacity(engine::GameObject& root) {
     UiBuild::Image(frame.slot, "GoldIcon", "IconGold", {-70.f, -80.f}, {56.f, 56.f})->raycastTarget = false;
     panel->priceText = UiBuild::Text(frame.slot, "Price", "", 44, {30.f, -80.f}, {200.f, 60.f});
     panel->priceText->bold = true;
-    panel->freeText = UiBuild::Text(frame.slot, "Free", kFree, 44, {30.f, -80.f}, {200.f, 60.f});
-    panel->freeText->bold = true;
-    Language::Attach(*panel->freeText, kFree);
+    panel->freeText = UiLabel::Label(frame.slot, "Free", kFree, 44, {30.f, -80.f}, {200.f, 60.f});
     engine::Weak<PanelFarmCapacity> owner(panel);
     engine::Button* expand =
         UiBuild::Button(frame.slot, "ButtonExpand", "ButtonGreen", {0.f, -200.f}, {300.f, 110.f}, [owner] {
             if (PanelFarmCapacity* p = owner.Get()) p->ButtonExpand();
         });
-    engine::Text* label =
-        UiBuild::Text(expand->gameObject, "Label", kExpand, 44, {0.f, 4.f}, {270.f, 90.f}, UiBuild::kTextLight);
-    label->bold = true;
-    Language::Attach(*label, kExpand);
+    UiLabel::Label(expand->gameObject, "Label", kExpand, 44, {0.f, 4.f}, {270.f, 90.f}, UiBuild::kTextLight);
     panel->expandButton = expand->gameObject;
 }
 const engine::TemplateRegistration panelFarmCapacityTemplate("Prefab/Panel/PanelFarmCapacity", BuildPanelFarmCapacity);

@@ -19,6 +19,7 @@
 #include "game/frame/UiBuild.h"
 #include "game/fx/UIButtonAni.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 constexpr float kBarHeight = 250.f;
@@ -178,9 +179,7 @@ engine::GameObject* Tab(engine::GameObject* bar, const char* name, const char* l
     engine::Button* tab =
         UiBuild::Button(bar, name, "FarmTab", {x, kBarHeight * 0.5f + 30.f}, {220.f, 80.f}, std::move(onClick));
     tab->gameObject->AddComponent<engine::CanvasGroup>();
-    engine::Text* text = UiBuild::Text(tab->gameObject, "Label", label, 36, {0.f, 4.f}, {200.f, 60.f});
-    text->bold = true;
-    Language::Attach(*text, label);
+    UiLabel::Label(tab->gameObject, "Label", label, 36, {0.f, 4.f}, {200.f, 60.f});
     return tab->gameObject;
 }
 

@@ -12,6 +12,7 @@
 #include "game/frame/UiBuild.h"
 #include "game/map/BonusBox.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 void PanelBonusBox::OnEnter() {
     starBonusGo->SetActive(isStarBonus);
@@ -45,10 +46,8 @@ void BuildPanelBonusBox(engine::GameObject& root) {
     frame.title->text = "Star box";
     Language::Attach(*frame.title, "Star box");
     engine::Text* levelTitle =
-        UiBuild::Text(slot, "LevelBoxTitle", "Level box", frame.title->fontSize,
-                      glm::vec2(frame.title->transform().localPosition), {480.f, 80.f}, frame.title->color);
-    levelTitle->bold = true;
-    Language::Attach(*levelTitle, "Level box");
+        UiLabel::Label(slot, "LevelBoxTitle", "Level box", frame.title->fontSize,
+                       glm::vec2(frame.title->transform().localPosition), {480.f, 80.f}, frame.title->color);
     panel->levelBonusGo = levelTitle->gameObject;
     for (const bool star : {true, false}) {
         engine::Image* box = UiBuild::Image(slot, star ? "StarBox" : "LevelBox",

@@ -17,8 +17,8 @@
 #include "game/frame/UiBuild.h"
 #include "game/fx/UIButtonAni.h"
 #include "game/scenes/SceneRoots.h"
-#include "game/ui/Language.h"
 #include "game/ui/UISettingButton.h"
+#include "game/ui/UiLabel.h"
 
 void SceneLauncherFarm::OnSceneEnter() {
     ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
@@ -54,10 +54,7 @@ void BuildFarmScene() {
     quitRect->SetAnchors({0.f, 1.f}, {0.f, 1.f});
     quitRect->SetAnchoredPosition({110.f, -150.f});
     quit->gameObject->AddComponent<UIButtonAni>();
-    engine::Text* label =
-        UiBuild::Text(quit->gameObject, "Label", "Map", 40, {0.f, 4.f}, {160.f, 76.f}, UiBuild::kTextLight);
-    label->bold = true;
-    Language::Attach(*label, "Map");
+    UiLabel::Label(quit->gameObject, "Label", "Map", 40, {0.f, 4.f}, {160.f, 76.f}, UiBuild::kTextLight);
 }
 const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Farm), BuildFarmScene), true);
 }  // namespace

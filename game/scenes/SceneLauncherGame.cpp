@@ -30,8 +30,8 @@
 #include "game/match/UITargetTip.h"
 #include "game/scenes/SceneRoots.h"
 #include "game/types/SortingLayer.h"
-#include "game/ui/Language.h"
 #include "game/ui/UISettingButton.h"
+#include "game/ui/UiLabel.h"
 
 void SceneLauncherGame::OnSceneEnter() {
     if (levelIndex > 0) ManagerData::Instance()->dataLevel.currentLevelIndex = levelIndex;
@@ -68,10 +68,7 @@ constexpr glm::vec3 kStarAniStart{0.f, -260.f, 0.f};
 
 engine::Text* Caption(engine::GameObject* parent, const std::string& english, glm::vec2 position, float width,
                       glm::vec4 colour) {
-    engine::Text* caption = UiBuild::Text(parent, "Caption", english, 28, position, {width, 40.f}, colour);
-    caption->bold = true;
-    Language::Attach(*caption, english);
-    return caption;
+    return UiLabel::Label(parent, "Caption", english, 28, position, {width, 40.f}, colour);
 }
 
 void BuildMoves(engine::GameObject* bar) {
@@ -215,9 +212,7 @@ void BuildGoalsAnnouncement(engine::GameObject& root) {
     auto* announcement = card->AddComponent<UITargetTip>();
     UiBuild::Image(card, "Body", "PanelBody", {0.f, 0.f}, {600.f, 380.f})->raycastTarget = false;
     UiBuild::Image(card, "Ribbon", "PanelRibbon", {0.f, 180.f}, {480.f, 112.f})->raycastTarget = false;
-    engine::Text* title = UiBuild::Text(card, "Title", "Goals", 44, {0.f, 188.f}, {400.f, 70.f}, UiBuild::kTextLight);
-    title->bold = true;
-    Language::Attach(*title, "Goals");
+    UiLabel::Label(card, "Title", "Goals", 44, {0.f, 188.f}, {400.f, 70.f}, UiBuild::kTextLight);
     engine::GameObject* icons = UiBuild::Element(card, "TargetSlotSlot", {0.f, -20.f}, {560.f, 170.f});
     auto* grid = icons->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {130.f, 150.f};

@@ -15,9 +15,9 @@
 #include "game/fx/ButtonAni.h"
 #include "game/fx/UIButtonAni.h"
 #include "game/scenes/SceneRoots.h"
-#include "game/ui/Language.h"
 #include "game/ui/UIRank.h"
 #include "game/ui/UISettingButton.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 constexpr int kRestingFrameRate = 20;
@@ -57,10 +57,7 @@ void BuildMainScene() {
 
     engine::Button* play = UiBuild::Button(canvas, "ButtonPlay", "ButtonGreen", {0.f, -260.f}, {360.f, 132.f},
                                            [launcher] { launcher->ButtonPlay(); });
-    engine::Text* playLabel =
-        UiBuild::Text(play->gameObject, "Label", "Play", 56, {0.f, 4.f}, {320.f, 100.f}, UiBuild::kTextLight);
-    playLabel->bold = true;
-    Language::Attach(*playLabel, "Play");
+    UiLabel::Label(play->gameObject, "Label", "Play", 56, {0.f, 4.f}, {320.f, 100.f}, UiBuild::kTextLight);
     play->gameObject->AddComponent<UIButtonAni>();
     UISettingButton::Create(canvas, {290.f, 570.f});
     UIRank::Create(canvas, {-290.f, -560.f});
