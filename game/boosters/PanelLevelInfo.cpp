@@ -54,8 +54,7 @@ void PanelLevelInfo::OnEnter() {
 
 void PanelLevelInfo::ShowLevel(int level) {
     if (auto* language = levelIndex->GetComponent<Language>()) language->SetLanguage();
-    const std::string& label = levelIndex->text;
-    levelIndex->text = label.substr(0, label.find('-')) + " " + std::to_string(level);
+    levelIndex->text = Language::WithNumber(levelIndex->text, level);
 }
 
 void PanelLevelInfo::ShowScore(int score) {

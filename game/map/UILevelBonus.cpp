@@ -10,9 +10,7 @@
 
 std::string UILevelBonus::CountLabel() const {
     if (auto* language = countText->GetComponent<Language>()) language->SetLanguage();
-    const std::string& label = countText->text;
-    const int milestone = BonusBox::kLevelThreshold * (BonusBox::Index(false) + 1);
-    return label.substr(0, label.find('-')) + " " + std::to_string(milestone);
+    return Language::WithNumber(countText->text, BonusBox::kLevelThreshold * (BonusBox::Index(false) + 1));
 }
 
 UILevelBonus* UILevelBonus::Create(engine::GameObject* parent, glm::vec2 position) {

@@ -46,3 +46,7 @@ std::string Language::WithValue(std::string_view label, std::string_view value) 
     else line = label.substr(0, ascii + 1);
     return line + std::string(value);
 }
+
+std::string Language::WithNumber(std::string_view label, int number) {
+    return std::string(label.substr(0, label.find('-'))) + " " + std::to_string(number);
+}

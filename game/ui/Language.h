@@ -31,6 +31,9 @@ public:
     // one or the full-width one of Japanese and Chinese, so that it keeps its own; a label without
     // a colon gets ":".
     static std::string WithValue(std::string_view label, std::string_view value);
+    // A label such as "Level -" with its dash and what follows given over to `number`; a label
+    // without a dash gets the number after it.
+    static std::string WithNumber(std::string_view label, int number);
 
 private:
     static std::array<LanguageType, std::tuple_size_v<LanguageTexts>> AllLanguages();

@@ -61,4 +61,16 @@ TEST_F(LanguageTest, AttachTakesTheTextsOfTheLabelTable) {
     EXPECT_EQ(music->text, "Музыка");
 }
 
+TEST(LanguageNumberTest, TheDashAndWhatFollowsGiveWayToTheNumber) {
+    const struct {
+        const char* label;
+        int number;
+        const char* shown;
+    } cases[] = {
+        {"Level-", 3, "Level 3"}, {"Level - old", 12, "Level  12"}, {"Level box", 40, "Level box 40"}, {"", 7, " 7"},
+        {"-", 400, " 400"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Language::WithNumber(c.label, c.number), c.shown) << c.label;
+}
+
 }  // namespace
