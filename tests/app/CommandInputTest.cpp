@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "support/BinaryRun.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
@@ -11,13 +12,6 @@ namespace {
 
 class CommandInputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "meadowpop-inputtest-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // A headless run on a fresh data folder of its own.
     BinaryRun Game(const std::string& arguments) {
         const std::string data = dir_ + "/data" + std::to_string(runs_++);
@@ -26,7 +20,8 @@ protected:
 
     BinaryRun Sim(const std::string& arguments) { return BinaryRun::Of("sim " + arguments, dir_); }
 
-    std::string dir_;
+    ScratchDir scratch_{"meadowpop-inputtest"};
+    std::string dir_ = scratch_.Path().string();
     int runs_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/services/Prefs.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
@@ -21,18 +22,11 @@ namespace {
 
 class DataFolderLockTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "meadowpop-lock-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        data_ = (dir_ / "data").string();
-    }
     void TearDown() override {
         if (first_ > 0) {
             kill(first_, SIGKILL);
             waitpid(first_, nullptr, 0);
         }
-        fs::remove_all(dir_);
     }
 
     // The exit code of the game run with `arguments`, its standard error kept in errors_.
@@ -71,8 +65,9 @@ protected:
         return static_cast<std::size_t>(std::count(errors_.begin(), errors_.end(), '\n'));
     }
 
-    fs::path dir_;
-    std::string data_;
+    ScratchDir scratch_{"meadowpop-lock"};
+    const fs::path& dir_ = scratch_.Path();
+    std::string data_ = (dir_ / "data").string();
     std::string errors_;
     pid_t first_ = -1;
 };

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "support/BinaryRun.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
@@ -25,13 +26,6 @@ using SimRun = BinaryRun;
 
 class SimCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "meadowpop-simtest-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string WriteFile(const std::string& name, const std::string& text) {
         const std::string path = dir_ + "/" + name;
         std::ofstream(path) << text;
@@ -40,7 +34,8 @@ protected:
 
     SimRun Sim(const std::string& arguments) { return BinaryRun::Of("sim " + arguments, dir_); }
 
-    std::string dir_;
+    ScratchDir scratch_{"meadowpop-simtest"};
+    std::string dir_ = scratch_.Path().string();
 };
 
 // Row 0: a line bomb, a gap, a bubble cell with a piece of colour 2, a pair of colour 3.

@@ -3,12 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+
+#include "support/ScratchDir.h"
 
 namespace engine {
 namespace {
@@ -58,9 +59,6 @@ protected:
         ASSERT_TRUE(server.is_running());
         Http::SetBaseUrl("http://127.0.0.1:" + std::to_string(port));
 
-        std::string pattern = (fs::temp_directory_path() / "http-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        secretFile = fs::path(pattern) / "secret.txt";
         std::ofstream(secretFile) << "secret";
     }
 
@@ -69,7 +67,6 @@ protected:
         Http::SetBaseUrl("");
         server.stop();
         if (listener.joinable()) listener.join();
-        fs::remove_all(secretFile.parent_path());
     }
 
     // Polls as the frame loop would, giving up after a bound so a fault cannot hang the suite.
@@ -87,7 +84,8 @@ protected:
     httplib::Server server;
     std::thread listener;
     int port = 0;
-    fs::path secretFile;
+    ScratchDir scratch_{"http-test"};
+    fs::path secretFile = scratch_.Path() / "secret.txt";
 };
 
 TEST_F(HttpTest, TextAnswer) {

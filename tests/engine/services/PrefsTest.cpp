@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "support/KilledChild.h"
+#include "support/ScratchDir.h"
 #include "support/StoreDisk.h"
 
 namespace engine {
@@ -35,16 +36,7 @@ void writeFile(const fs::path& file, const std::string& bytes) { std::ofstream(f
 
 class PrefsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        dataDir = (root / "nested" / "data").string();
-    }
-    void TearDown() override {
-        Prefs::Close();
-        fs::remove_all(root);
-    }
+    void TearDown() override { Prefs::Close(); }
 
     fs::path storeFile() const { return fs::path(dataDir) / "prefs.sqlite"; }
 
@@ -60,8 +52,9 @@ protected:
         return found;
     }
 
-    fs::path root;
-    std::string dataDir;
+    ScratchDir scratch_{"prefs-test"};
+    const fs::path& root = scratch_.Path();
+    std::string dataDir = (root / "nested" / "data").string();
 };
 
 TEST_F(PrefsTest, OpenCreatesTheFolderAndTheStore) {

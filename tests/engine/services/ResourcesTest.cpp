@@ -6,6 +6,7 @@
 
 #include "engine/services/LogCapture.h"
 #include "engine/services/Resources.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 using engine::Resources;
@@ -14,20 +15,14 @@ namespace {
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "meadowpop-resources-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string Write(const std::string& name, std::size_t bytes) {
         const std::string path = dir_ + "/" + name;
         std::ofstream(path, std::ios::binary) << std::string(bytes, 'x');
         return path;
     }
 
-    std::string dir_;
+    ScratchDir scratch_{"meadowpop-resources"};
+    std::string dir_ = scratch_.Path().string();
 };
 
 TEST_F(ResourcesTest, ReadsAWholeFileUpToTheBoundAndSaysWhyOtherwise) {

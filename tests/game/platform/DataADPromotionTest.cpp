@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <atomic>
 #include <chrono>
@@ -16,6 +15,7 @@
 #include "game/platform/PromotionCache.h"
 #include "support/GameHarness.h"
 #include "support/LoopbackServer.h"
+#include "support/ScratchDir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -30,9 +30,6 @@ std::vector<std::string> Ids(const std::vector<LoadedPromotion>& loaded) {
 class DataADPromotionTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "promotion-load-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         promo::Mount(server.server,
                      {fs::path(MEADOWPOP_CONTENT_DIR) / "promotion", fs::path(MEADOWPOP_ASSET_DIR) / "promotion"},
                      [this](const std::string& line) {
@@ -63,7 +60,6 @@ protected:
         engine::Http::Shutdown();
         engine::Http::SetBaseUrl("");
         server.Stop();
-        fs::remove_all(folder);
     }
 
     // Loads a list as a start of the game would, frame by frame, within a bound.
@@ -81,7 +77,8 @@ protected:
     std::string Store(const std::string& id) const { return "market://details?id=org.meadowpop." + id; }
 
     GameHarness game;
-    fs::path folder;
+    ScratchDir scratch_{"promotion-load"};
+    const fs::path& folder = scratch_.Path();
     PromotionCache cache{folder};
     LoopbackServer server;
     std::atomic<int> pictureRequests = 0;
@@ -94,7 +91,6 @@ TEST_F(DataADPromotionTest, TheLeastClickedGamesComeFirstAndALaterStartUsesTheCa
     DataADPromotion first("/left_ad/left_ad.php?id=1&lang=en", "ADSetting", "ADSetting----");
     int raised = 0;
     first.OnIconLoaded.Subscribe([&raised] { ++raised; });
-    cache = PromotionCache(folder);
     Load(first);
     EXPECT_EQ(raised, 1);
     EXPECT_THAT(Ids(first.Small()), testing::ElementsAre("org.meadowpop.orchardsums", "org.meadowpop.cloudkite",
@@ -118,7 +114,6 @@ TEST_F(DataADPromotionTest, TheLeastClickedGamesComeFirstAndALaterStartUsesTheCa
 }
 
 TEST_F(DataADPromotionTest, BigEntriesOfTheMoreGamesListAreKeptApart) {
-    cache = PromotionCache(folder);
     DataADPromotion list("/ad/new_more/new_more.php", "ADMoreGame", "ADMoreGame----");
     Load(list);
     EXPECT_THAT(Ids(list.Big()), testing::ElementsAre("org.meadowpop.lanternhop"));
@@ -127,7 +122,6 @@ TEST_F(DataADPromotionTest, BigEntriesOfTheMoreGamesListAreKeptApart) {
 }
 
 TEST_F(DataADPromotionTest, APictureThatDoesNotDecodeIsSkippedAndNeverKept) {
-    cache = PromotionCache(folder);
     // A cached picture gone bad is dropped and fetched again; a downloaded one that is not a picture
     // is skipped and not cached.
     std::ofstream(folder / "ADIcon----org.meadowpop.tidegarden.png") << "truncated";
@@ -146,7 +140,6 @@ TEST_F(DataADPromotionTest, APictureThatDoesNotDecodeIsSkippedAndNeverKept) {
 }
 
 TEST_F(DataADPromotionTest, AFailedListLeavesThePlaceEmpty) {
-    cache = PromotionCache(folder);
     engine::LogCapture log;
     DataADPromotion list("/missing.php", "ADQuit", "ADQuit----");
     Load(list);
@@ -168,7 +161,6 @@ TEST_F(DataADPromotionTest, AFailedListLeavesThePlaceEmpty) {
 }
 
 TEST_F(DataADPromotionTest, TheRotationStaysWithinWhatLoaded) {
-    cache = PromotionCache(folder);
     DataADPromotion empty("/missing.php", "ADQuit", "ADQuit----");
     Load(empty);
     for (int adType : {0, 1, 5, -3}) {

@@ -2,24 +2,18 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <fstream>
+
+#include "support/ScratchDir.h"
 
 namespace {
 namespace fs = std::filesystem;
 
 class PromotionCacheTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "promotion-cache-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        top = pattern;
-        folder = top / "data";
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(top); }
+    void SetUp() override { fs::create_directories(folder); }
 
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
@@ -29,7 +23,9 @@ protected:
         return names;
     }
 
-    fs::path top, folder;
+    ScratchDir scratch_{"promotion-cache"};
+    const fs::path& top = scratch_.Path();
+    fs::path folder = top / "data";
 };
 
 TEST_F(PromotionCacheTest, NamesFollowThePlaceAndTheSizeOfTheEntry) {

@@ -2,13 +2,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <thread>
+
+#include "support/ScratchDir.h"
 
 namespace promo {
 namespace {
@@ -18,9 +19,6 @@ namespace fs = std::filesystem;
 class PromoRoutesTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "promo-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         catalogue = {folder / "root", folder / "pictures"};
         write("root/ad/config-en.txt", "true*3*8*3*10*1\n");
         write("root/ad/config-de.txt", "false*5*12*4*15*24");
@@ -48,7 +46,6 @@ protected:
     void TearDown() override {
         server.stop();
         if (listener.joinable()) listener.join();
-        fs::remove_all(folder);
     }
 
     void write(const std::string& name, const std::string& text) {
@@ -70,7 +67,8 @@ protected:
         return logLines;
     }
 
-    fs::path folder;
+    ScratchDir scratch_{"promo-test"};
+    const fs::path& folder = scratch_.Path();
     Catalogue catalogue;
     httplib::Server server;
     std::thread listener;
