@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/services/Prefs.h"
+#include "support/HeldStore.h"
 #include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
@@ -43,22 +43,8 @@ protected:
     // Starts a game's hold on the data folder in a child process: its store, opened as the game
     // opens it, and waits until it is held.
     void StartFirstGame() {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        std::fflush(nullptr);
-        first_ = fork();
+        first_ = HeldInChild(data_);
         ASSERT_NE(first_, -1);
-        if (first_ == 0) {
-            const char opened = engine::Prefs::Open(data_) ? 'y' : 'n';
-            if (write(ready[1], &opened, 1) != 1) _exit(1);
-            pause();
-            _exit(0);
-        }
-        char opened = 0;
-        ASSERT_EQ(read(ready[0], &opened, 1), 1);
-        close(ready[0]);
-        close(ready[1]);
-        ASSERT_EQ(opened, 'y');
     }
 
     std::size_t ErrorLines() const {

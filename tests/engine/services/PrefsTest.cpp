@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/HeldStore.h"
 #include "support/KilledChild.h"
 #include "support/ScratchDir.h"
 #include "support/StoreDisk.h"
@@ -337,22 +338,8 @@ TEST_F(PrefsTest, AStoreThatOpensOnlyForReadingReadsAndTellsItsFailedWritesOnce)
 }
 
 TEST_F(PrefsTest, ASecondGameOnTheDataFolderIsRefusedInOneLineUntilTheFirstEnds) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    fflush(nullptr);
-    const pid_t first = fork();
+    const pid_t first = HeldInChild(dataDir);
     ASSERT_NE(first, -1);
-    if (first == 0) {
-        const char opened = Prefs::Open(dataDir) ? 'y' : 'n';
-        if (write(ready[1], &opened, 1) != 1) _exit(1);
-        pause();
-        _exit(0);
-    }
-    char opened = 0;
-    ASSERT_EQ(read(ready[0], &opened, 1), 1);
-    close(ready[0]);
-    close(ready[1]);
-    ASSERT_EQ(opened, 'y');
 
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Prefs::Open(dataDir));
