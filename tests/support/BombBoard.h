@@ -14,6 +14,7 @@
 #include "game/bombs/ItemBomb.h"
 #include "game/match/MatchController.h"
 #include "game/types/SceneName.h"
+#include "support/BoardTest.h"
 #include "support/GameHarness.h"
 #include "support/ScopedTemplate.h"
 #include "support/SpacedLevel.h"
@@ -41,9 +42,8 @@ public:
     void Trigger(int, bool) override { ++triggers; }
 };
 
-class BombBoardTest : public ::testing::Test {
+class BombBoardTest : public BoardTest {
 protected:
-    GameHarness game;
     ScopedTemplate spyTemplate{"Prefab/Item/ItemBallNormal", [](engine::GameObject& root) {
                                    root.AddComponent<SpyPiece>();
                                    root.AddComponent<engine::SpriteRenderer>();
@@ -54,15 +54,9 @@ protected:
         game.WriteLevel(1, BombLevel(rows, colours));
         game.OpenScene(SceneName::Game);
         game.Step(1);
-        return *MatchController::Instance.Get();
+        return Controller();
     }
-    MatchController& Controller() { return *MatchController::Instance.Get(); }
-    ItemBase* At(int x, int y) { return Controller().itemList(x, y); }
     ItemBomb* BombAt(int x, int y) { return dynamic_cast<ItemBomb*>(At(x, y)); }
-    template <class T>
-    T* PieceAt(int x, int y) {
-        return dynamic_cast<T*>(At(x, y));
-    }
 
     // Fires the bomb at (x, y) as a blast or a tool does.
     void Fire(int x, int y) {

@@ -11,6 +11,7 @@
 #include "game/match/MatchController.h"
 #include "game/match/UITarget.h"
 #include "game/types/SceneName.h"
+#include "support/BoardTest.h"
 #include "support/GameHarness.h"
 #include "support/SpacedLevel.h"
 
@@ -20,10 +21,8 @@ inline std::string PieceLevel(const std::vector<std::string>& rows, const std::s
     return SpacedLevel(rows, goals, colours);
 }
 
-class PieceBoardTest : public ::testing::Test {
+class PieceBoardTest : public BoardTest {
 protected:
-    GameHarness game;
-
     // Opens the level and plays its opening until the board accepts touches.
     MatchController& Open(const std::vector<std::string>& rows, const std::string& goals = "1*1*99",
                           const std::string& colours = "3") {
@@ -33,12 +32,6 @@ protected:
         game.Step(1);
         EXPECT_TRUE(game.RunUntilIdle());
         return Controller();
-    }
-    MatchController& Controller() { return *MatchController::Instance.Get(); }
-    ItemBase* At(int x, int y) { return Controller().itemList(x, y); }
-    template <class T>
-    T* PieceAt(int x, int y) {
-        return dynamic_cast<T*>(At(x, y));
     }
     // The picture a piece shows on its own object.
     std::string PictureAt(int x, int y) {
