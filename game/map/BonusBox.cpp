@@ -20,9 +20,13 @@ int BonusBox::Index(bool isStarBonus) {
     return isStarBonus ? bonus.GetStarBonusIndex() : bonus.GetLevelBonusIndex();
 }
 
-RewardVector BonusBox::NextReward(bool isStarBonus) {
+const DataBonus::BonusBox& BonusBox::Next(bool isStarBonus) {
     const auto& table = isStarBonus ? DataBonus::starBonus : DataBonus::levelBonus;
-    const DataBonus::BonusBox& box = table[static_cast<std::size_t>(Index(isStarBonus))];
+    return table[static_cast<std::size_t>(Index(isStarBonus))];
+}
+
+RewardVector BonusBox::NextReward(bool isStarBonus) {
+    const DataBonus::BonusBox& box = Next(isStarBonus);
     RewardVector reward{};
     for (std::size_t i = 0; i < 3; ++i) {
         // Kinds 2 to 8 are tools 1 to 7, which sit at FirstTool + tool - 1 = kind in a reward vector.

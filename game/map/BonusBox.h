@@ -1,4 +1,5 @@
 #pragma once
+#include "game/data/DataBonus.h"
 #include "game/types/RewardVector.h"
 
 // The two reward boxes of the map: the star box fills with stars collected on the map, the level
@@ -13,6 +14,8 @@ public:
     static bool IsReady(bool isStarBonus) { return Count(isStarBonus) >= Threshold(isStarBonus); }
     // The next box's place in its table, 0 to 42.
     static int Index(bool isStarBonus);
+    // The next box as its table holds it: three kinds and their amounts.
+    static const DataBonus::BonusBox& Next(bool isStarBonus);
     // The next box's three rewards as a reward vector.
     static RewardVector NextReward(bool isStarBonus);
     // The box taken: its table moves on, its counter goes down by the threshold (what is left counts

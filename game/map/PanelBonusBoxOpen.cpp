@@ -38,8 +38,7 @@ void PanelBonusBoxOpen::OnEnter() {
 void PanelBonusBoxOpen::SetBonus() {
     isRevealed = false;
     reward = BonusBox::NextReward(isStarBonus);
-    const auto& table = isStarBonus ? DataBonus::starBonus : DataBonus::levelBonus;
-    const DataBonus::BonusBox& box = table[static_cast<std::size_t>(BonusBox::Index(isStarBonus))];
+    const DataBonus::BonusBox& box = BonusBox::Next(isStarBonus);
     for (std::size_t i = 0; i < 3; ++i) {
         engine::Tweens::Kill(*bonusBG[i]);
         bonusBG[i]->SetActive(true);
