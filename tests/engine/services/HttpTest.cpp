@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "support/LoopbackServer.h"
 #include "support/ScratchDir.h"
 
 namespace engine {
@@ -20,12 +21,12 @@ using std::chrono::steady_clock;
 class HttpTest : public testing::Test {
 protected:
     void SetUp() override {
-        server.Get("/hello",
-                   [](const httplib::Request&, httplib::Response& res) { res.set_content("meadow", "text/plain"); });
-        server.Get("/sized/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+        server.server.Get(
+            "/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("meadow", "text/plain"); });
+        server.server.Get("/sized/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(std::string(std::stoul(req.matches[1]), 'b'), "application/octet-stream");
         });
-        server.Get("/streamed/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+        server.server.Get("/streamed/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
             const size_t total = std::stoul(req.matches[1]);
             res.set_chunked_content_provider(
                 "application/octet-stream", [total](size_t offset, httplib::DataSink& sink) {
@@ -37,27 +38,20 @@ protected:
                     return sink.write(chunk.data(), chunk.size());
                 });
         });
-        server.Get("/hops/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+        server.server.Get("/hops/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
             const int left = std::stoi(req.matches[1]);
             if (left == 0) res.set_content("arrived", "text/plain");
             else res.set_redirect("/hops/" + std::to_string(left - 1));
         });
-        server.Get("/to-file", [this](const httplib::Request&, httplib::Response& res) {
+        server.server.Get("/to-file", [this](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file://" + secretFile.string());
         });
-        server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+        server.server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             res.set_content("late", "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        listener = std::thread([this] { server.listen_after_bind(); });
-        // stop() is ignored by a server that has not started listening yet.
-        const auto deadline = steady_clock::now() + std::chrono::seconds(5);
-        while (!server.is_running() && steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_TRUE(server.is_running());
-        Http::SetBaseUrl("http://127.0.0.1:" + std::to_string(port));
+        ASSERT_TRUE(server.Start());
+        Http::SetBaseUrl(server.Address());
 
         std::ofstream(secretFile) << "secret";
     }
@@ -65,8 +59,7 @@ protected:
     void TearDown() override {
         Http::Shutdown();
         Http::SetBaseUrl("");
-        server.stop();
-        if (listener.joinable()) listener.join();
+        server.Stop();
     }
 
     // Polls as the frame loop would, giving up after a bound so a fault cannot hang the suite.
@@ -81,9 +74,7 @@ protected:
         return request->response;
     }
 
-    httplib::Server server;
-    std::thread listener;
-    int port = 0;
+    LoopbackServer server;
     ScratchDir scratch_{"http-test"};
     fs::path secretFile = scratch_.Path() / "secret.txt";
 };
@@ -97,12 +88,12 @@ TEST_F(HttpTest, TextAnswer) {
 }
 
 TEST_F(HttpTest, PathsJoinTheBaseWithOrWithoutSlashes) {
-    Http::SetBaseUrl("http://127.0.0.1:" + std::to_string(port) + "/");
+    Http::SetBaseUrl(server.Address() + "/");
     EXPECT_EQ(fetch("/hello").body, "meadow");
     EXPECT_EQ(fetch("hello").body, "meadow");
-    Http::SetBaseUrl("http://127.0.0.1:" + std::to_string(port));
+    Http::SetBaseUrl(server.Address());
     EXPECT_EQ(fetch("hello").body, "meadow");
-    EXPECT_EQ(fetch("http://127.0.0.1:" + std::to_string(port) + "/hello").body, "meadow");
+    EXPECT_EQ(fetch(server.Address() + "/hello").body, "meadow");
 }
 
 TEST_F(HttpTest, NotFoundIsAFailureWithItsStatus) {
@@ -147,7 +138,7 @@ TEST_F(HttpTest, RedirectsAreFollowedUpToThree) {
 
 TEST_F(HttpTest, NoBaseUrlFailsAtOnce) {
     Http::SetBaseUrl("");
-    for (const std::string& target : {std::string("/hello"), "http://127.0.0.1:" + std::to_string(port) + "/hello"}) {
+    for (const std::string& target : {std::string("/hello"), server.Address() + "/hello"}) {
         const auto request = Http::Get(target);
         EXPECT_TRUE(request->done);
         EXPECT_FALSE(request->response.ok);

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "support/LoopbackServer.h"
 #include "support/ScratchDir.h"
 
 namespace promo {
@@ -30,23 +31,14 @@ protected:
         write("pictures/oneBig.png", "big-bytes");
         write("secret.txt", "secret");
 
-        Mount(server, catalogue, [this](const std::string& line) {
+        Mount(server.server, catalogue, [this](const std::string& line) {
             std::lock_guard lock(logMutex);
             logLines.push_back(line);
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        listener = std::thread([this] { server.listen_after_bind(); });
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_TRUE(server.is_running());
+        ASSERT_TRUE(server.Start());
     }
 
-    void TearDown() override {
-        server.stop();
-        if (listener.joinable()) listener.join();
-    }
+    void TearDown() override { server.Stop(); }
 
     void write(const std::string& name, const std::string& text) {
         fs::create_directories((folder / name).parent_path());
@@ -54,13 +46,13 @@ protected:
     }
 
     httplib::Result get(const std::string& target) {
-        httplib::Client client("127.0.0.1", port);
+        httplib::Client client("127.0.0.1", server.port);
         client.set_connection_timeout(2);
         client.set_read_timeout(2);
         return client.Get(target);
     }
 
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port); }
+    std::string base() const { return server.Address(); }
 
     std::vector<std::string> log() {
         std::lock_guard lock(logMutex);
@@ -70,9 +62,7 @@ protected:
     ScratchDir scratch_{"promo-test"};
     const fs::path& folder = scratch_.Path();
     Catalogue catalogue;
-    httplib::Server server;
-    std::thread listener;
-    int port = 0;
+    LoopbackServer server;
     std::mutex logMutex;
     std::vector<std::string> logLines;
 };
@@ -152,8 +142,7 @@ TEST_F(PromoRoutesTest, EachRequestIsOneBoundedLogLine) {
 }
 
 TEST_F(PromoRoutesTest, ShippedCatalogueNamesPicturesItHas) {
-    server.stop();
-    listener.join();
+    server.Stop();
     // Every picture a shipped list names must be among the drawn ones, so no place shows a gap.
     const fs::path shipped = fs::path(MEADOWPOP_CONTENT_DIR) / "promotion" / "lists";
     const fs::path drawn = fs::path(MEADOWPOP_ASSET_DIR) / "promotion";
