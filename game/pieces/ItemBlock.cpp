@@ -6,10 +6,6 @@
 #include "game/board/PooledEffect.h"
 #include "game/match/LevelBoard.h"
 
-namespace {
-constexpr float kFadeTime = 0.2f;
-}  // namespace
-
 void ItemBlock::Init(int x, int y, int value) {
     ItemObstacle::Init(x, y, BlockLayout::BlockValueOf(value));
     CanFall = false;
@@ -65,11 +61,7 @@ void ItemBlock::RemoveParts() {
 void ItemBlock::PulseBlock() { Pulse(*blockPicture); }
 
 void ItemBlock::FadeOutBlock() {
-    std::vector<engine::SpriteRenderer*> shown = blockPicture->GetComponentsInChildren<engine::SpriteRenderer>(true);
-    // Made on the piece's object, so that a board handed back before the fade ends loses its fade too.
-    engine::Tweens::Float(*gameObject, 1.f, 0.f, kFadeTime, [shown](float a) {
-        for (engine::SpriteRenderer* sprite : shown) sprite->color.a = a;
-    }).OnComplete([this] { RemoveParts(); });
+    FadeOut(*blockPicture, [this] { RemoveParts(); });
 }
 
 void ItemBlock::ShowBlockEffect(EffectType kind, float lifetime) { ShowPooledEffect(kind, Centre(), lifetime); }

@@ -57,11 +57,15 @@ void ItemObstacle::Pulse(engine::GameObject& object, std::function<void()> done)
 }
 
 void ItemObstacle::FadeOutRemoval() {
-    std::vector<engine::SpriteRenderer*> shown = gameObject->GetComponentsInChildren<engine::SpriteRenderer>(true);
+    FadeOut(*gameObject, [this] { Recycle(); });
+}
+
+void ItemObstacle::FadeOut(engine::GameObject& object, std::function<void()> done) {
+    std::vector<engine::SpriteRenderer*> shown = object.GetComponentsInChildren<engine::SpriteRenderer>(true);
     // Made on the piece's object, so that a piece recycled before the fade ends loses its fade too.
     engine::Tweens::Float(*gameObject, 1.f, 0.f, kRemovalTime, [shown](float a) {
         for (engine::SpriteRenderer* sprite : shown) sprite->color.a = a;
-    }).OnComplete([this] { Recycle(); });
+    }).OnComplete(std::move(done));
 }
 
 void ItemObstacle::ShrinkRemoval() {

@@ -38,6 +38,8 @@ protected:
     void Pulse(std::function<void()> done = {});
     void Pulse(engine::GameObject& object, std::function<void()> done = {});
     void FadeOutRemoval();
+    // Fades every picture under `object` out in 0.2 s; `done` runs at the end.
+    void FadeOut(engine::GameObject& object, std::function<void()> done);
     void ShrinkRemoval();
     void InstantRemoval();
     // Counts towards the goal of (itemType, value), with an icon flying from the piece.
