@@ -265,10 +265,7 @@ std::string RowAndColumn(int x, int y) { return "row " + std::to_string(x) + ", 
 // A 2 x 2 block reaches play whole or not at all: the main part must find its three others in their
 // places, with its kind and value, and every other part its main part.
 void CheckBlocks(const ElementText& map, const LevelDocument& document) {
-    const auto cellAt = [&](int x, int y) -> const LevelCell* {
-        if (x < 0 || y < 0 || x >= document.rows || y >= document.columns) return nullptr;
-        return &document.Cell(x, y);
-    };
+    const auto cellAt = [&](int x, int y) { return document.Contains(x, y) ? &document.Cell(x, y) : nullptr; };
     for (int x = 0; x < document.rows; ++x) {
         for (int y = 0; y < document.columns; ++y) {
             const LevelCell& cell = document.Cell(x, y);

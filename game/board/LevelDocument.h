@@ -81,7 +81,9 @@ struct LevelDocument {
 
     friend bool operator==(const LevelDocument&, const LevelDocument&) = default;
 
+    bool Contains(int x, int y) const { return x >= 0 && x < rows && y >= 0 && y < columns; }
     const LevelCell& Cell(int x, int y) const { return cells[static_cast<std::size_t>(x * columns + y)]; }
+    LevelCell& Cell(int x, int y) { return cells[static_cast<std::size_t>(x * columns + y)]; }
 
     // Never throws; any fault in the text comes back as the error.
     static LevelDocumentResult Parse(std::string_view text);

@@ -6,25 +6,17 @@
 
 namespace {
 
-LevelCell& CellAt(LevelDocument& document, int x, int y) {
-    return document.cells[static_cast<std::size_t>(x * document.columns + y)];
-}
-
-bool OnBoard(const LevelDocument& document, int x, int y) {
-    return x >= 0 && x < document.rows && y >= 0 && y < document.columns;
-}
-
 // A 2 x 2 block is whole or gone: painting any of its cells first turns all four into plain pieces.
 void BreakBlockAt(LevelDocument& document, int x, int y) {
-    const LevelCell cell = CellAt(document, x, y);
+    const LevelCell cell = document.Cell(x, y);
     if (!BlockLayout::IsBlockKind(cell.itemType)) return;
     const BlockLayout::Offset offset = BlockLayout::OffsetOf(BlockLayout::PartOf(cell.itemValue));
     const int mainX = x - offset.rows;
     const int mainY = y - offset.columns;
     for (int part = 1; part <= BlockLayout::kParts; ++part) {
         const BlockLayout::Offset at = BlockLayout::OffsetOf(part);
-        if (!OnBoard(document, mainX + at.rows, mainY + at.columns)) continue;
-        LevelCell& piece = CellAt(document, mainX + at.rows, mainY + at.columns);
+        if (!document.Contains(mainX + at.rows, mainY + at.columns)) continue;
+        LevelCell& piece = document.Cell(mainX + at.rows, mainY + at.columns);
         if (piece.itemType != cell.itemType) continue;
         piece.itemType = ItemType::ItemNormal;
         piece.itemValue = 0;
@@ -33,14 +25,14 @@ void BreakBlockAt(LevelDocument& document, int x, int y) {
 
 // The block's four parts with the main part at (x, y), over whatever stood there.
 bool PaintBlock(LevelDocument& document, int x, int y, LevelItemEntry block) {
-    if (!OnBoard(document, x + 1, y + 1)) return false;
+    if (!document.Contains(x + 1, y + 1)) return false;
     for (int part = 1; part <= BlockLayout::kParts; ++part) {
         const BlockLayout::Offset at = BlockLayout::OffsetOf(part);
         BreakBlockAt(document, x + at.rows, y + at.columns);
     }
     for (int part = 1; part <= BlockLayout::kParts; ++part) {
         const BlockLayout::Offset at = BlockLayout::OffsetOf(part);
-        LevelCell& cell = CellAt(document, x + at.rows, y + at.columns);
+        LevelCell& cell = document.Cell(x + at.rows, y + at.columns);
         if (cell.slotType == SlotType::SlotNull) cell.slotType = SlotType::SlotNormal;
         cell.itemType = block.type;
         cell.itemValue = part * 10 + block.value;
@@ -72,13 +64,13 @@ void PaintCell(LevelCell& cell, const LevelBrush& brush) {
 namespace LevelEdit {
 
 bool Paint(LevelDocument& document, int x, int y, const LevelBrush& brush) {
-    if (!OnBoard(document, x, y)) return false;
+    if (!document.Contains(x, y)) return false;
     const std::vector<LevelCell> before = document.cells;
     if (brush.item && BlockLayout::IsBlockKind(brush.item->type)) {
         if (!PaintBlock(document, x, y, *brush.item)) return false;
     } else {
         BreakBlockAt(document, x, y);
-        PaintCell(CellAt(document, x, y), brush);
+        PaintCell(document.Cell(x, y), brush);
     }
     return document.cells != before;
 }
