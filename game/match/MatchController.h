@@ -176,6 +176,8 @@ public:
 private:
     // Init's work once `readLevel` has filled the new level data.
     bool BeginLevel(const std::function<bool(MatchLevelMap&)>& readLevel);
+    // Ends the aiming of a tool: the mask fades, the hints go and the tip is over.
+    void PutToolDown();
     bool touchWanted_ = false;
     bool heldByPanel_ = false;
 };

@@ -110,6 +110,10 @@ bool MatchController::UseTool(int toolIndex) {
 
 void MatchController::CancelTool() {
     if (useToolIndex == 0) return;
+    PutToolDown();
+}
+
+void MatchController::PutToolDown() {
     useToolIndex = 0;
     toolPending = 0;
     if (UITipText* text = uITipText.Get()) text->HideText();
@@ -128,13 +132,8 @@ bool MatchController::AimTool(ItemBase* item) {
     const int x = item->X;
     const int y = item->Y;
     ManagerData::Instance()->dataTool.ChangeToolValue(tool, -1);
-    if (UITipText* text = uITipText.Get()) text->HideText();
-    useToolIndex = 0;
-    toolPending = 0;
     SetTouchEffective(false);
-    if (engine::GameObject* mask = useToolMask.Get()) FadeMask(*mask, 0.f);
-    for (ItemBase* piece : itemList) piece->ShowTip(false);
-    OnToolEnd.Invoke();
+    PutToolDown();
 
     std::vector<glm::ivec2> cells;
     if (tool == 1) {
