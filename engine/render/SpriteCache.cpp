@@ -144,13 +144,7 @@ const SpriteTexture* SpriteCache::Get(const std::string& name) {
     if (!indexRead_) ReadIndex();
     const bool inMemory = MemoryPictures::IsMemoryName(name);
     const std::string path = inMemory ? name : Resources::AssetDir() + "/sprites/" + name + ".png";
-    SDL_Surface* surface = inMemory ? DecodeMemoryPicture(name) : IMG_Load(path.c_str());
-    if (surface && surface->format->format != kDrawPixelFormat) {
-        // Tinting with alpha needs an alpha channel on the software renderer's triangle path.
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kDrawPixelFormat, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
-    }
+    SDL_Surface* surface = InDrawFormat(inMemory ? DecodeMemoryPicture(name) : IMG_Load(path.c_str()));
     SDL_Texture* texture = surface ? MakeTexture(surface) : nullptr;
     if (!texture) {
         Log::Error("sprite " + name + " not drawn: " + path + ": " + SDL_GetError());

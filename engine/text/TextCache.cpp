@@ -43,13 +43,7 @@ const TextTexture* TextCache::Get(const std::string& text, const TextStyle& styl
     TextTexture entry;
     entry.lastUsedFrame = Time::frameCount;
     // A string that renders to nothing is remembered too, so it is not tried again every frame.
-    SDL_Surface* surface = TextLayout::Render(text, style);
-    if (surface && surface->format->format != kDrawPixelFormat) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kDrawPixelFormat, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
-    }
-    if (surface) {
+    if (SDL_Surface* surface = InDrawFormat(TextLayout::Render(text, style))) {
         entry.texture = sprites_.MakeTexture(surface);
         entry.width = surface->w;
         entry.height = surface->h;
