@@ -331,13 +331,13 @@ SDL_Texture* SpriteCache::Sheet(std::uint32_t rgb, int width, int height) {
     // No alpha channel: the blit takes the texture's alpha for every pixel, the fast way.
     sheet.texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, sheet.width, sheet.height);
-    if (sheet.texture) {
-        const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(sheet.width) * sheet.height, rgb);
-        SDL_UpdateTexture(sheet.texture, nullptr, pixels.data(), sheet.width * 4);
+    if (!sheet.texture) {
+        sheets_.erase(rgb);
+        return nullptr;
     }
-    if (!sheet.texture) sheets_.erase(rgb);
-    else return sheet.texture;
-    return nullptr;
+    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(sheet.width) * sheet.height, rgb);
+    SDL_UpdateTexture(sheet.texture, nullptr, pixels.data(), sheet.width * 4);
+    return sheet.texture;
 }
 
 void SpriteCache::EndFrame() {
