@@ -35,14 +35,10 @@ public:
     }
     float DeltaTime() override { return Time::fixedStep; }
     void Present() override {
-        if (!drawEveryFrame_ || !Open()) return;
-        WorldRenderer::Render(*painter_);
-        SDL_RenderFlush(renderer_);
+        if (drawEveryFrame_) Draw();
     }
     bool SaveScreenshot(const std::string& path) override {
-        if (!Open()) return false;
-        WorldRenderer::Render(*painter_);
-        SDL_RenderFlush(renderer_);
+        if (!Draw()) return false;
         // The PNG writer takes R, G, B, A in memory order on every machine.
         std::vector<Uint8> rgba(static_cast<std::size_t>(surface_->w) * surface_->h * 4);
         const int pitch = surface_->w * 4;
@@ -65,6 +61,14 @@ private:
             return false;
         }
         painter_ = std::make_unique<Painter>(renderer_);
+        return true;
+    }
+
+    // The frame into the surface; false when nothing can draw.
+    bool Draw() {
+        if (!Open()) return false;
+        WorldRenderer::Render(*painter_);
+        SDL_RenderFlush(renderer_);
         return true;
     }
 
