@@ -145,20 +145,12 @@ TEST_F(PrefsTest, ValuesPersistAcrossCloseAndOpen) {
 }
 
 TEST_F(PrefsTest, SetIsDurableWhenTheProcessIsKilledRightAfter) {
-    fflush(nullptr);
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        if (!Prefs::Open(dataDir)) _exit(1);
+    ASSERT_TRUE(KilledInChild(dataDir, [] {
         Prefs::SetInt("GoldValue", 777);
         Prefs::SetFloat("MusicVolume", 0.25f);
         Prefs::SetString("Language", "hi");
         raise(SIGKILL);
-        _exit(2);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+    }));
 
     ASSERT_TRUE(Prefs::Open(dataDir));
     EXPECT_EQ(Prefs::GetInt("GoldValue"), 777);
