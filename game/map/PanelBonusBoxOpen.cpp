@@ -16,8 +16,8 @@
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
 #include "game/map/BonusBox.h"
-#include "game/map/PanelWidgets.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 constexpr float kCardRowY = -150.f;
@@ -160,10 +160,9 @@ void BuildPanelBonusBoxOpen(engine::GameObject& root) {
         panel->bonusCountText[i] = UiBuild::Text(front, "Count", "", 40, {0.f, -70.f}, {160.f, 50.f});
         panel->bonusCountText[i]->bold = true;
     }
-    panel->hint =
-        PanelWidgets::Label(slot, "Hint", "Tap the box to open it!", 36, {0.f, -120.f}, {560.f, 60.f})->gameObject;
-    panel->exitButton = PanelWidgets::Button(slot, "ButtonCollect", "ButtonGreen", "Collect", {0.f, -350.f},
-                                             {300.f, 110.f}, [panel] { panel->ButtonExit(); });
+    panel->hint = UiLabel::Label(slot, "Hint", "Tap the box to open it!", 36, {0.f, -120.f}, {560.f, 60.f})->gameObject;
+    panel->exitButton = UiLabel::Button(slot, "ButtonCollect", "ButtonGreen", "Collect", {0.f, -350.f}, {300.f, 110.f},
+                                        [panel] { panel->ButtonExit(); });
 }
 const engine::TemplateRegistration panelBonusBoxOpenTemplate("Prefab/Panel/PanelBonusBoxOpen", BuildPanelBonusBoxOpen);
 }  // namespace

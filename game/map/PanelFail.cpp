@@ -8,10 +8,10 @@
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/PanelFrame.h"
-#include "game/map/PanelWidgets.h"
 #include "game/map/UIMap.h"
 #include "game/platform/SystemPorting.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 void PanelFail::OnEnter() {
     SystemPorting::OpenFullScreenAd();
@@ -42,12 +42,12 @@ void BuildPanelFail(engine::GameObject& root) {
     frame.close->gameObject->SetActive(false);
     engine::GameObject* slot = frame.slot;
     UiBuild::Image(slot, "Mascot", "MascotSad", {0.f, 110.f}, {210.f, 210.f})->raycastTarget = false;
-    PanelWidgets::Label(slot, "Message", "Out of luck this time!", 40, {0.f, -40.f}, {520.f, 70.f});
+    UiLabel::Label(slot, "Message", "Out of luck this time!", 40, {0.f, -40.f}, {520.f, 70.f});
     engine::Weak<PanelFail> owner(panel);
-    PanelWidgets::Button(slot, "ButtonMap", "ButtonBlue", "Map", {-135.f, -195.f}, {220.f, 106.f}, [owner] {
+    UiLabel::Button(slot, "ButtonMap", "ButtonBlue", "Map", {-135.f, -195.f}, {220.f, 106.f}, [owner] {
         if (PanelFail* p = owner.Get()) p->ButtonRetry(false);
     });
-    PanelWidgets::Button(slot, "ButtonRetry", "ButtonGreen", "Retry", {135.f, -195.f}, {220.f, 106.f}, [owner] {
+    UiLabel::Button(slot, "ButtonRetry", "ButtonGreen", "Retry", {135.f, -195.f}, {220.f, 106.f}, [owner] {
         if (PanelFail* p = owner.Get()) p->ButtonRetry(true);
     });
 }

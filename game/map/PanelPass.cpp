@@ -22,7 +22,6 @@
 #include "game/frame/ManagerScene.h"
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
-#include "game/map/PanelWidgets.h"
 #include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIScore.h"
@@ -30,6 +29,7 @@
 #include "game/platform/SystemPorting.h"
 #include "game/types/SortingLayer.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 constexpr std::array<SoundName, 3> kStarSounds{SoundName::PassStar1, SoundName::PassStar2, SoundName::PassStar3};
@@ -337,7 +337,7 @@ void BuildPanelPass(engine::GameObject& root) {
         panel->star[i] = earned->gameObject;
     }
 
-    panel->scoreText = PanelWidgets::Label(slot, "Score", "Score:", 46, {0.f, 100.f}, {520.f, 70.f});
+    panel->scoreText = UiLabel::Label(slot, "Score", "Score:", 46, {0.f, 100.f}, {520.f, 70.f});
 
     engine::GameObject* bank = UiBuild::Element(slot, "PiggyBankSlot", {0.f, -55.f}, {520.f, 200.f});
     panel->piggyBankSlot = bank;
@@ -346,7 +346,7 @@ void BuildPanelPass(engine::GameObject& root) {
     pig->raycastTarget = false;
     panel->piggyBankImage = pig->gameObject;
     panel->piggyBankGoldPos = &UiBuild::Element(pig->gameObject, "GoldPos", {0.f, 40.f}, {10.f, 10.f})->transform;
-    PanelWidgets::Label(bank, "Title", "Piggy bank", 32, {95.f, 45.f}, {260.f, 50.f});
+    UiLabel::Label(bank, "Title", "Piggy bank", 32, {95.f, 45.f}, {260.f, 50.f});
     UiBuild::Image(bank, "Coin", "IconGold", {30.f, -25.f}, {60.f, 60.f})->raycastTarget = false;
     panel->piggyBankGoldText = UiBuild::Text(bank, "Gold", "0", 44, {140.f, -25.f}, {160.f, 60.f});
     panel->piggyBankGoldText->bold = true;
@@ -355,7 +355,7 @@ void BuildPanelPass(engine::GameObject& root) {
     engine::GameObject* character = UiBuild::Element(slot, "CharacterSlot", {0.f, -55.f}, {520.f, 200.f});
     panel->characterSlot = character;
     UiBuild::Image(character, "Mascot", "Mascot", {-130.f, 0.f}, {190.f, 190.f})->raycastTarget = false;
-    PanelWidgets::Label(character, "Cheer", "Well done!", 44, {100.f, 0.f}, {300.f, 80.f});
+    UiLabel::Label(character, "Cheer", "Well done!", 44, {100.f, 0.f}, {300.f, 80.f});
 
     engine::Weak<PanelPass> owner(panel);
     auto on = [owner](void (PanelPass::*action)()) {
@@ -365,12 +365,12 @@ void BuildPanelPass(engine::GameObject& root) {
     };
     // The row keeps inside the card's inner edge.
     panel->button = {
-        PanelWidgets::Button(slot, "ButtonQuit", "ButtonBlue", "Map", {-185.f, -285.f}, {150.f, 100.f},
-                             on(&PanelPass::ButtonQuit)),
-        PanelWidgets::Button(slot, "ButtonNext", "ButtonGreen", "Next", {0.f, -285.f}, {200.f, 112.f},
-                             on(&PanelPass::ButtonNext)),
-        PanelWidgets::Button(slot, "ButtonShare", "ButtonOrange", "Share", {185.f, -285.f}, {150.f, 100.f},
-                             on(&PanelPass::ButtonShare)),
+        UiLabel::Button(slot, "ButtonQuit", "ButtonBlue", "Map", {-185.f, -285.f}, {150.f, 100.f},
+                        on(&PanelPass::ButtonQuit)),
+        UiLabel::Button(slot, "ButtonNext", "ButtonGreen", "Next", {0.f, -285.f}, {200.f, 112.f},
+                        on(&PanelPass::ButtonNext)),
+        UiLabel::Button(slot, "ButtonShare", "ButtonOrange", "Share", {185.f, -285.f}, {150.f, 100.f},
+                        on(&PanelPass::ButtonShare)),
     };
 }
 const engine::TemplateRegistration panelPassTemplate("Prefab/Panel/PanelPass", BuildPanelPass);

@@ -6,9 +6,9 @@
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelFrame.h"
-#include "game/map/PanelWidgets.h"
 #include "game/platform/SystemPorting.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 void PanelQuitLevel::ButtonQuit() {
     SystemPorting::LoseStage(ManagerData::Instance()->dataLevel.currentLevelIndex);
@@ -24,9 +24,9 @@ void BuildPanelQuitLevel(engine::GameObject& root) {
     Language::Attach(*frame.title, "Quit level");
     engine::GameObject* slot = frame.slot;
     UiBuild::Image(slot, "Heart", "IconLife", {0.f, 85.f}, {120.f, 120.f})->raycastTarget = false;
-    PanelWidgets::Label(slot, "Message", "Leaving now counts as a loss.", 36, {0.f, -30.f}, {520.f, 100.f});
+    UiLabel::Label(slot, "Message", "Leaving now counts as a loss.", 36, {0.f, -30.f}, {520.f, 100.f});
     engine::Weak<PanelQuitLevel> owner(panel);
-    PanelWidgets::Button(slot, "ButtonQuit", "ButtonOrange", "Quit", {0.f, -150.f}, {260.f, 110.f}, [owner] {
+    UiLabel::Button(slot, "ButtonQuit", "ButtonOrange", "Quit", {0.f, -150.f}, {260.f, 110.f}, [owner] {
         if (PanelQuitLevel* p = owner.Get()) p->ButtonQuit();
     });
 }

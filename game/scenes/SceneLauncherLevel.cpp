@@ -9,10 +9,10 @@
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/UiBuild.h"
-#include "game/map/PanelWidgets.h"
 #include "game/map/UIMap.h"
 #include "game/scenes/SceneRoots.h"
 #include "game/ui/UISettingButton.h"
+#include "game/ui/UiLabel.h"
 
 void SceneLauncherLevel::OnSceneEnter() {
     ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
@@ -31,7 +31,7 @@ void BuildLevelScene() {
     UIMap::Create(canvas);
     engine::GameObject* footer = UiBuild::Image(canvas, "Footer", "HudBar", {0.f, -575.f}, {720.f, 150.f})->gameObject;
     footer->transform.localEulerAngles.z = 180.f;
-    PanelWidgets::Button(canvas, "ButtonBack", "ButtonBlue", "Back", {-230.f, -575.f}, {200.f, 96.f}, [] {
+    UiLabel::Button(canvas, "ButtonBack", "ButtonBlue", "Back", {-230.f, -575.f}, {200.f, 96.f}, [] {
         ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
         ManagerScene::Instance()->LoadScene(SceneName::Main);
     });
