@@ -24,7 +24,6 @@ constexpr int kExitNoScreenshot = 4;
 constexpr int kExitNotSaved = 5;
 // Longer than any move, step bonus or panel takes to play out.
 constexpr int kMaxAfterSeconds = 600;
-constexpr int kShuffle = 4;
 
 struct Tap {
     int row;
@@ -56,7 +55,7 @@ std::optional<std::vector<Tap>> ParseTaps(std::string_view text, std::string& er
         const std::string_view entry = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (entry == "tool4") {
-            taps.push_back({0, 0, 4});
+            taps.push_back({0, 0, SimSession::kShuffleTool});
             continue;
         }
         std::string_view cell = entry;
@@ -235,7 +234,8 @@ int PlaySim(const std::vector<std::string>& args) {
             session->SchedulePicture(parsed->screenshot, parsed->after);
         const std::string where =
             "tap " + std::to_string(i + 1) + " (" +
-            (tap.tool == kShuffle ? std::string("tool4") : std::to_string(tap.row) + "," + std::to_string(tap.column)) +
+            (tap.tool == SimSession::kShuffleTool ? std::string("tool4")
+                                                  : std::to_string(tap.row) + "," + std::to_string(tap.column)) +
             ")";
         const auto result =
             tap.tool != 0 ? session->UseTool(tap.tool, tap.row, tap.column) : session->Tap(tap.row, tap.column);

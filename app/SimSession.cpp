@@ -29,8 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kDefaultLevel = 100;
-// The one tool that takes no target.
-constexpr int kShuffleTool = 4;
 // Far longer than any opening sequence, move or step bonus takes.
 constexpr long long kMaxWaitFrames = 600 * engine::Time::fixedStepsPerSecond;
 

@@ -70,6 +70,9 @@ public:
     double SimulatedSeconds() const { return play_->SimulatedSeconds(); }
     MatchController& Controller() const;
 
+    // The one tool that takes no target.
+    static constexpr int kShuffleTool = 4;
+
     static const char* StateName(State state);
     // The level of a file named LevelNNN(.xml), else 100.
     static int LevelIndexOfFile(const std::string& levelFile);
