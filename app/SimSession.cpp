@@ -59,15 +59,20 @@ bool IsOpen(PanelType panelType) {
 }
 }  // namespace
 
-int SimSession::LevelIndexOfFile(const std::string& levelFile) {
+std::optional<int> SimSession::LevelNumberOfFile(const std::string& levelFile) {
     const std::string stem = fs::path(levelFile).stem().string();
-    if (stem.size() <= 5 || stem.compare(0, 5, "Level") != 0) return kDefaultLevel;
+    if (stem.size() <= 5 || stem.compare(0, 5, "Level") != 0) return std::nullopt;
     int number = 0;
     for (std::size_t i = 5; i < stem.size(); ++i) {
-        if (stem[i] < '0' || stem[i] > '9' || number > 100000) return kDefaultLevel;
+        if (stem[i] < '0' || stem[i] > '9' || number > 100000) return std::nullopt;
         number = number * 10 + (stem[i] - '0');
     }
-    return number > 0 ? number : kDefaultLevel;
+    if (number <= 0) return std::nullopt;
+    return number;
+}
+
+int SimSession::LevelIndexOfFile(const std::string& levelFile) {
+    return LevelNumberOfFile(levelFile).value_or(kDefaultLevel);
 }
 
 std::unique_ptr<SimSession> SimSession::Open(const Options& options, std::string& error) {

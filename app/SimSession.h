@@ -74,7 +74,9 @@ public:
     static constexpr int kShuffleTool = 4;
 
     static const char* StateName(State state);
-    // The level of a file named LevelNNN(.xml), else 100.
+    // The level of a file named LevelNNN(.xml), else nothing.
+    static std::optional<int> LevelNumberOfFile(const std::string& levelFile);
+    // LevelNumberOfFile, else 100.
     static int LevelIndexOfFile(const std::string& levelFile);
 
 private:

@@ -61,20 +61,11 @@ bool ParsePositive(const std::string& text, int& out) {
     return error == std::errc() && end == text.data() + text.size() && out > 0;
 }
 
-int LevelNumber(const std::string& name) {
-    if (name.rfind("Level", 0) != 0) return 0;
-    int number = 0;
-    const char* digits = name.c_str() + 5;
-    const auto [end, error] = std::from_chars(digits, name.c_str() + name.size(), number);
-    return error == std::errc() && std::string_view(end).substr(0, 4) == ".xml" ? number : 0;
-}
-
 LevelTally PlayLevel(const Level& level, int plays, int firstSeed) {
     LevelTally tally;
     for (int play = 0; play < plays; ++play) {
         SimSession::Options options;
         options.levelFile = level.playFile;
-        options.levelIndex = level.number > 0 ? level.number : 0;
         options.seed = static_cast<unsigned>(firstSeed + play);
         const std::optional<SimBot::Result> result = SimBot::Play(options, tally.error);
         if (!result) {
@@ -303,7 +294,7 @@ int main(int argc, char** argv) {
         Level level;
         level.file = level.playFile = file;
         level.name = std::filesystem::path(file).filename().string();
-        level.number = LevelNumber(level.name);
+        level.number = SimSession::LevelNumberOfFile(file).value_or(0);
         if (const std::optional<std::string> text = engine::Resources::ReadFile(file)) {
             LevelDocumentResult parsed = LevelDocument::Parse(*text);
             if (auto* document = std::get_if<LevelDocument>(&parsed)) {
