@@ -90,11 +90,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (arg == "--pre-tools") {
             std::string text;
             ok = value(text);
-            if (ok) line.preTools = ParsePreTools(text);
-            if (ok && !line.preTools) {
-                error = "--pre-tools needs tools from 5 to 7, as 5,7, not '" + text + "'";
-                ok = false;
-            }
+            if (ok) line.preTools = ParsePreTools(text, error);
+            ok = ok && line.preTools.has_value();
         } else if (arg == "--renderer") {
             std::string name;
             ok = value(name);

@@ -9,9 +9,8 @@ std::optional<int> ParseTool(std::string_view text) {
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
-}  // namespace
 
-std::optional<std::array<bool, 3>> ParsePreTools(std::string_view text) {
+std::optional<std::array<bool, 3>> ChosenTools(std::string_view text) {
     std::array<bool, 3> chosen{};
     while (!text.empty()) {
         const std::size_t comma = text.find(',');
@@ -22,5 +21,12 @@ std::optional<std::array<bool, 3>> ParsePreTools(std::string_view text) {
         text = text.substr(comma + 1);
         if (text.empty()) return std::nullopt;
     }
+    return chosen;
+}
+}  // namespace
+
+std::optional<std::array<bool, 3>> ParsePreTools(std::string_view text, std::string& error) {
+    std::optional<std::array<bool, 3>> chosen = ChosenTools(text);
+    if (!chosen) error = "--pre-tools needs tools from 5 to 7, as 5,7, not '" + std::string(text) + "'";
     return chosen;
 }

@@ -142,10 +142,9 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
             ok = parsed.options.stock.has_value();
             if (!ok) error = "--stock needs seven counts from 0 to 99, as N1,N2,N3,N4,N5,N6,N7, not '" + value + "'";
         } else if (arg == "--pre-tools") {
-            const auto tools = ParsePreTools(value);
+            const auto tools = ParsePreTools(value, error);
             ok = tools.has_value();
             if (ok) parsed.options.preTools = *tools;
-            else error = "--pre-tools needs tools from 5 to 7, as 5,7, not '" + value + "'";
         } else if (arg == "--offer-moves" || arg == "--gold") {
             const auto number = ParseInt(value);
             ok = number && *number >= 0;
