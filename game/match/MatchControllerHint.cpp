@@ -36,8 +36,7 @@ bool Contains(const std::vector<ItemBase*>& list, const ItemBase* item) {
 // The level ends as lost once, whichever check finds the board first; a board left after the goals
 // are met is no loss, the win follows.
 void LoseOnStuckBoard(MatchController& controller) {
-    if (controller.isGameOver) return;
-    if (const UITarget* target = controller.uITarget.Get(); target && target->IsTargetComplete()) return;
+    if (controller.isGameOver || controller.IsGoalComplete()) return;
     controller.isGameOver = true;
     controller.isSendMassage = true;
     controller.SetTouchEffective(false);
