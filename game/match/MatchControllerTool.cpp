@@ -135,11 +135,11 @@ bool MatchController::AimTool(ItemBase* item) {
     SetTouchEffective(false);
     PutToolDown();
 
-    std::vector<glm::ivec2> cells;
     if (tool == 1) {
         StartCoroutine(UseTool1Effect(x, y));
         return true;
     }
+    std::vector<glm::ivec2> cells;
     ManagerAudio::Instance()->PlaySound(SoundName::BombCross);
     const glm::vec3 shift = tool == 2 ? glm::vec3(1.f, 0.f, 0.f) : glm::vec3(0.f, -1.f, 0.f);
     if (tool == 2) {
