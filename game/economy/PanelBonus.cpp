@@ -19,6 +19,7 @@
 #include "game/frame/UiBuild.h"
 #include "game/platform/SystemNotify.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 // The panel's labels.
@@ -136,9 +137,7 @@ void BuildPanelBonus(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelBonus>();
     PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
     Language::Attach(*frame.title, kTitle);
-    engine::Text* headline = UiBuild::Text(frame.slot, "Headline", kHeadline, 40, {0.f, 230.f}, {480.f, 60.f});
-    headline->bold = true;
-    Language::Attach(*headline, kHeadline);
+    UiLabel::Label(frame.slot, "Headline", kHeadline, 40, {0.f, 230.f}, {480.f, 60.f});
 
     engine::GameObject* items = UiBuild::Element(frame.slot, "Items", {0.f, 10.f}, {560.f, kItemsHeight});
     panel->bonusItems = items;
@@ -160,10 +159,7 @@ void BuildPanelBonus(engine::GameObject& root) {
 
     engine::Button* collect = UiBuild::Button(frame.slot, "ButtonCollect", "ButtonGreen", {0.f, -250.f}, {300.f, 110.f},
                                               [panel] { panel->ButtonExit(); });
-    engine::Text* collectLabel =
-        UiBuild::Text(collect->gameObject, "Label", kCollect, 48, {0.f, 4.f}, {260.f, 90.f}, UiBuild::kTextLight);
-    collectLabel->bold = true;
-    Language::Attach(*collectLabel, kCollect);
+    UiLabel::Label(collect->gameObject, "Label", kCollect, 48, {0.f, 4.f}, {260.f, 90.f}, UiBuild::kTextLight);
 }
 const engine::TemplateRegistration panelBonusTemplate("Prefab/Panel/PanelBonus", BuildPanelBonus);
 // What the host grants (purchases, watched videos) is credited at once and shown by this panel.

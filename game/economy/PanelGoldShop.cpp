@@ -25,6 +25,7 @@
 #include "game/platform/SystemNotify.h"
 #include "game/ui/Language.h"
 #include "game/ui/UINotice.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 constexpr const char* kTitle = "Gold Shop";
@@ -187,10 +188,7 @@ engine::GameObject* Card(engine::GameObject* parent, glm::vec2 position, glm::ve
 }
 
 engine::Text* Heading(engine::GameObject* parent, const std::string& english, glm::vec2 position, float width) {
-    engine::Text* heading = UiBuild::Text(parent, "Heading", english, 36, position, {width, 56.f});
-    heading->bold = true;
-    Language::Attach(*heading, english);
-    return heading;
+    return UiLabel::Label(parent, "Heading", english, 36, position, {width, 56.f});
 }
 
 // A green button with the price the store will charge.
@@ -249,10 +247,7 @@ void BuildGiftSection(PanelGoldShop& shop, engine::GameObject* list) {
     moreRect->pivot = {0.5f, 1.f};
     moreRect->SetAnchoredPosition({0.f, -kItemCardHeight - 4.f});
     more->gameObject->AddComponent<UIButtonAni>();
-    engine::Text* label =
-        UiBuild::Text(more->gameObject, "Label", kShowMore, 28, {0.f, 2.f}, {270.f, 48.f}, UiBuild::kTextLight);
-    label->bold = true;
-    Language::Attach(*label, kShowMore);
+    UiLabel::Label(more->gameObject, "Label", kShowMore, 28, {0.f, 2.f}, {270.f, 48.f}, UiBuild::kTextLight);
     shop.showMoreButton = more->gameObject;
 }
 
@@ -263,10 +258,7 @@ void BuildGoldSection(PanelGoldShop& shop, engine::GameObject* list) {
     shop.goods[2] = section->GetComponent<engine::RectTransform>();
     engine::Image* ribbon = UiBuild::Image(section, "Ribbon", "PanelRibbon", {0.f, 560.f}, {380.f, 96.f});
     ribbon->sliced = true;
-    engine::Text* title =
-        UiBuild::Text(section, "Title", kGoldTitle, 38, {0.f, 566.f}, {300.f, 60.f}, UiBuild::kTextLight);
-    title->bold = true;
-    Language::Attach(*title, kGoldTitle);
+    UiLabel::Label(section, "Title", kGoldTitle, 38, {0.f, 566.f}, {300.f, 60.f}, UiBuild::kTextLight);
     for (int i = 0; i < 6; ++i) {
         const glm::vec2 at{(i % 2 == 0 ? -1.f : 1.f) * (kPackCard.x * 0.5f + 8.f),
                            335.f - static_cast<float>(i / 2) * (kPackCard.y + 25.f)};
@@ -339,9 +331,7 @@ void BuildPanelGoldShop(engine::GameObject& root) {
     goldDisplay->FindChild("Plus")->SetActive(false);
     engine::Image* ribbon = UiBuild::Image(header, "Ribbon", "PanelRibbon", {0.f, -50.f}, {520.f, 124.f});
     ribbon->sliced = true;
-    engine::Text* title = UiBuild::Text(header, "Title", kTitle, 46, {0.f, -40.f}, {400.f, 76.f}, UiBuild::kTextLight);
-    title->bold = true;
-    Language::Attach(*title, kTitle);
+    UiLabel::Label(header, "Title", kTitle, 46, {0.f, -40.f}, {400.f, 76.f}, UiBuild::kTextLight);
     UiBuild::Button(header, "ButtonClose", "ButtonClose", {300.f, -50.f}, {88.f, 88.f}, [shop] { shop->ButtonExit(); });
 }
 const engine::TemplateRegistration panelGoldShopTemplate("Prefab/Panel/PanelGoldShop", BuildPanelGoldShop);

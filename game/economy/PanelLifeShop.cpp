@@ -18,6 +18,7 @@
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 constexpr glm::vec2 kBodySize{620.f, 900.f};
@@ -117,9 +118,7 @@ void PanelLifeShop::ShowLife() {
 
 namespace {
 engine::GameObject* Label(engine::GameObject* parent, const std::string& english, int fontSize, glm::vec2 position) {
-    engine::Text* label = UiBuild::Text(parent, english, english, fontSize, position, {540.f, 60.f});
-    label->bold = true;
-    Language::Attach(*label, english);
+    engine::Text* label = UiLabel::Label(parent, english, english, fontSize, position, {540.f, 60.f});
     return label->gameObject;
 }
 
@@ -132,14 +131,10 @@ struct Offer {
     static Offer Build(engine::GameObject* parent, const std::string& objectName, const std::string& name,
                        const std::string& gives, float x, std::function<void()> onClick) {
         engine::Image* card = UiBuild::Image(parent, objectName, "BonusItemSlot", {x, -230.f}, {270.f, 300.f});
-        engine::Text* title = UiBuild::Text(card->gameObject, "Title", name, 30, {0.f, 110.f}, {250.f, 60.f});
-        title->bold = true;
-        Language::Attach(*title, name);
+        UiLabel::Label(card->gameObject, "Title", name, 30, {0.f, 110.f}, {250.f, 60.f});
         UiBuild::Image(card->gameObject, "Icon", "IconLife", {0.f, 20.f}, {110.f, 110.f})->raycastTarget = false;
         Offer offer;
-        engine::Text* givesText = UiBuild::Text(card->gameObject, "Gives", gives, 32, {0.f, -52.f}, {250.f, 44.f});
-        givesText->bold = true;
-        Language::Attach(*givesText, gives);
+        engine::Text* givesText = UiLabel::Label(card->gameObject, "Gives", gives, 32, {0.f, -52.f}, {250.f, 44.f});
         offer.gives = givesText->gameObject;
         offer.buy = UiBuild::Button(card->gameObject, "ButtonBuy", "ButtonGreen", {0.f, -112.f}, {210.f, 72.f},
                                     std::move(onClick));

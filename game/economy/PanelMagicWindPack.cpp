@@ -17,6 +17,7 @@
 #include "game/fx/UIButtonAni.h"
 #include "game/platform/SystemNotify.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 constexpr const char* kTitle = "Magic Wand Offer";
@@ -51,9 +52,7 @@ void BuildPanelMagicWandGift(engine::GameObject& root) {
     Language::Attach(*frame.title, kTitle);
     engine::GameObject* slot = frame.slot;
     UiBuild::Image(slot, "Wand", "MagicWand", {-170.f, 300.f}, {150.f, 150.f})->raycastTarget = false;
-    engine::Text* endsIn = UiBuild::Text(slot, "EndsIn", kEndsIn, 30, {70.f, 330.f}, {300.f, 50.f});
-    endsIn->bold = true;
-    Language::Attach(*endsIn, kEndsIn);
+    UiLabel::Label(slot, "EndsIn", kEndsIn, 30, {70.f, 330.f}, {300.f, 50.f});
     engine::Image* clock = UiBuild::Image(slot, "Clock", "CurrencyBar", {70.f, 275.f}, {240.f, 66.f});
     clock->raycastTarget = false;
     panel->timeText = UiBuild::Text(clock->gameObject, "Time", "", 38, {0.f, 2.f}, {210.f, 60.f}, UiBuild::kTextLight);

@@ -12,6 +12,7 @@
 #include "game/fx/UIButtonAni.h"
 #include "game/platform/SystemNotify.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 constexpr const char* kTitle = "Monster Gift";
@@ -29,9 +30,7 @@ void BuildPanelMonsterGift(engine::GameObject& root) {
     PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
     Language::Attach(*frame.title, kTitle);
     engine::GameObject* slot = frame.slot;
-    engine::Text* headline = UiBuild::Text(slot, "Headline", kHeadline, 36, {0.f, 270.f}, {520.f, 90.f});
-    headline->bold = true;
-    Language::Attach(*headline, kHeadline);
+    UiLabel::Label(slot, "Headline", kHeadline, 36, {0.f, 270.f}, {520.f, 90.f});
     UiBuild::Image(slot, "Monster", "MonsterGift", {0.f, 70.f}, {300.f, 280.f})->raycastTarget = false;
     engine::Image* card = UiBuild::Image(slot, "Contents", "ShopCard", {0.f, -150.f}, {560.f, 150.f});
     card->sliced = true;

@@ -15,6 +15,7 @@
 #include "game/frame/UiBuild.h"
 #include "game/fx/UIButtonAni.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 constexpr const char* kTitle = "Piggy bank";
@@ -58,17 +59,13 @@ void BuildPanelPiggyBank(engine::GameObject& root) {
     engine::GameObject* slot = frame.slot;
     for (std::size_t i = 0; i < kTexts.size(); ++i) {
         engine::Text* text =
-            UiBuild::Text(slot, "Text" + std::to_string(i), kTexts[i], 36, {0.f, 250.f}, {520.f, 110.f});
-        text->bold = true;
-        Language::Attach(*text, kTexts[i]);
+            UiLabel::Label(slot, "Text" + std::to_string(i), kTexts[i], 36, {0.f, 250.f}, {520.f, 110.f});
         panel->textGo[i] = text->gameObject;
     }
     PiggyBankArt art = PiggyBankArt::Build(slot, {0.f, 40.f}, {330.f, 278.f});
     panel->coins = art.coins;
     engine::Text* full =
-        UiBuild::Text(slot, "FullText", kFull, 44, {0.f, 200.f - 40.f}, {300.f, 60.f}, UiBuild::kTextLight);
-    full->bold = true;
-    Language::Attach(*full, kFull);
+        UiLabel::Label(slot, "FullText", kFull, 44, {0.f, 200.f - 40.f}, {300.f, 60.f}, UiBuild::kTextLight);
     panel->fullText = full->gameObject;
     engine::Image* bar = UiBuild::Image(slot, "GoldBar", "CurrencyBar", {0.f, -150.f}, {300.f, 80.f});
     UiBuild::Image(bar->gameObject, "Gold", "IconGold", {-110.f, 0.f}, {86.f, 86.f})->raycastTarget = false;

@@ -19,6 +19,7 @@
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 constexpr const char* kTitle = "Lucky Spin";
@@ -165,10 +166,7 @@ void BuildPanelSpin(engine::GameObject& root) {
     panel->buttonSpin = UiBuild::Button(slot, "ButtonSpin", "ButtonGreen", {0.f, -300.f}, {320.f, 110.f}, [owner] {
         if (PanelSpin* p = owner.Get()) p->ButtonStop();
     });
-    engine::Text* label = UiBuild::Text(panel->buttonSpin->gameObject, "Label", kSpin, 40, {-50.f, 2.f}, {170.f, 70.f},
-                                        UiBuild::kTextLight);
-    label->bold = true;
-    Language::Attach(*label, kSpin);
+    UiLabel::Label(panel->buttonSpin->gameObject, "Label", kSpin, 40, {-50.f, 2.f}, {170.f, 70.f}, UiBuild::kTextLight);
     UiBuild::Image(panel->buttonSpin->gameObject, "Gold", "IconGold", {60.f, 0.f}, {54.f, 54.f})->raycastTarget = false;
     engine::Text* price = UiBuild::Text(panel->buttonSpin->gameObject, "Price", std::to_string(DataGold::addSpinPrice),
                                         40, {118.f, 2.f}, {80.f, 70.f}, UiBuild::kTextLight);

@@ -13,7 +13,7 @@
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/UiBuild.h"
 #include "game/fx/UIButtonAni.h"
-#include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 constexpr int kPiggyBankLevel = 7;
@@ -71,9 +71,7 @@ UIIconPiggyBank* UIIconPiggyBank::Create(engine::GameObject* canvas, glm::vec2 p
         UiBuild::Text(bar->gameObject, "Count", "", 28, {0.f, 1.f}, {104.f, 40.f}, UiBuild::kTextLight);
     display->goldCountText->bold = true;
     engine::Text* fullText =
-        UiBuild::Text(bar->gameObject, "FullTip", kFull, 28, {0.f, 1.f}, {104.f, 40.f}, UiBuild::kTextLight);
-    fullText->bold = true;
-    Language::Attach(*fullText, kFull);
+        UiLabel::Label(bar->gameObject, "FullTip", kFull, 28, {0.f, 1.f}, {104.f, 40.f}, UiBuild::kTextLight);
     display->fullTip = fullText->gameObject;
     return display;
 }

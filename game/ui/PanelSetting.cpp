@@ -16,6 +16,7 @@
 #include "game/frame/UiBuild.h"
 #include "game/platform/ManagerPromotion.h"
 #include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 void PanelSetting::Init() {
     PanelBase::Init();
@@ -164,10 +165,7 @@ constexpr glm::vec2 kWideButton{440.f, 120.f};
 
 engine::Text* Label(engine::GameObject* parent, const std::string& key, int fontSize, glm::vec2 position,
                     glm::vec2 size, glm::vec4 color) {
-    engine::Text* text = UiBuild::Text(parent, "Label", key, fontSize, position, size, color);
-    text->bold = true;
-    Language::Attach(*text, key);
-    return text;
+    return UiLabel::Label(parent, "Label", key, fontSize, position, size, color);
 }
 
 // A round switch showing one of its two marks; its own hit area keeps it pressable when neither shows.

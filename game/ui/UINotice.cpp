@@ -1,12 +1,11 @@
 #include "game/ui/UINotice.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/frame/UiBuild.h"
 #include "game/types/SortingLayer.h"
-#include "game/ui/Language.h"
+#include "game/ui/UiLabel.h"
 
 namespace {
 // Above the panels and the tutorial's mask; below nothing the player must reach.
@@ -21,10 +20,7 @@ engine::GameObject* UINotice::Show(const std::string& name, const std::string& m
     engine::GameObject* canvas = UiBuild::Canvas(name, ToInt(SortingLayer::Tip), kOrderOverEverything)->gameObject;
     engine::Image* card = UiBuild::Image(canvas, "Card", "PanelBody", kCardPosition, kCardSize);
     card->raycastTarget = false;
-    engine::Text* text =
-        UiBuild::Text(card->gameObject, "Text", message, 38, {0.f, 0.f}, kCardSize - glm::vec2(60.f, 30.f));
-    text->bold = true;
-    Language::Attach(*text, message);
+    UiLabel::Label(card->gameObject, "Text", message, 38, {0.f, 0.f}, kCardSize - glm::vec2(60.f, 30.f));
     engine::GameObject::DontDestroyOnLoad(canvas);
     engine::GameObject::Destroy(canvas, seconds);
     return canvas;
