@@ -1,16 +1,16 @@
 #include "game/data/DataPurchase.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/services/Prefs.h"
+#include "game/data/StoredNumber.h"
 
 namespace {
 std::string Key(int itemIndex) { return "PurchaseWaiting" + std::to_string(itemIndex); }
 }  // namespace
 
 void DataPurchase::AddWaiting(int itemIndex) {
-    engine::Prefs::SetInt(Key(itemIndex), std::min(GetWaiting(itemIndex) + 1, kMostWaiting));
+    engine::Prefs::SetInt(Key(itemIndex), StoredNumber::Add(GetWaiting(itemIndex), 1, 0, kMostWaiting));
 }
 
 bool DataPurchase::TakeWaiting(int itemIndex) {
@@ -20,6 +20,4 @@ bool DataPurchase::TakeWaiting(int itemIndex) {
     return true;
 }
 
-int DataPurchase::GetWaiting(int itemIndex) const {
-    return std::clamp(engine::Prefs::GetInt(Key(itemIndex)), 0, kMostWaiting);
-}
+int DataPurchase::GetWaiting(int itemIndex) const { return StoredNumber::Read(Key(itemIndex), 0, kMostWaiting); }
