@@ -12,7 +12,6 @@
 using engine::Prefs;
 
 namespace {
-constexpr int kSliverPerGold = 1000;
 // More animals of one kind than any play or reward could bring; keeps the sums within an int.
 constexpr int kMostOfAKind = 100000;
 
@@ -104,7 +103,7 @@ DataFarm::Outcome DataFarm::FeedAnimal(AnimalType type, int animalIndex, DataGol
     if (animalIndex < 1 || animalIndex > GetAnimalCount(type) || !GetAnimalHungry(type, animalIndex))
         return Outcome::NotPossible;
     const int price = foodPrice[ToInt(type)];
-    if (std::int64_t{gold.GetSliverValue()} + std::int64_t{gold.GetGoldValue()} * kSliverPerGold < price)
+    if (std::int64_t{gold.GetSliverValue()} + std::int64_t{gold.GetGoldValue()} * DataGold::sliverPerGold < price)
         return Outcome::MoneyShort;
     Prefs::Transaction foodAndSliver;
     SetAnimalHungry(type, animalIndex, false);

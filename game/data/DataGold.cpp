@@ -8,10 +8,6 @@
 
 using engine::Prefs;
 
-namespace {
-constexpr int sliverPerGold = 1000;
-}
-
 int DataGold::GetGoldValue() const { return StoredNumber::Read("GoldValue", 0, goldMaxValue); }
 
 void DataGold::ChangeGoldValue(int value) {

@@ -12,6 +12,7 @@ public:
     engine::Event<> OnChangeGiftType;
 
     static constexpr int goldMaxValue = 99999;
+    static constexpr int sliverPerGold = 1000;
     static constexpr int piggyBankGoldMaxValue = 600;
     static constexpr int piggyBankGoldCanCollectValue = 300;
     // Display labels only: the host makes the real charge.
