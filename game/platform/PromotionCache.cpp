@@ -1,8 +1,6 @@
 #include "game/platform/PromotionCache.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "engine/services/Log.h"
@@ -37,11 +35,7 @@ std::optional<std::string> PromotionCache::Read(const std::string& name) const {
     std::error_code ec;
     const fs::path file = folder_ / name;
     if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) > maxPictureBytes || ec) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return bytes.str();
+    return engine::Resources::ReadFile(file.string());
 }
 
 bool PromotionCache::Write(const std::string& name, std::string_view bytes) {
