@@ -3,19 +3,17 @@
 #include "game/board/ItemBase.h"
 #include "game/board/SlotBubble.h"
 #include "game/frame/ManagerPool.h"
+#include "support/BoardTest.h"
 #include "support/BoardText.h"
 #include "support/GameHarness.h"
 
 namespace {
 
-class SlotBubbleTest : public ::testing::Test {
+class SlotBubbleTest : public BoardTest {
 protected:
     SlotBubble& Bubble(int x, int y) { return *dynamic_cast<SlotBubble*>(Controller().slotList(x, y)); }
-    MatchController& Controller() { return *MatchController::Instance.Get(); }
     // Pop effects made so far, idle or on the screen.
     std::size_t PopsIdle() { return ManagerPool::Instance()->poolEffect->IdleCount(EffectType::DesBubble); }
-
-    GameHarness game;
 };
 
 TEST_F(SlotBubbleTest, ClearingAPlainPieceBreaksTheBubbleOnce) {
