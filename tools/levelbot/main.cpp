@@ -87,9 +87,10 @@ LevelTally PlayLevel(const Level& level, int plays, int firstSeed) {
 }
 
 // Worker processes take the next level from a counter they share, play it and send its tally back
-// as one line; the report is printed in the order of the files once each one's line is in.
-void PlayAll(std::vector<Level>& levels, int plays, int firstSeed, int jobs,
-             const std::function<void(std::size_t)>& onDone) {
+// as one line; the report is printed in the order of the files once each one's line is in. Returns
+// how many processes played.
+int PlayAll(std::vector<Level>& levels, int plays, int firstSeed, int jobs,
+            const std::function<void(std::size_t)>& onDone) {
     jobs = std::clamp(jobs, 1, static_cast<int>(levels.size()));
     void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) jobs = 1;
@@ -99,7 +100,7 @@ void PlayAll(std::vector<Level>& levels, int plays, int firstSeed, int jobs,
             onDone(i);
         }
         if (shared != MAP_FAILED) munmap(shared, sizeof(std::atomic<int>));
-        return;
+        return 1;
     }
     auto* next = new (shared) std::atomic<int>(0);
     std::vector<int> pipes;
@@ -170,6 +171,7 @@ void PlayAll(std::vector<Level>& levels, int plays, int firstSeed, int jobs,
         onDone(i);
     }
     munmap(shared, sizeof(std::atomic<int>));
+    return static_cast<int>(workers.size());
 }
 
 std::string UnmetGoals(const Level& level) {
@@ -316,11 +318,11 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     std::printf("%-14s %5s %5s %5s %5s %5s %7s  %15s  %s\n", "level", "plays", "won", "left", "lost", "stuck",
                 "score50", "stars 0/1/2/3", "unmet in losses");
-    PlayAll(levels, plays, firstSeed, jobs, [&](std::size_t i) { PrintRow(levels[i]); });
+    const int jobsRun = PlayAll(levels, plays, firstSeed, jobs, [&](std::size_t i) { PrintRow(levels[i]); });
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);
-    PrintSummary(levels, seconds, std::clamp(jobs, 1, static_cast<int>(levels.size())), plays);
+    PrintSummary(levels, seconds, jobsRun, plays);
 
     int faults = 0;
     for (const Level& level : levels) faults += level.tally.plays == 0 || !level.tally.error.empty();
