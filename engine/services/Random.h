@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -12,6 +13,11 @@ public:
     static int Range(int minInclusive, int maxExclusive);
     // Uniform over [minInclusive, maxInclusive]; a reversed range answers minInclusive.
     static float Range(float minInclusive, float maxInclusive);
+    // An element of a list that is not empty, drawn evenly with one Range draw.
+    template <class List>
+    static auto& Pick(List& list) {
+        return list[static_cast<std::size_t>(Range(0, static_cast<int>(list.size())))];
+    }
 };
 
 }  // namespace engine

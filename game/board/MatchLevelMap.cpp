@@ -127,10 +127,7 @@ void MatchLevelMap::InitLevelFrom(LevelDocument levelDocument) {
     targetItemCountValue = Column(document.goal, &LevelGoalEntry::count);
 }
 
-int MatchLevelMap::RandomNormalItemColor() const {
-    return normalItemColor[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(normalItemColor.size())))];
-}
+int MatchLevelMap::RandomNormalItemColor() const { return engine::Random::Pick(normalItemColor); }
 
 bool MatchLevelMap::CanGetForceRandomResetItem(ItemType itemType, int itemValue) {
     if (resetForceRandomItemType.empty()) return true;

@@ -119,8 +119,7 @@ void KeepEarlyGroupSmall(MatchController& controller, ItemBase* item) {
         controller.linkItemList.clear();
         controller.LinkItem(item);
         if (controller.linkItemList.size() < limit || redraw == kMaxEarlyRedraws) return;
-        item->Init(item->X, item->Y,
-                   values[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(values.size())))]);
+        item->Init(item->X, item->Y, engine::Random::Pick(values));
     }
 }
 

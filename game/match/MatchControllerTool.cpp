@@ -200,7 +200,7 @@ bool MatchController::DropBomb(int bombValue, const BombFlight& flight, bool set
             if (itemList(x, y)->ItemType == ItemType::ItemNormal && !TaughtLater(matchTip.get(), {x, y}))
                 plain.push_back({x, y});
     if (plain.empty()) return false;
-    const glm::ivec2 cell = plain[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(plain.size())))];
+    const glm::ivec2 cell = engine::Random::Pick(plain);
     SetTouchEffective(false);
     engine::Weak<MatchController> owner(this);
     auto land = [owner, cell, bombValue, settle, landed = std::move(landed)] {

@@ -61,7 +61,7 @@ void ItemFish::ShooterBobble() {
     const std::vector<SlotBase*> targets = Targets();
     if (targets.empty()) return;
     IsTriggering = true;
-    SlotBase* target = targets[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(targets.size())))];
+    SlotBase* target = engine::Random::Pick(targets);
     const int x = target->X;
     const int y = target->Y;
     // Busy until the bubble lands, so the board is settled only with its new bubble cell.

@@ -93,8 +93,7 @@ void ItemJelly::JellyNear() {
     if (board.IsGoalComplete()) return;
     const std::vector<ItemBase*> candidates = Candidates();
     if (candidates.empty()) return;
-    ItemBase* chosen =
-        candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    ItemBase* chosen = engine::Random::Pick(candidates);
     IsTriggering = true;
     StartCoroutine(AddJelly(chosen));
     board.ShowBombIcon();

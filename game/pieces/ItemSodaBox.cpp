@@ -50,7 +50,7 @@ void ItemSodaBox::Bomb(bool) {
     for (int i = 0; i < kBottles; ++i)
         if (main.isShowSodaBottle[static_cast<std::size_t>(i)]) left.push_back(i + 1);
     if (left.empty()) return;
-    main.TriggerBottle(left[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(left.size())))]);
+    main.TriggerBottle(engine::Random::Pick(left));
 }
 
 void ItemSodaBox::Match(bool) {}
