@@ -62,6 +62,12 @@ LevelDocument BlankLevel() {
 
 int CurrentLevel() { return ManagerData::Instance()->dataLevel.currentLevelIndex; }
 
+// The status line of a level read from its file.
+std::string FromFileLine() {
+    const int level = CurrentLevel();
+    return MatchLevelMap::LevelFileName(level) + " from " + MatchLevelMap::EditorFilePath(level);
+}
+
 // The document of a level file, or why it cannot be used.
 std::variant<LevelDocument, std::string> ReadLevelFile(int level) {
     const std::string name = MatchLevelMap::LevelFileName(level);
@@ -85,7 +91,7 @@ void SceneLauncherEditor::OnSceneEnter() {
     if (const int level = std::exchange(SceneLauncherGame::sceneLevelIndex, 0); level > 0)
         ManagerData::Instance()->dataLevel.currentLevelIndex = level;
     const int level = CurrentLevel();
-    inputField = std::to_string(level);
+    ShowField(std::to_string(level));
     if (carried && carried->level == level) {
         document = carried->document;
         unsaved = carried->unsaved;
@@ -99,7 +105,7 @@ void SceneLauncherEditor::OnSceneEnter() {
             Report(*fault + "; a blank board to paint", true);
         } else {
             document = std::get<LevelDocument>(std::move(read));
-            Report(MatchLevelMap::LevelFileName(level) + " from " + MatchLevelMap::EditorFilePath(level), false);
+            Report(FromFileLine(), false);
         }
     }
     engine::GameObject* object = engine::GameObject::Create("MatchController");
@@ -110,12 +116,13 @@ void SceneLauncherEditor::OnSceneEnter() {
 void SceneLauncherEditor::UIBaseInit() { InitDisplaysUnder("/EditorScene"); }
 
 void SceneLauncherEditor::OnSceneUpdate() {
+    std::string typed = inputField;
     for (const char c : engine::Input::TypedText()) {
-        if (c >= '0' && c <= '9' && inputField.size() < kFieldDigitsMax) inputField += c;
+        if (c >= '0' && c <= '9' && typed.size() < kFieldDigitsMax) typed += c;
     }
-    if (engine::Input::GetKeyDown(engine::KeyCode::Backspace) && !inputField.empty()) inputField.pop_back();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Backspace) && !typed.empty()) typed.pop_back();
+    if (typed != inputField) ShowField(std::move(typed));
     if (engine::Input::GetKeyDown(engine::KeyCode::Return)) ReLoad();
-    if (fieldText) fieldText->text = "Level " + inputField;
     if (!playing) PaintUnderPointer();
 }
 
@@ -158,14 +165,13 @@ void SceneLauncherEditor::ReLoad() {
     ManagerData::Instance()->dataLevel.currentLevelIndex = level;
     document = std::get<LevelDocument>(std::move(read));
     unsaved = false;
-    Report(MatchLevelMap::LevelFileName(level) + " from " + MatchLevelMap::EditorFilePath(level), false);
+    Report(FromFileLine(), false);
     Rebuild(playing);
 }
 
 void SceneLauncherEditor::ButtonStepLevel(int delta) {
     ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
-    inputField =
-        std::to_string(std::clamp(CurrentLevel() + delta, 1, ManagerData::Instance()->dataLevel.levelIndexMax));
+    ShowField(std::to_string(std::clamp(CurrentLevel() + delta, 1, ManagerData::Instance()->dataLevel.levelIndexMax)));
     ReLoad();
 }
 
@@ -179,7 +185,7 @@ void SceneLauncherEditor::ButtonSave() {
         return;
     }
     unsaved = false;
-    Edited(false);
+    Remember();
     Report("saved " + path, false);
 }
 
@@ -235,12 +241,12 @@ const std::string& SceneLauncherEditor::Status() const {
 }
 
 void SceneLauncherEditor::Edited(bool changed) {
-    if (changed) {
-        unsaved = true;
-        Rebuild(false);
-    }
-    carried = CarriedWork{CurrentLevel(), document, unsaved};
+    if (!changed) return;
+    unsaved = true;
+    Rebuild(false);
 }
+
+void SceneLauncherEditor::Remember() const { carried = CarriedWork{CurrentLevel(), document, unsaved}; }
 
 void SceneLauncherEditor::Rebuild(bool play) {
     MatchController* board = controller.Get();
@@ -258,6 +264,7 @@ void SceneLauncherEditor::Rebuild(bool play) {
     if (!play) engine::Random::Seed(kEditingSeed);
     const bool built = board->InitWith(document);
     engine::Random::Seed(static_cast<uint32_t>(nextSeed));
+    Remember();
     if (!built) {
         Report(MatchLevelMap::LevelFileName(CurrentLevel()) + ": its board cannot be built", true);
         return;
@@ -269,8 +276,12 @@ void SceneLauncherEditor::Rebuild(bool play) {
         MatchController::useLevelTool = {};
         board->StartCoroutine(board->GameStart());
     } else board->SetTouchEffective(false);
-    carried = CarriedWork{CurrentLevel(), document, unsaved};
     RefreshToolbar();
+}
+
+void SceneLauncherEditor::ShowField(std::string text) {
+    inputField = std::move(text);
+    if (fieldText) fieldText->text = "Level " + inputField;
 }
 
 void SceneLauncherEditor::Report(const std::string& line, bool fault) {

@@ -67,6 +67,9 @@ private:
     // the board take touches, otherwise touches paint.
     void Rebuild(bool play);
     void Edited(bool changed);
+    // Keeps the work for the next Editor scene (a level played to its end reloads the scene).
+    void Remember() const;
+    void ShowField(std::string text);
     void Report(const std::string& line, bool fault);
     void RefreshToolbar();
     void PaintUnderPointer();
