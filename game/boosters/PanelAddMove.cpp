@@ -70,10 +70,7 @@ void PanelAddMove::ButtonAddMove() {
     DataGold& gold = ManagerData::Instance()->dataGold;
     MatchController* controller = MatchController::Instance.Get();
     if (!controller) return;
-    if (gold.GetGoldValue() < Price()) {
-        CurrencyDisplay::OpenShop(PanelType::PanelGoldShop);
-        return;
-    }
+    if (!CurrencyDisplay::HasGoldOrOpensShop(Price())) return;
     isPlayOn = true;
     controller->isGameOver = false;
     gold.ChangeGoldValue(-Price());

@@ -47,10 +47,7 @@ void PanelToolShop::BuyTool(int index) {
     if (!tools.GetToolUnlock(toolIndex) || tools.GetToolCount(toolIndex) >= DataTool::toolMaxValue) return;
     DataGold& gold = ManagerData::Instance()->dataGold;
     const int price = Price(toolIndex, index);
-    if (gold.GetGoldValue() < price) {
-        CurrencyDisplay::OpenShop(PanelType::PanelGoldShop);
-        return;
-    }
+    if (!CurrencyDisplay::HasGoldOrOpensShop(price)) return;
     {
         // The gold and the tools it buys are one purchase: a game killed here keeps both or neither.
         engine::Prefs::Transaction purchase;

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/UiBuild.h"
@@ -54,4 +55,10 @@ CurrencyDisplay CurrencyDisplay::Build(engine::GameObject& root, const std::stri
 void CurrencyDisplay::OpenShop(PanelType shop) {
     ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
     ManagerPanel::Instance()->EnterPanel(shop);
+}
+
+bool CurrencyDisplay::HasGoldOrOpensShop(int price) {
+    if (ManagerData::Instance()->dataGold.GetGoldValue() >= price) return true;
+    OpenShop(PanelType::PanelGoldShop);
+    return false;
 }

@@ -27,4 +27,6 @@ struct CurrencyDisplay {
 
     // The displays' tap: opens the shop.
     static void OpenShop(PanelType shop);
+    // Whether the player has `price` gold; when short, the gold shop opens and nothing is taken.
+    static bool HasGoldOrOpensShop(int price);
 };

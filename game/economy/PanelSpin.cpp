@@ -72,10 +72,7 @@ int PanelSpin::SegmentUnderPointer() const {
 void PanelSpin::ButtonStop() {
     ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
     if (!buttonSpin->interactable) return;
-    if (ManagerData::Instance()->dataGold.GetGoldValue() < DataGold::addSpinPrice) {
-        CurrencyDisplay::OpenShop(PanelType::PanelGoldShop);
-        return;
-    }
+    if (!CurrencyDisplay::HasGoldOrOpensShop(DataGold::addSpinPrice)) return;
     engine::Tweens::Kill(*table);
     bonusIndex = DrawSegment();
     bonusLight->SetActive(false);
