@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
@@ -28,16 +30,35 @@ constexpr int kCircleBomb = 30;
 constexpr int kColourBomb = 40;
 constexpr glm::vec2 kBodySize{620.f, 760.f};
 constexpr const char* kTitle = "More moves";
+// The offer drops in from above the screen and goes back up there.
+constexpr glm::vec3 kAboveScreen{0.f, 1000.f, 0.f};
+constexpr float kDropTime = 0.75f;
+constexpr float kLiftTime = 0.5f;
 }  // namespace
+
+float PanelAddMove::WidthForScreen(int width, int height) {
+    if (width <= 0 || height <= 0) return 1.f;
+    return kReferenceAspect * static_cast<float>(width) / static_cast<float>(height);
+}
 
 void PanelAddMove::Init() {
     PanelBase::Init();
+    // The body, not the root: the dimming mask must still cover the whole screen.
+    if (panelSlot) panelSlot->transform.localScale = {WidthForScreen(engine::Screen::width, engine::Screen::height), 1.f, 1.f};
     playOnCount = 0;
 }
 
 void PanelAddMove::Enter() {
     if (playOnCount < kLastOffer) ++playOnCount;
-    PanelBase::Enter();
+    OnEnter();
+    gameObject->SetActive(true);
+    gameObject->SetAsLastSibling();
+    if (mask) mask->color = {0.f, 0.f, 0.f, 0.f};
+    FadeMask(kMaskAlpha, kMoveTime);
+    if (!panelSlot) return;
+    engine::Tweens::Kill(*panelSlot);
+    panelSlot->transform.localPosition = kAboveScreen;
+    engine::Tweens::MoveLocal(*panelSlot, glm::vec3(0.f), kDropTime).SetEase(engine::Ease::OutBack);
 }
 
 void PanelAddMove::OnEnter() {
@@ -47,7 +68,21 @@ void PanelAddMove::OnEnter() {
 }
 
 void PanelAddMove::Close() {
-    PanelBase::Close();
+    FadeMask(0.f, kMoveTime);
+    if (panelSlot) {
+        engine::Tweens::Kill(*panelSlot);
+        engine::Tweens::MoveLocal(*panelSlot, kAboveScreen, kLiftTime)
+            .SetEase(engine::Ease::InBack)
+            .OnComplete([self = engine::Weak<PanelAddMove>(this)] {
+                if (PanelAddMove* panel = self.Get()) {
+                    panel->OnClose();
+                    panel->gameObject->SetActive(false);
+                }
+            });
+    } else {
+        OnClose();
+        gameObject->SetActive(false);
+    }
     MatchController* controller = MatchController::Instance.Get();
     const UIMove* moves = controller ? controller->uIMove.Get() : nullptr;
     if (!moves) return;

@@ -13,6 +13,7 @@ class Text;
 class PanelAddMove : public PanelBase {
 public:
     static constexpr int kAddedMoves = 5;
+    static constexpr float kReferenceAspect = 1.7777778f;
     // Which offer of this play is shown: 1, 2, or 3 for the third and every later one.
     int playOnCount = 0;
     engine::Text* priceText = nullptr;
@@ -20,9 +21,13 @@ public:
     std::array<engine::GameObject*, 3> toolSlot{};
     bool isPlayOn = false;
 
+    // The body's width for a screen of this shape: 1 on 9:16, narrower on taller screens.
+    static float WidthForScreen(int width, int height);
+
     void Init() override;
+    // Drops in from above the screen, overshooting a little as it lands.
     void Enter() override;
-    // Declined with no moves left, the level fails.
+    // Goes back up; declined with no moves left, the level fails at once, while the offer rises.
     void Close() override;
     void OnEnter() override;
     void ShowTool();

@@ -19,6 +19,7 @@
 
 namespace {
 constexpr int kAboveMap = 5;
+constexpr float kFillTime = 0.3f;
 }
 
 void UIBonusCounter::Init() {
@@ -28,11 +29,16 @@ void UIBonusCounter::Init() {
     changed.Subscribe(this, [this](int value) { ChangeCount(value); });
 }
 
+float UIBonusCounter::Fill() const {
+    return std::min(static_cast<float>(BonusBox::Count(IsStarBonus())) / BonusBox::Threshold(IsStarBonus()), 1.f);
+}
+
 void UIBonusCounter::ShowLabel() {
     countText->text = CountLabel();
-    if (sliderImage)
-        sliderImage->fillAmount =
-            std::min(static_cast<float>(BonusBox::Count(IsStarBonus())) / BonusBox::Threshold(IsStarBonus()), 1.f);
+    if (sliderImage) {
+        engine::Tweens::Kill(*sliderImage);
+        sliderImage->fillAmount = Fill();
+    }
 }
 
 void UIBonusCounter::ShowCount() {
@@ -53,7 +59,12 @@ void UIBonusCounter::Squash() {
 
 void UIBonusCounter::ChangeCount(int) {
     Squash();
-    ShowLabel();
+    countText->text = CountLabel();
+    // The bar runs up to its new length rather than jumping there.
+    if (sliderImage) {
+        engine::Tweens::Kill(*sliderImage);
+        engine::UITweens::Fill(*sliderImage, Fill(), kFillTime);
+    }
     Tip();
 }
 

@@ -43,4 +43,6 @@ protected:
 private:
     void Squash();
     void ShowLabel();
+    // The bar's length for the count: full at the threshold and beyond.
+    float Fill() const;
 };

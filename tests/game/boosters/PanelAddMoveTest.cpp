@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/match/UIMove.h"
@@ -104,6 +108,47 @@ TEST_F(PanelAddMoveTest, DecliningWithNoMovesLeftFailsTheLevel) {
     RunOut();
     Panels().ExitPanel();
     EXPECT_TRUE(Panels().IsTop(PanelType::PanelFail));
+}
+
+}  // namespace
+
+namespace {
+
+// The offer drops from above the screen, overshoots below its place and settles there; declined,
+// it rises back out of sight and goes, while the failure opens at once.
+TEST_F(PanelAddMoveTest, DropsFromAboveAndRisesAwayWhenDeclined) {
+    Play(kBoard, 0);
+    PanelAddMove& offer = RunOut();
+    engine::Transform& body = offer.panelSlot->transform;
+    // RunOut stepped two frames into the drop.
+    EXPECT_GT(body.localPosition.y, 500.f) << "still high above its place";
+    float lowest = body.localPosition.y;
+    for (int frame = 0; frame < 45; ++frame) {
+        game.Step(1);
+        lowest = std::min(lowest, body.localPosition.y);
+    }
+    EXPECT_LT(lowest, -1.f) << "it overshoots as it lands";
+    EXPECT_FLOAT_EQ(body.localPosition.y, 0.f);
+    EXPECT_FLOAT_EQ(body.localPosition.x, 0.f);
+
+    Panels().ExitPanel();
+    EXPECT_TRUE(Panels().IsTop(PanelType::PanelFail)) << "the failure does not wait for the offer to go";
+    game.Step(15);
+    EXPECT_TRUE(offer.gameObject->ActiveSelf()) << "still rising";
+    game.Step(20);
+    EXPECT_FALSE(offer.gameObject->ActiveSelf());
+    EXPECT_FLOAT_EQ(body.localPosition.y, 1000.f);
+}
+
+TEST(PanelAddMoveShape, BodyWidthFollowsTheScreenShape) {
+    struct Shape {
+        int width, height;
+        float scale;
+    };
+    for (const Shape& shape : std::vector<Shape>{{720, 1280, 1.f}, {1080, 1920, 1.f}, {1080, 2340, 0.8205128f},
+                                                 {1536, 2048, 1.3333333f}, {0, 1280, 1.f}})
+        EXPECT_NEAR(PanelAddMove::WidthForScreen(shape.width, shape.height), shape.scale, 1e-5f)
+            << shape.width << "x" << shape.height;
 }
 
 }  // namespace

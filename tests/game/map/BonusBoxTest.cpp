@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/Prefs.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Image.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/PanelBonus.h"
 #include "game/economy/UIGold.h"
@@ -75,6 +76,20 @@ TEST_F(BonusBoxTest, AStarArrivingAtTheNineteenthMakesTheCounterPulse) {
     Data().dataBonus.ChangeStarBonusStarCount(1);
     EXPECT_EQ(counter.countText->text, "20/20");
     EXPECT_TRUE(counter.isTiping);
+}
+
+// The bar runs up to its new length over a moment instead of jumping there.
+TEST_F(BonusBoxTest, TheStarBarRunsUpToItsNewLength) {
+    SetStars(10);
+    OpenMap();
+    const engine::Image& bar = *UIMap::Current()->uIStarBonus->sliderImage;
+    EXPECT_FLOAT_EQ(bar.fillAmount, 0.5f);
+    Data().dataBonus.ChangeStarBonusStarCount(2);
+    game.StepSeconds(0.15);
+    EXPECT_GT(bar.fillAmount, 0.51f);
+    EXPECT_LT(bar.fillAmount, 0.59f);
+    game.StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(bar.fillAmount, 0.6f);
 }
 
 TEST_F(BonusBoxTest, TheLevelCounterNamesTheLevelOfItsNextBox) {
