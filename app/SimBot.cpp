@@ -174,21 +174,30 @@ std::optional<glm::ivec2> SimBot::ChooseTap(const MatchController& controller) {
     return std::nullopt;
 }
 
+bool SimBot::PlayOut(SimSession& session, int& taps, const std::function<void(int)>& afterTap, std::string& error) {
+    while (!session.IsDecided()) {
+        const std::optional<glm::ivec2> tap = ChooseTap(session.Controller());
+        if (!tap || taps >= kMaxTaps) {
+            error = "the bot found no move on a board still in play";
+            return false;
+        }
+        if (session.Tap(tap->x, tap->y) != SimSession::TapResult::Done) {
+            error = "the board did not settle after a tap";
+            return false;
+        }
+        ++taps;
+        if (afterTap) afterTap(taps);
+    }
+    return true;
+}
+
 std::optional<SimBot::Result> SimBot::Play(const SimSession::Options& options, std::string& error) {
     std::unique_ptr<SimSession> session = SimSession::Open(options, error);
     if (!session) return std::nullopt;
     Result result;
-    while (!session->IsDecided()) {
-        const std::optional<glm::ivec2> tap = ChooseTap(session->Controller());
-        if (!tap || result.taps >= kMaxTaps) {
-            error = options.levelFile + ": the bot found no move on a board still in play";
-            return std::nullopt;
-        }
-        if (session->Tap(tap->x, tap->y) != SimSession::TapResult::Done) {
-            error = options.levelFile + ": the board did not settle after a tap";
-            return std::nullopt;
-        }
-        ++result.taps;
+    if (!PlayOut(*session, result.taps, {}, error)) {
+        error = options.levelFile + ": " + error;
+        return std::nullopt;
     }
     const MatchController& controller = session->Controller();
     result.state = session->CurrentState();

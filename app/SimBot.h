@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -30,4 +32,8 @@ public:
     static std::optional<glm::ivec2> ChooseTap(const MatchController& controller);
     // Plays the level to its end; nothing, with `error` saying why, when it cannot be played.
     static std::optional<Result> Play(const SimSession::Options& options, std::string& error);
+    // Taps an open session's level until it is decided, calling `afterTap` with the number of taps
+    // made after each; false, with `error` saying why, when the bot finds no move or the board never
+    // settles.
+    static bool PlayOut(SimSession& session, int& taps, const std::function<void(int)>& afterTap, std::string& error);
 };

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/PreToolsArg.h"
+#include "app/SimBot.h"
 #include "app/SimReport.h"
 #include "app/SimSession.h"
 #include "app/StopSignals.h"
@@ -89,6 +90,8 @@ struct SimArguments {
     std::optional<double> after;
     int offerMoves = 0;
     std::optional<int> gold;
+    // The level bot chooses every tap, until the level is decided.
+    bool bot = false;
 };
 
 // Seven counts, 0 to 99, one per tool.
@@ -110,8 +113,8 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
     SimArguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--draw") {
-            parsed.options.draw = true;
+        if (arg == "--draw" || arg == "--bot") {
+            (arg == "--draw" ? parsed.options.draw : parsed.bot) = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -165,6 +168,10 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
         error = "sim needs --level-file FILE";
         return std::nullopt;
     }
+    if (parsed.bot && !parsed.taps.empty()) {
+        error = "--bot chooses the taps itself: give it no --taps";
+        return std::nullopt;
+    }
     if (parsed.after && parsed.screenshot.empty()) {
         error = "--after needs --screenshot FILE";
         return std::nullopt;
@@ -183,7 +190,7 @@ std::string SimUsage() {
     return "usage: meadowpop sim --level-file FILE [--level N] [--seed S] [--data-dir DIR] [--taps \"R,C;R,C\"]\n"
            "                     [--stock N1,...,N7] [--pre-tools 5,6,7]\n"
            "                     [--offer-moves N] [--gold G]\n"
-           "                     [--screenshot FILE [--after SECONDS]] [--draw]\n"
+           "                     [--screenshot FILE [--after SECONDS]] [--draw] [--bot]\n"
            "  plays FILE headless as level N (default: the number of a file named LevelNNN, else 100)\n"
            "  and prints one JSON line before the first tap and after each tap.\n"
            "  --taps             taps R,C; toolK@R,C uses in-level tool K (1 to 3) on that piece,\n"
@@ -197,11 +204,13 @@ std::string SimUsage() {
            "                     pressed, or after the opening when there are no taps; a move may then\n"
            "                     be caught mid-blast (default: once the board has settled)\n"
            "  --draw             draws every frame offscreen as the window would (to time drawing)\n"
+           "  --bot              the level bot taps, as levelbot plays, until the level is decided\n"
+           "                     (instead of --taps; a screenshot is taken at the end)\n"
            "  exit 1: the level file is unreadable or malformed, or the data folder cannot be opened\n"
            "  (a game already runs with it); 2: bad arguments, a tap outside the board or after the\n"
-           "  level is decided; 3: the board never settled; 4: the screenshot could not be written;\n"
-           "  5: the play ran to its end but a value could not be stored (a full disk, a read-only\n"
-           "  data folder). Ended by SIGINT or SIGTERM, it removes its temporary folder and ends by\n"
+           "  level is decided; 3: the board never settled, or the bot found no move; 4: the screenshot\n"
+           "  could not be written; 5: the play ran to its end but a value could not be stored (a full\n"
+           "  disk, a read-only data folder). Ended by SIGINT or SIGTERM, it removes its temporary folder and ends by\n"
            "  that signal.\n";
 }
 
@@ -226,7 +235,16 @@ int PlaySim(const std::vector<std::string>& args) {
     session->AcceptOffers(parsed->offerMoves);
     PrintState(*session, 0);
     const bool wantsScreenshot = !parsed->screenshot.empty();
-    if (wantsScreenshot && parsed->taps.empty()) session->SchedulePicture(parsed->screenshot, parsed->after);
+    if (wantsScreenshot && parsed->taps.empty() && !parsed->bot)
+        session->SchedulePicture(parsed->screenshot, parsed->after);
+    if (parsed->bot) {
+        int taps = 0;
+        if (!SimBot::PlayOut(*session, taps, [&session](int tapIndex) { PrintState(*session, tapIndex); }, error)) {
+            engine::Log::Error(error);
+            return kExitNeverSettled;
+        }
+        if (wantsScreenshot) session->SchedulePicture(parsed->screenshot, parsed->after);
+    }
     for (std::size_t i = 0; i < parsed->taps.size(); ++i) {
         const Tap tap = parsed->taps[i];
         if (wantsScreenshot && i + 1 == parsed->taps.size())

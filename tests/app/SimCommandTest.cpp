@@ -263,6 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"TapOnAGap", kLevel.c_str(), "0,1", 2, 1, "outside the board"},
         ErrorCase{"TapAfterTheLevelIsDecided", kWonInOne.c_str(), "0,0;0,1", 2, 2, "after the level was decided (won)"},
         ErrorCase{"BadTaps", kLevel.c_str(), "0;1", 2, 0, "--taps entry '0'"},
+        ErrorCase{"BotWithTaps", kLevel.c_str(), "0,3", 2, 0, "--bot chooses the taps itself", "--bot"},
         ErrorCase{"ToolNotInStock", kLevel.c_str(), "tool1@1,0", 2, 1, "tap 1 (1,0): tool 1 was refused"},
         ErrorCase{"ToolOnAGap", kLevel.c_str(), "tool2@0,1", 2, 1, "outside the board", "--stock 1,1,1,1,0,0,0"},
         ErrorCase{"NoSuchAimedTool", kLevel.c_str(), "tool4@0,0", 2, 0, "is not toolK@row,column"},
@@ -279,6 +280,23 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ScreenshotUnwritable", kLevel.c_str(), "0,3", 4, 2, "cannot write the screenshot",
                   "--screenshot /nonexistent/dir/x.png"}),
     [](const testing::TestParamInfo<ErrorCase>& param) { return param.param.name; });
+
+// The bot plays until the level is decided and prints the lines the same taps given by hand print.
+TEST_F(SimCommandTest, TheBotTapsUntilTheLevelIsDecided) {
+    const std::string won = WriteFile("Level003.xml", kWonInOne);
+    const SimRun bot = Sim("--level-file " + won + " --bot");
+    ASSERT_EQ(bot.exitCode, 0) << (bot.err.empty() ? "" : bot.err[0]);
+    EXPECT_EQ(bot.out, Sim("--level-file " + won + " --taps \"0,0\"").out);
+
+    const SimRun longer = Sim("--level-file " + WriteFile("Level007.xml", kLevel) + " --seed 3 --bot");
+    ASSERT_EQ(longer.exitCode, 0) << (longer.err.empty() ? "" : longer.err[0]);
+    ASSERT_GE(longer.out.size(), 3u);
+    for (std::size_t i = 0; i < longer.out.size(); ++i) {
+        const std::string tap = "{\"tap\":" + std::to_string(i) + ",\"state\":";
+        EXPECT_EQ(longer.out[i].rfind(tap + (i + 1 < longer.out.size() ? "\"playing\"" : ""), 0), 0u) << longer.out[i];
+    }
+    EXPECT_EQ(longer.out.back().find(",\"state\":\"playing\""), std::string::npos) << "the last line is decided";
+}
 
 // A long run: 999 moves of popping the same refilled pair, far more lines than a pipe holds, so the
 // run cannot end before the test has read its first line and sent the signal.
