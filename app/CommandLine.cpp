@@ -19,7 +19,12 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 std::string CommandLine::Usage() {
-    return "usage: meadowpop [options]\n"
+    return "Usage: meadowpop [options]\n"
+           "\n"
+           "Plays Meadow Pop, a puzzle game of blasting linked tiles across 400 levels of a meadow map,\n"
+           "in a window. Link two or more touching tiles of one colour to blast them; long links make bombs.\n"
+           "The options below choose the window and the player's data folder, or aid development.\n"
+           "\n"
            "  --level N             open level N directly (development)\n"
            "  --pre-tools 5,7       with --level: open it with those pre-level tools chosen (their\n"
            "                        bombs land if the data folder has them in stock)\n"
@@ -43,8 +48,11 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE     with --headless: write the last frame to a PNG\n"
            "  --draw                with --headless: draw every frame offscreen as the window would\n"
            "  --realtime            with --headless: hold each frame to 1/60 s of the wall clock\n"
-           "  --help                this text\n";
+           "  --help                this text\n"
+           "  --version             the game's version\n";
 }
+
+std::string CommandLine::Version() { return std::string("meadowpop ") + MEADOWPOP_VERSION + "\n"; }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine line;
@@ -71,6 +79,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         };
         bool ok = true;
         if (arg == "--help" || arg == "-h") line.help = true;
+        else if (arg == "--version") line.version = true;
         else if (arg == "--headless") line.headless = true;
         else if (arg == "--draw") line.draw = true;
         else if (arg == "--realtime") line.realtime = true;

@@ -9,6 +9,7 @@
 // What the player or a tool asked for on the command line.
 struct CommandLine {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool draw = false;
     bool realtime = false;
@@ -35,4 +36,6 @@ struct CommandLine {
     // Nothing when the arguments are bad; `error` then says why in one line.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
     static std::string Usage();
+    // One line: the program's name and the version the build was made from.
+    static std::string Version();
 };

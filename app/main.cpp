@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;
     }
+    if (line->version) {
+        std::fputs(CommandLine::Version().c_str(), stdout);
+        return 0;
+    }
     if (!GameFolders::UseForThisBinary("meadowpop", argv[0])) return 1;
     return RunGame(*line);
 }

@@ -1,6 +1,7 @@
 // artgen: draws every sprite and synthesises every sound of the game into an asset folder.
-//   artgen <assetdir>                      write sprites/, sounds/, music/, promotion/
+//   artgen <assetdir>                      write sprites/, sounds/, music/, promotion/, icons/
 //   artgen --sheet <out.png> <assetdir> [prefix]   contact sheet of the sprites already written
+#include "AppIcon.h"
 #include "ContactSheet.h"
 #include "Music.h"
 #include "Promotion.h"
@@ -89,6 +90,7 @@ int Generate(const fs::path& root) {
         jobs.emplace_back([&] { return art::WriteWav(soundDir / (s.name + ".wav"), s.make(), 1); });
     for (const art::SpriteDef& def : sprites) jobs.emplace_back([&] { return RenderSprite(def, spriteDir); });
     for (const art::SpriteDef& def : promotion) jobs.emplace_back([&] { return RenderSprite(def, promotionDir); });
+    jobs.emplace_back([&] { return art::WriteAppIcons(root / "icons" / "hicolor", MEADOWPOP_APP_ID); });
 
     bool ok = RunAll(jobs);
     if (!WriteIndex(sprites, spriteDir)) {
