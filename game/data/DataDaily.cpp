@@ -18,6 +18,8 @@ constexpr RewardVector toolReward(int tool, int count) {
     return reward;
 }
 
+std::string FlagKey(int day) { return "DailyDayBonus" + std::to_string(day); }
+
 void stampToday() {
     const engine::LocalTime today = engine::Clock::Now();
     Prefs::SetInt("DailyTimeYear", today.year);
@@ -32,6 +34,7 @@ const std::array<RewardVector, DataDaily::cycleDays> DataDaily::bonus{
 
 int DataDaily::GetDailyDay() {
     Prefs::Transaction newDay;
+    MoveFlagsToTheirDays();
     const engine::LocalTime today = engine::Clock::Now();
     const int daysSinceCheck = today.dayOfYear - StoredNumber::Read("DailyTimeDay", 0, kLastDayOfYear);
     const int day = StoredNumber::Read("DailyDay", 0, cycleDays);
@@ -48,12 +51,15 @@ void DataDaily::SetDailyDay(int day) {
     stampToday();
 }
 
-bool DataDaily::GetBonusCollected(int dayIndex) const {
-    return Prefs::GetInt("DailyDayBonus" + std::to_string(dayIndex)) == 1;
-}
+bool DataDaily::GetBonusCollected(int day) const { return Prefs::GetInt(FlagKey(day)) == 1; }
 
-void DataDaily::SetBonusCollected(int dayIndex, bool isCollected) {
-    Prefs::SetInt("DailyDayBonus" + std::to_string(dayIndex), isCollected ? 1 : 0);
+void DataDaily::SetBonusCollected(int day, bool isCollected) { Prefs::SetInt(FlagKey(day), isCollected ? 1 : 0); }
+
+void DataDaily::MoveFlagsToTheirDays() {
+    // Only such a store has a flag under 0, and it never loses it: a new cycle cleared 1 to 9.
+    if (!Prefs::HasKey(FlagKey(0))) return;
+    for (int day = cycleDays; day >= 1; --day) Prefs::SetInt(FlagKey(day), Prefs::GetInt(FlagKey(day - 1)));
+    Prefs::DeleteKey(FlagKey(0));
 }
 
 void DataDaily::StartNewCycle() {

@@ -14,9 +14,12 @@ public:
     // again) and answers the day.
     int GetDailyDay();
     void SetDailyDay(int day);
-    bool GetBonusCollected(int dayIndex) const;
-    void SetBonusCollected(int dayIndex, bool isCollected);
+    // The collected flag of day `day` (1 to 9) of the current cycle.
+    bool GetBonusCollected(int day) const;
+    void SetBonusCollected(int day, bool isCollected);
 
 private:
     void StartNewCycle();
+    // Moves the flags of a store that kept day d's under d − 1 to their own days.
+    static void MoveFlagsToTheirDays();
 };

@@ -24,12 +24,12 @@ constexpr float kNotReachedAlpha = 0.5f;
 constexpr glm::vec4 kReachedColor{1.f, 1.f, 1.f, 1.f};
 constexpr glm::vec4 kNotReachedColor{0.8f, 0.8f, 0.8f, 1.f};
 
-// The picture of day `day`'s reward: its tool, or the heart of a day with no reward.
+// The picture of day `day`'s reward: its tool, or none for a day that gives nothing.
 std::string RewardSprite(int day) {
     const RewardVector& reward = DataDaily::bonus[day - 1];
     for (int tool = 1; tool <= 7; ++tool)
         if (reward[RewardIndex::FirstTool + tool - 1] > 0) return "IconTool" + std::to_string(tool);
-    return "IconLife";
+    return "";
 }
 int RewardCount(int day) {
     int count = 0;
@@ -50,13 +50,13 @@ void PanelDaily::OnEnter() {
 void PanelDaily::ShowBonus() {
     DataDaily& daily = ManagerData::Instance()->dataDaily;
     const int day = daily.GetDailyDay();
-    exitButton->interactable = daily.GetBonusCollected(day - 1);
+    exitButton->interactable = daily.GetBonusCollected(day);
     for (int i = 0; i < DataDaily::cycleDays; ++i) {
         const bool reached = i < day;
         slotImage[i]->color = reached ? kReachedColor : kNotReachedColor;
         bonusImage[i]->SetAlpha(reached ? 1.f : kNotReachedAlpha);
         // Today's stamp shows once it is pressed in.
-        const bool stamped = i < day - 1 || daily.GetBonusCollected(i);
+        const bool stamped = i < day - 1 || daily.GetBonusCollected(i + 1);
         bonusMark[i]->SetActive(stamped);
         bonusMark[i]->transform.localScale = glm::vec3(1.f);
     }
@@ -65,7 +65,7 @@ void PanelDaily::ShowBonus() {
 void PanelDaily::CollectBonus() {
     DataDaily& daily = ManagerData::Instance()->dataDaily;
     const int day = daily.GetDailyDay();
-    if (daily.GetBonusCollected(day - 1)) return;
+    if (daily.GetBonusCollected(day)) return;
     StartCoroutine(Collect(day));
 }
 
@@ -81,8 +81,8 @@ engine::Task PanelDaily::Collect(int day) {
     DataDaily& daily = ManagerData::Instance()->dataDaily;
     // The stamp and the reward are one write: a game killed between them loses neither.
     engine::Prefs::Transaction stampAndReward;
-    if (daily.GetBonusCollected(day - 1)) co_return;
-    daily.SetBonusCollected(day - 1, true);
+    if (daily.GetBonusCollected(day)) co_return;
+    daily.SetBonusCollected(day, true);
     if (RewardCount(day) > 0) PanelBonus::OpenGranted(DataDaily::bonus[day - 1]);
 }
 
