@@ -16,6 +16,7 @@
 namespace engine {
 namespace {
 bool inputEnabled = true;
+int inputBlocks = 0;
 
 std::vector<Weak<EventSystem>>& liveSystems() {
     static std::vector<Weak<EventSystem>> systems;
@@ -41,11 +42,18 @@ void EventSystem::SetInputEnabled(bool enabled) {
         if (EventSystem* current = Current()) current->Cancel();
 }
 
-bool EventSystem::InputEnabled() { return inputEnabled; }
+void EventSystem::BlockInput() {
+    ++inputBlocks;
+    if (EventSystem* current = Current()) current->Cancel();
+}
+
+void EventSystem::ReleaseInput() { inputBlocks = std::max(inputBlocks - 1, 0); }
+
+bool EventSystem::InputEnabled() { return inputEnabled && inputBlocks == 0; }
 
 bool EventSystem::IsPointerOverUI() {
     const EventSystem* current = Current();
-    if (!inputEnabled || !current) return false;
+    if (!InputEnabled() || !current) return false;
     return current->pressing_ || Pick(Input::MousePosition()) != nullptr;
 }
 
@@ -76,7 +84,7 @@ void EventSystem::Cancel() {
 }
 
 void EventSystem::Update() {
-    if (Current() != this || !inputEnabled) return;
+    if (Current() != this || !InputEnabled()) return;
     const glm::vec2 position = Input::MousePosition();
     if (const float notches = Input::MouseScrollDelta(); notches != 0.f && !dragging_)
         if (Graphic* target = Pick(position))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/anim/Tweens.h"
 #include "engine/anim/UITweens.h"
@@ -12,6 +13,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataGold.h"
 #include "game/data/ManagerData.h"
@@ -33,6 +35,30 @@ void UIGold::Init() {
     instance = this;
     ShowGoldValue();
     ManagerData::Instance()->dataGold.OnChangeGold.Subscribe(this, [this] { ShowGoldValue(); });
+}
+
+void UIGold::OnDisable() {
+    // The coins go back to the pool a frame later: the hierarchy is being walked now.
+    for (const engine::Weak<engine::GameObject>& coin : coinsInAir_)
+        if (engine::GameObject* left = coin.Get()) {
+            engine::Tweens::Kill(*left);
+            left->SetActive(false);
+            Effects().RecycleObject(EffectType::GoldAni, left, 0.f);
+        }
+    coinsInAir_.clear();
+    ReleaseAllInput();
+    if (std::exchange(flyingGold_, 0) > 0) ShowGoldValue();
+}
+
+void UIGold::OnDestroy() { ReleaseAllInput(); }
+
+void UIGold::ReleaseAllInput() {
+    while (inputBlocks_ > 0) ReleaseInput();
+}
+
+void UIGold::ReleaseInput() {
+    --inputBlocks_;
+    engine::EventSystem::ReleaseInput();
 }
 
 void UIGold::ShowGoldValue() {
@@ -65,8 +91,8 @@ void UIGold::FlyGold(int value, glm::vec3 pos) {
 }
 
 engine::Task UIGold::GoldAni(int goldCount, glm::vec3 pos) {
-    engine::Weak<engine::GameObject> eventSystem(engine::GameObject::Find("/LevelEventSystem"));
-    if (eventSystem) eventSystem->SetActive(false);
+    ++inputBlocks_;
+    engine::EventSystem::BlockInput();
 
     // Coins of two, the last one of one for an odd amount; beyond kMostCoins coins each carries an
     // even share, the remainder going to the first.
@@ -82,11 +108,12 @@ engine::Task UIGold::GoldAni(int goldCount, glm::vec3 pos) {
     ShowAmount(goldCount, pos);
     std::vector<engine::Weak<engine::GameObject>> coins;
     for (int i = 0; i < goldGoCount; ++i) coins.emplace_back(MakeCoin(pos));
+    coinsInAir_.insert(coinsInAir_.end(), coins.begin(), coins.end());
     StartCoroutine(ShowGold(coins));
     for (int i = goldGoCount - 1; i >= 0; --i) StartCoroutine(AddGold(coins[i], i));
 
     co_await engine::Wait(goldGoCount * interval + 1.f);
-    if (eventSystem) eventSystem->SetActive(true);
+    if (inputBlocks_ > 0) ReleaseInput();
     if (isRate) {
         isRate = false;
         ManagerPanel::Instance()->EnterPanel(PanelType::PanelRate);
@@ -171,6 +198,7 @@ engine::Task UIGold::AddGold(engine::Weak<engine::GameObject> goldTemp, int inde
     }
     co_await engine::Wait(1.2);
 
+    std::erase_if(coinsInAir_, [&goldTemp](const auto& coin) { return coin.Get() == goldTemp.Get(); });
     if (engine::GameObject* coin = goldTemp.Get()) Effects().RecycleObject(EffectType::GoldAni, coin);
     flyingGold_ = std::max(flyingGold_ - carried, 0);
     ShowGoldValue();

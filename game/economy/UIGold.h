@@ -29,6 +29,10 @@ public:
     static inline bool isRate = false;
 
     void Init() override;
+    // A flight cut short (the shop closed, the scene left) leaves no coin behind, gives the touches
+    // back and shows the gold stored.
+    void OnDisable() override;
+    void OnDestroy() override;
     void ShowGoldValue();
     void ButtonAddGold();
 
@@ -59,6 +63,11 @@ private:
     // a display inside a panel (the gold shop's) are not hidden beneath the panel; `above` orders
     // them among themselves.
     void DrawOverCanvas(engine::GameObject& effect, int above) const;
+    void ReleaseInput();
+    void ReleaseAllInput();
 
     int flyingGold_ = 0;
+    // The touch blocks this display's flights hold, and their coins still in the air.
+    int inputBlocks_ = 0;
+    std::vector<engine::Weak<engine::GameObject>> coinsInAir_;
 };

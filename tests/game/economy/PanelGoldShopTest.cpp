@@ -12,6 +12,7 @@
 #include "engine/services/Prefs.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/PanelMagicWindPack.h"
@@ -19,6 +20,7 @@
 #include "game/economy/UIGold.h"
 #include "game/economy/UIMagicWandGiftIcon.h"
 #include "game/frame/ManagerPanel.h"
+#include "game/frame/ManagerScene.h"
 #include "game/platform/DesktopStore.h"
 #include "support/GameHarness.h"
 
@@ -143,6 +145,54 @@ TEST_F(PanelGoldShopTest, APacksCoinsFlyIntoTheShopsOwnDisplayOverTheShop) {
     ManagerPanel::Instance()->ExitPanel();
     game.Step(1);
     EXPECT_EQ(UIGold::instance.Get(), sceneGold);
+}
+
+// Touches wait while a pack's coins fly, and whatever ends the flight, every display then shows the
+// gold stored, with no coin left hanging.
+TEST_F(PanelGoldShopTest, AFlightEndsOnTheStoredGoldWhateverInterruptsIt) {
+    struct Case {
+        const char* name;
+        double flownBefore;
+        std::function<void()> interrupt;
+    };
+    const Case cases[] = {
+        {"the flight runs out", 8.0, [] {}},
+        {"the shop closed as the coins leave", 0.0, [] { ManagerPanel::Instance()->ExitPanel(); }},
+        {"the shop closed mid-flight", 2.0, [] { ManagerPanel::Instance()->ExitPanel(); }},
+        {"the scene left mid-flight", 2.0,
+         [this] {
+             ManagerScene::Instance()->LoadScene(SceneName::Level);
+             game.RunUntil([] { return ManagerPanel::Instance()->TopPanel() == nullptr; }, 3.0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.OpenScene(SceneName::Level);
+        game.Step(2);
+        DesktopStore::SetApproving(true);
+        PanelGoldShop& shop = Open<PanelGoldShop>(game, PanelType::PanelGoldShop);
+        shop.BuyGold(2);
+        game.StepSeconds(DesktopStore::kApprovalDelay + 0.1);
+        ASSERT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelBonus));
+        ManagerPanel::Instance()->ExitPanel();
+        game.StepSeconds(PanelBase::kMoveTime + 0.1);
+        ASSERT_GT(shop.shopGold->FlyingGold(), 0);
+        EXPECT_FALSE(engine::EventSystem::InputEnabled()) << "touches wait for the coins";
+
+        game.StepSeconds(c.flownBefore);
+        c.interrupt();
+        game.StepSeconds(1.0);
+        EXPECT_TRUE(engine::EventSystem::InputEnabled());
+        const std::string stored = std::to_string(Gold().GetGoldValue());
+        EXPECT_EQ(UIGold::instance->goldValue->text, stored);
+        PanelGoldShop& again = Open<PanelGoldShop>(game, PanelType::PanelGoldShop);
+        EXPECT_EQ(again.shopGold->goldValue->text, stored);
+        EXPECT_EQ(again.shopGold->FlyingGold(), 0);
+        EXPECT_TRUE(again.shopGold->gameObject->Parent()->GetComponentsInChildren<engine::SpriteRenderer>().empty())
+            << "no coin is left in the shop";
+        ManagerPanel::Instance()->ExitPanel();
+        game.Step(1);
+    }
 }
 
 TEST(PanelGoldShopLayout, TheSectionsCloseUpOverWhatIsNotShown) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/text/Text.h"
+#include "engine/ui/EventSystem.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/UIGold.h"
 #include "support/GameHarness.h"
@@ -59,27 +60,25 @@ TEST_F(UIGoldTest, GoldIsSplitIntoCoinsOfTwoUpToABoundThenIntoEvenShares) {
 }
 
 TEST_F(UIGoldTest, TheDisplayCountsUpCoinByCoinWhileTouchesAreBlocked) {
-    engine::GameObject* input = engine::GameObject::Create("LevelEventSystem");
     const int before = Gold();
     Display().AddGoldAni(40, {0.f, -1.f, 0.f});
     EXPECT_EQ(Gold(), before + 40);
-    EXPECT_FALSE(input->ActiveSelf());
+    EXPECT_FALSE(engine::EventSystem::InputEnabled());
     game.StepSeconds(1.25);
     EXPECT_EQ(Display().goldValue->text, std::to_string(before + 2)) << "coin 0 leaves at once, lands after 1.2 s";
     game.StepSeconds(4.9 - 1.25);
     EXPECT_EQ(Display().goldValue->text, std::to_string(before + 38)) << "coin 19 leaves at 3.8 s, lands at 5.0 s";
-    EXPECT_FALSE(input->ActiveSelf());
+    EXPECT_FALSE(engine::EventSystem::InputEnabled());
     game.StepSeconds(0.2);
     EXPECT_EQ(Display().goldValue->text, std::to_string(before + 40));
-    EXPECT_TRUE(input->ActiveSelf()) << "touches come back 20 x 0.2 + 1 s after the start";
+    EXPECT_TRUE(engine::EventSystem::InputEnabled()) << "touches come back 20 x 0.2 + 1 s after the start";
     EXPECT_EQ(Display().FlyingGold(), 0);
 }
 
 TEST_F(UIGoldTest, AnyAmountFliesInAFewSeconds) {
-    engine::GameObject* input = engine::GameObject::Create("LevelEventSystem");
     Display().AddGoldAni(10000, {0.f, 0.f, 0.f});
     game.StepSeconds(UIGold::kMostCoins * 0.2 + 1.1);
-    EXPECT_TRUE(input->ActiveSelf());
+    EXPECT_TRUE(engine::EventSystem::InputEnabled());
     EXPECT_EQ(Display().goldValue->text, "10000");
 }
 
