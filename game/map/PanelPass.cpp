@@ -124,18 +124,21 @@ void PanelPass::OnEnter() {
 void PanelPass::SaveLevelData() {
     MatchController& controller = *MatchController::Instance.Get();
     scoreValue = controller.uIScore->scoreValue;
-    starCount = controller.uIStarSlider->starCount;
     DataLevel& levels = ManagerData::Instance()->dataLevel;
     const int level = levels.currentLevelIndex;
-    // The record, the level box count and the next level belong together: a win is counted once.
-    engine::Prefs::Transaction result;
-    levels.SetLevelScore(level, scoreValue);
-    levels.SetLevelStarCount(level, starCount);
-    if (!levels.GetLevelUnlock(level + 1)) {
-        RaiseMapFlag(UIMap::isUnlockLevel);
-        ManagerData::Instance()->dataBonus.ChangeLevelBonusLevelCount(1);
-        levels.SetLevelUnlock(level + 1, true);
+    {
+        // The record, the level box count and the next level belong together: a win is counted once.
+        engine::Prefs::Transaction result;
+        levels.SetLevelScore(level, scoreValue);
+        levels.SetLevelStarCount(level, controller.uIStarSlider->starCount);
+        if (!levels.GetLevelUnlock(level + 1)) {
+            RaiseMapFlag(UIMap::isUnlockLevel);
+            ManagerData::Instance()->dataBonus.ChangeLevelBonusLevelCount(1);
+            levels.SetLevelUnlock(level + 1, true);
+        }
     }
+    // A win is celebrated, and paid into the piggy bank, with every star: the level keeps those earned.
+    starCount = kShownStars;
 }
 
 void PanelPass::ShowScore() {
@@ -155,10 +158,6 @@ void PanelPass::ShowStar() {
     for (std::size_t i = 0; i < star.size(); ++i) {
         star[i]->SetActive(false);
         starEffect[i]->SetActive(false);
-    }
-    if (starCount == 0) {
-        OnStarsShown();
-        return;
     }
     for (int i = 0; i < starCount; ++i) StartCoroutine(StarAni(i));
 }

@@ -11,14 +11,16 @@ class Text;
 class Transform;
 }  // namespace engine
 
-// The level complete panel: stores the result, opens the next level, shows the score and the stars
-// earned one after another, and pays each newly earned star's gold into the piggy bank.
+// The level complete panel: stores the result, opens the next level, shows the score and three stars
+// one after another, and pays each star's gold into the piggy bank once per level.
 class PanelPass : public PanelBase {
 public:
     // Piggy bank gold of star 0, 1 and 2.
     static constexpr std::array<int, 3> kStarPiggyBankGold{10, 20, 40};
     // Unlocking this level makes the piggy bank available.
     static constexpr int kPiggyBankLevel = 7;
+    // The stars the panel shows and pays for, whatever was earned.
+    static constexpr int kShownStars = 3;
 
     // Each piggy bank prompt is shown at most once per run of the game.
     static inline bool piggyBankFullTip = true;

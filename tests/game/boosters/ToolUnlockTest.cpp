@@ -19,13 +19,13 @@ PanelToolUnlock& Unlock() {
     return *Panels().panelResourcesDictionary.at(PanelType::PanelToolUnlock)->GetComponent<PanelToolUnlock>();
 }
 
-// Wins level `level` with one star and lets the complete panel show it.
+// Wins level `level` with one star and lets the complete panel show its three.
 void Win(GameHarness& game, int level) {
     MatchController& controller = OpenGoalLevel(game, "1*1*5", 10, 1000, level);
     controller.uIScore->ChangeScoreValue(600);
     game.StepSeconds(0.3);
     Panels().EnterPanel(PanelType::PanelPass);
-    game.StepSeconds(2.0);
+    game.StepSeconds(2.7);
 }
 
 TEST(ToolUnlockTest, AWinPastAToolsLevelAnnouncesTheFirstLockedToolOnly) {

@@ -20,6 +20,7 @@
 #include "game/match/MatchTip.h"
 #include "game/match/UIMove.h"
 #include "game/match/UIScore.h"
+#include "game/match/UIStarSlider.h"
 #include "game/match/UITipText.h"
 #include "support/GameHarness.h"
 #include "support/GoalLevel.h"
@@ -132,10 +133,11 @@ TEST_F(FirstSessionTest, FromTheTitleThroughTheTutorialOfLevel1ToLevel2) {
     ASSERT_TRUE(game.RunUntil([] { return Panels().IsTop(PanelType::PanelPass); }, 20.0)) << "a first level is won";
     PanelPass& pass = *Panels().TopPanel()->GetComponent<PanelPass>();
     ASSERT_TRUE(ButtonsShown(pass));
-    EXPECT_GE(pass.starCount, 1);
+    EXPECT_EQ(pass.starCount, PanelPass::kShownStars);
     EXPECT_EQ(pass.scoreValue, Controller().uIScore->scoreValue);
     EXPECT_EQ(Data().dataLevel.GetLevelScore(1), pass.scoreValue);
-    EXPECT_EQ(Data().dataLevel.GetLevelStarCount(1), pass.starCount);
+    EXPECT_GE(Data().dataLevel.GetLevelStarCount(1), 1);
+    EXPECT_EQ(Data().dataLevel.GetLevelStarCount(1), Controller().uIStarSlider->starCount);
     EXPECT_TRUE(Data().dataLevel.GetLevelUnlock(2));
 
     const int earned = Data().dataLevel.GetLevelStarCount(1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -95,30 +96,38 @@ TEST_F(LevelResultTest, AWinKilledWhileItIsSavedIsCountedOnceByTheNextWin) {
     EXPECT_EQ(Data().dataLevel.GetLevelScore(kLevel), 600);
 }
 
-TEST_F(LevelResultTest, ThePanelShowsSoundsAndPaysForTheStarsActuallyEarned) {
-    OpenPiggyBank();
-    Win(1000);  // two stars
-    PanelPass& pass = Pass();
-    EXPECT_EQ(pass.starCount, 2);
-    EXPECT_TRUE(pass.star[0]->ActiveSelf());
-    EXPECT_TRUE(pass.star[1]->ActiveSelf());
-    EXPECT_FALSE(pass.star[2]->ActiveSelf());
-    EXPECT_TRUE(Played(SoundName::PassStar2));
-    EXPECT_FALSE(Played(SoundName::PassStar3));
-    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 10 + 20);
-    EXPECT_EQ(pass.piggyBankGoldText->text, "30");
-    EXPECT_EQ(Data().dataLevel.GetLevelStarCount(kLevel), 2);
-    EXPECT_EQ(pass.scoreText->text, "Score:01000");
+// However many stars were earned, the panel shows and sounds three and pays the piggy bank for three;
+// the level keeps the stars earned.
+TEST_F(LevelResultTest, ThePanelShowsSoundsAndPaysThreeStarsAndStoresTheEarnedOnes) {
+    struct Case {
+        int points, earned;
+    };
+    for (const Case c : {Case{100, 0}, Case{600, 1}, Case{1000, 2}, Case{2000, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.earned << " stars earned");
+        OpenPiggyBank();
+        engine::Prefs::DeleteKey("LevelStar" + std::to_string(kLevel));
+        for (int star = 0; star < 3; ++star) engine::Prefs::DeleteKey(PanelPass::PiggyBankKey(kLevel, star));
+        Data().dataGold.ChangePiggyBankGoldValue(-Data().dataGold.GetPiggyBankGoldValue());
+        ManagerAudio::Instance()->soundClips.clear();
+        Win(c.points);
+        PanelPass& pass = Pass();
+        EXPECT_EQ(pass.starCount, 3);
+        for (engine::GameObject* star : pass.star) EXPECT_TRUE(star->ActiveSelf());
+        EXPECT_TRUE(Played(SoundName::PassStar3));
+        EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 10 + 20 + 40);
+        EXPECT_EQ(pass.piggyBankGoldText->text, "70");
+        for (int star = 0; star < 3; ++star) EXPECT_EQ(engine::Prefs::GetInt(PanelPass::PiggyBankKey(kLevel, star)), 1);
+        EXPECT_EQ(Data().dataLevel.GetLevelStarCount(kLevel), c.earned);
+        EXPECT_NEAR(pass.button[1]->transform.localScale.x, 1.f, 0.06f);
+    }
 }
 
 TEST_F(LevelResultTest, EachStarOfALevelPaysIntoThePiggyBankOnlyOnce) {
     OpenPiggyBank();
     Win(600);
-    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 10);
+    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 10 + 20 + 40);
     Win(2000);
-    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 10 + 20 + 40) << "stars 2 and 3 are new, star 1 was paid";
-    Win(2000);
-    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 70);
+    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 70) << "every star was paid by the first win";
     EXPECT_EQ(engine::Prefs::GetInt(PanelPass::PiggyBankKey(kLevel, 2)), 1);
 }
 
@@ -135,8 +144,8 @@ TEST_F(LevelResultTest, AGameKilledWhileAStarsCoinFliesKeepsItsGoldAndPaysTheSta
     EXPECT_EQ(engine::Prefs::GetInt(PanelPass::PiggyBankKey(kLevel, 0)), 1);
 
     Win(600);
-    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 10);
-    EXPECT_EQ(Pass().piggyBankGoldText->text, "10");
+    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 10 + 20 + 40) << "the first star is not paid again";
+    EXPECT_EQ(Pass().piggyBankGoldText->text, "70");
 }
 
 TEST_F(LevelResultTest, BeforeThePiggyBankIsAvailableNothingIsPaidAndTheStarsPayLater) {
@@ -146,7 +155,7 @@ TEST_F(LevelResultTest, BeforeThePiggyBankIsAvailableNothingIsPaidAndTheStarsPay
     EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 0);
     OpenPiggyBank();
     Win(600);
-    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 10);
+    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 70);
 }
 
 TEST_F(LevelResultTest, AFullPiggyBankTurnsTheCoinsAway) {
@@ -159,14 +168,6 @@ TEST_F(LevelResultTest, AFullPiggyBankTurnsTheCoinsAway) {
     // The prompt is the piggy bank's own panel, telling it is full.
     EXPECT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelPiggyBank));
     EXPECT_EQ(PanelPiggyBank::showText, (std::array<bool, 3>{false, false, true}));
-}
-
-TEST_F(LevelResultTest, WithoutAStarTheButtonsComeAtOnce) {
-    OpenPiggyBank();
-    Win(100, 0.6);
-    for (engine::GameObject* button : Pass().button) EXPECT_NEAR(button->transform.localScale.x, 1.f, 0.06f);
-    for (engine::GameObject* star : Pass().star) EXPECT_FALSE(star->ActiveSelf());
-    EXPECT_EQ(Data().dataGold.GetPiggyBankGoldValue(), 0);
 }
 
 TEST_F(LevelResultTest, TheButtonsWaitForTheLastStar) {
