@@ -310,6 +310,19 @@ void World::Unindex(const Sequence& sequence) {
     if (found->second.empty()) sequencesByOwner_.erase(found);
 }
 
+std::optional<double> World::SecondsToNextTimedWake() const {
+    std::optional<double> soonest;
+    auto consider = [&soonest](double delay, double elapsed) {
+        const double left = std::max(0.0, delay - elapsed);
+        if (!soonest || left < *soonest) soonest = left;
+    };
+    for (const auto& s : sequences_)
+        if (!s->cancelled && !*s->finished && s->leaf && s->wait.kind == PendingWait::Kind::Seconds)
+            consider(s->wait.delay, s->wait.elapsed);
+    for (const ScheduledCall& call : scheduled_) consider(call.delay, call.elapsed);
+    return soonest;
+}
+
 void World::Schedule(const Trackable* owner, std::function<void()> callback, float delay) {
     scheduled_.push_back({owner ? owner->Token() : std::weak_ptr<char>(), owner != nullptr, delay, 0.0,
                           Time::frameCount, std::move(callback)});

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     // Destroys every object of the current scene at once, leaving the persistent ones.
     void DestroySceneObjects();
     std::size_t SequenceCount() const { return sequences_.size(); }
+    // Game seconds until the first wait of a sequence or scheduled call that ends by time alone is
+    // over (0 when one is over already); none when nothing waits for time. What waits on a condition
+    // is not counted.
+    std::optional<double> SecondsToNextTimedWake() const;
 
 private:
     friend class GameObject;

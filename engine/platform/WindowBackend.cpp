@@ -11,8 +11,10 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/platform/RendererJudge.h"
 #include "engine/render/DrawFormat.h"
+#include "engine/render/FrameWatch.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PngWriter.h"
@@ -27,6 +29,11 @@ constexpr float kLongestFrame = 0.1f;
 constexpr double kShortestFrame = 1.0 / Time::fixedStepsPerSecond;
 // Seconds without an event after which a resting scene drops to its resting rate.
 constexpr double kRestAfterSeconds = 2.0;
+// A picture unchanged for this many frames is taken to be still: the loop then sleeps until an
+// event or the next timed wake, but never longer than a little under the longest frame, so the
+// game's clock keeps to the wall's and what changes slowly still moves at least ten times a second.
+constexpr int kStillFramesBeforeSleep = 6;
+constexpr double kLongestSleep = kLongestFrame * 0.95;
 
 // A resizable window showing the view letterboxed. The view is drawn into a texture of its own
 // size, so what the game lays out never depends on the window.
@@ -109,19 +116,13 @@ public:
 
     void Present() override {
         SDL_SetRenderTarget(renderer_, view_);
-        WorldRenderer::Render(*painter_);
+        const bool drawn = WorldRenderer::Render(*painter_, &watch_);
         SDL_SetRenderTarget(renderer_, nullptr);
-        // The renderer sets its viewport when it hears of a new window size, and some systems tell
-        // before the drawable has its new size (leaving full screen): the picture then shows a corner
-        // zoomed until the next resize. The whole output, measured now, every frame.
-        SDL_RenderSetViewport(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        const Letterbox box = Letterbox::Fit({Screen::width, Screen::height}, DrawableSize());
-        const SDL_FRect where{box.origin.x, box.origin.y, box.size.x, box.size.y};
-        SDL_RenderCopyF(renderer_, view_, nullptr, &where);
-        SDL_RenderPresent(renderer_);
-        KeepFramePace();
+        stillFrames_ = drawn ? 0 : stillFrames_ + 1;
+        if (drawn || showAgain_) Show();
+        // A press held back for the next frame is an event already here.
+        if (stillFrames_ >= kStillFramesBeforeSleep && !deferred_) SleepWhileStill();
+        else KeepFramePace();
     }
 
     bool SaveScreenshot(const std::string& path) override {
@@ -138,6 +139,31 @@ public:
     }
 
 private:
+    // The view onto the window, letterboxed.
+    void Show() {
+        showAgain_ = false;
+        // The renderer sets its viewport when it hears of a new window size, and some systems tell
+        // before the drawable has its new size (leaving full screen): the picture then shows a corner
+        // zoomed until the next resize. The whole output, measured now, every frame.
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        const Letterbox box = Letterbox::Fit({Screen::width, Screen::height}, DrawableSize());
+        const SDL_FRect where{box.origin.x, box.origin.y, box.size.x, box.size.y};
+        SDL_RenderCopyF(renderer_, view_, nullptr, &where);
+        SDL_RenderPresent(renderer_);
+    }
+
+    // Nothing on the screen has changed for a while: waits for an event, or for as long as the
+    // world says nothing timed is due. What is due within a frame keeps the frame pace.
+    void SleepWhileStill() {
+        double seconds = kLongestSleep;
+        if (const std::optional<double> wake = World::Get().SecondsToNextTimedWake()) seconds = std::min(seconds, *wake);
+        if (seconds <= kShortestFrame) return KeepFramePace();
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+        lastPresent_ = SDL_GetPerformanceCounter();
+    }
+
     // Without vertical sync (the software renderer, some drivers) the loop would spin a core flat
     // out; it waits out the rest of a 60th of a second instead.
     // A scene that rests, left alone for a while, keeps to its lower rate.
@@ -162,7 +188,15 @@ private:
         lastInput_ = SDL_GetPerformanceCounter();
         switch (event.type) {
             case SDL_QUIT: return false;
-            case SDL_WINDOWEVENT: return event.window.event != SDL_WINDOWEVENT_CLOSE;
+            case SDL_WINDOWEVENT:
+                // Uncovered, resized or shown again, the window must be given its picture anew.
+                if (event.window.event != SDL_WINDOWEVENT_MOVED) showAgain_ = true;
+                return event.window.event != SDL_WINDOWEVENT_CLOSE;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The view texture lost its pixels.
+                watch_.Forget();
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
@@ -256,6 +290,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* view_ = nullptr;
     std::unique_ptr<Painter> painter_;
+    FrameWatch watch_;
+    int stillFrames_ = 0;
+    bool showAgain_ = false;
     Uint64 lastTick_ = 0;
     Uint64 lastPresent_ = 0;
     Uint64 lastInput_ = 0;

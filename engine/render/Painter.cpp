@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/render/DrawSignature.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/StillCache.h"
 #include "engine/text/TextCache.h"
@@ -17,19 +18,6 @@ namespace {
 constexpr int kNearestTurnPixels = 120 * 120;
 // Flat fills at least this large (in pixels) are copied from a sheet of their colour.
 constexpr int kSheetFillPixels = 256 * 256;
-
-std::size_t Mix(std::size_t hash, std::size_t value) {
-    return hash ^ (value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2));
-}
-std::size_t Mix(std::size_t hash, float value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return Mix(hash, static_cast<std::size_t>(bits));
-}
-std::size_t Mix(std::size_t hash, glm::vec4 value) {
-    for (int i = 0; i < 4; ++i) hash = Mix(hash, value[i]);
-    return hash;
-}
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255.f + 0.5f); }
 }  // namespace
@@ -55,6 +43,10 @@ glm::vec2 Painter::ToPixels(glm::vec2 world) const {
             size_.y * 0.5f - (world.y - centre_.y) * pixelsPerUnit_};
 }
 
+std::size_t Painter::ViewSignature() const {
+    return Mix(Mix(Mix(Mix(0, centre_.x), centre_.y), pixelsPerUnit_), glm::vec4(size_, 0.f, 0.f));
+}
+
 void Painter::Clear(glm::vec4 colour) {
     SDL_SetRenderDrawColor(renderer_, Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a));
     SDL_RenderClear(renderer_);
@@ -67,7 +59,7 @@ void Painter::DrawPolygon(SDL_Texture* texture, const glm::mat4& localToWorld, c
     if (tint.a == 0) return;
     vertices_.resize(points.size());
     glm::vec2 low(1e9f), high(-1e9f);
-    std::size_t signature = Mix(Mix(0, reinterpret_cast<std::size_t>(texture)), colour);
+    std::size_t signature = Mix(TextureSignature(texture), colour);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const glm::vec2 pixel = ToPixels(glm::vec2(localToWorld * glm::vec4(points[i], 0.f, 1.f)));
         vertices_[i] = {{pixel.x, pixel.y}, tint, {uvs[i].x, 1.f - uvs[i].y}};
@@ -161,7 +153,7 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect& part, glm::vec2 corner,
     if (alpha == 0) return;
     const TextureTraits* traits = sprites_->Traits(texture);
     if (dry_) {
-        std::size_t signature = Mix(Mix(0, reinterpret_cast<std::size_t>(texture)), colour);
+        std::size_t signature = Mix(TextureSignature(texture), colour);
         for (const int value : {part.x, part.y, part.w, part.h})
             signature = Mix(signature, static_cast<std::size_t>(value));
         for (const float value : {where.x, where.y, where.w, where.h, static_cast<float>(angle)})
@@ -244,6 +236,10 @@ void Painter::TellDry(const SDL_FRect& where, std::size_t signature, bool lastin
     const int bottom = std::min(static_cast<int>(size_.y), static_cast<int>(std::ceil(where.y + where.h)) + 1);
     if (right <= left || bottom <= top) return;
     dry_->push_back({{left, top, right - left, bottom - top}, signature, lasting});
+}
+
+std::size_t Painter::TextureSignature(SDL_Texture* texture) const {
+    return Mix(Mix(0, reinterpret_cast<std::size_t>(texture)), static_cast<std::size_t>(sprites_->Identity(texture)));
 }
 
 void Painter::EndFrame() { sprites_->EndFrame(); }

@@ -51,6 +51,8 @@ public:
     void SetView(glm::vec2 centreWorld, float pixelsPerUnit, glm::ivec2 sizePixels);
     float PixelsPerUnit() const { return pixelsPerUnit_; }
     glm::vec2 ToPixels(glm::vec2 world) const;
+    // Folds the view set last: where it looks, at what scale, how large.
+    std::size_t ViewSignature() const;
     void Clear(glm::vec4 colour);
 
     // A convex polygon in the object's local plane, placed by `localToWorld` (z is dropped), filled
@@ -82,6 +84,8 @@ private:
 
     // A rectangle of one colour, clipped to the view.
     void Fill(glm::vec4 colour, const SDL_FRect& where);
+    // The texture's part of a dry draw's signature: its address and which pixels it holds now.
+    std::size_t TextureSignature(SDL_Texture* texture) const;
     // Tells a draw over `where` while drawing dry.
     void TellDry(const SDL_FRect& where, std::size_t signature, bool lasting);
 

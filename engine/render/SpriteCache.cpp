@@ -183,6 +183,11 @@ const TextureTraits* SpriteCache::Traits(SDL_Texture* texture) const {
     return it == byTexture_.end() ? nullptr : &it->second;
 }
 
+std::uint64_t SpriteCache::Identity(SDL_Texture* texture) const {
+    const auto it = scalables_.find(texture);
+    return it == scalables_.end() ? 0 : it->second.identity;
+}
+
 std::size_t SpriteCache::SizedKeyHash::operator()(const SizedKey& key) const {
     std::size_t hash = std::hash<std::uint64_t>()(key.identity);
     for (const int value : {key.x, key.y, key.w, key.h, key.width, key.height})

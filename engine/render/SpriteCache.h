@@ -53,6 +53,9 @@ public:
     const SpriteTexture* Get(const std::string& name);
     // nullptr for a texture that is no sprite of this cache (a text).
     const TextureTraits* Traits(SDL_Texture* texture) const;
+    // Which pixels a sprite or adopted texture holds: a texture loaded, remade or written anew, even
+    // at the same address, gets another. 0 for any other texture.
+    std::uint64_t Identity(SDL_Texture* texture) const;
     // The software renderer scales a picture on every copy, through a scratch surface it makes and
     // frees each time: there `part` of a sprite's texture is scaled once to `width` x `height` and
     // kept while frames draw it at that size. nullptr on other renderers, which scale for free, and

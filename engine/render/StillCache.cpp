@@ -3,22 +3,14 @@
 #include <SDL_render.h>
 
 #include "engine/render/DrawFormat.h"
+#include "engine/render/DrawSignature.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
 namespace {
 
-std::size_t Mix(std::size_t hash, std::size_t value) {
-    return hash ^ (value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2));
-}
-
 SDL_Rect ToSdl(const Painter::PixelArea& area) { return {area.x, area.y, area.w, area.h}; }
-
-std::size_t Mix(std::size_t hash, const Painter::PixelArea& rect) {
-    for (const int value : {rect.x, rect.y, rect.w, rect.h}) hash = Mix(hash, static_cast<std::size_t>(value));
-    return hash;
-}
 
 }  // namespace
 

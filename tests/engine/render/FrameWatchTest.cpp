@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/SimBot.h"
+#include "engine/core/Screen.h"
+#include "engine/render/DrawFormat.h"
+#include "engine/render/FrameWatch.h"
+#include "engine/render/Painter.h"
+#include "engine/render/WorldRenderer.h"
+#include "game/frame/ManagerPanel.h"
+#include "game/match/MatchController.h"
+#include "game/scenes/SceneLauncherGame.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+// The whole view drawn by a software renderer of its own, as the window draws it.
+class View {
+public:
+    View()
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, engine::Screen::width, engine::Screen::height, 32,
+                                                  engine::kDrawPixelFormat)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)),
+          painter_(std::make_unique<engine::Painter>(renderer_)) {}
+    ~View() {
+        painter_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    bool Draw(engine::FrameWatch* watch) {
+        const bool drawn = engine::WorldRenderer::Render(*painter_, watch);
+        SDL_RenderFlush(renderer_);
+        return drawn;
+    }
+    bool SameAs(const View& other) const {
+        return std::memcmp(surface_->pixels, other.surface_->pixels,
+                           static_cast<std::size_t>(surface_->pitch) * surface_->h) == 0;
+    }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<engine::Painter> painter_;
+};
+
+struct SceneCase {
+    const char* name;
+    SceneName scene;
+    int level = 0;
+    // Done once the scene has settled: a touch, a panel.
+    std::function<void(GameHarness&)> act;
+};
+
+void PrintTo(const SceneCase& scene, std::ostream* out) { *out << scene.name; }
+
+class FrameWatchTest : public ::testing::TestWithParam<SceneCase> {};
+
+// A frame the watch holds back leaves on the view what drawing it would have drawn: frame by frame,
+// through a scene's entrance, its rest, and what a touch sets moving, the view drawn only when the
+// watch lets it through matches the view drawn every frame, pixel for pixel.
+TEST_P(FrameWatchTest, AViewDrawnOnlyWhenItChangesMatchesOneDrawnEveryFrame) {
+    GameHarness game;
+    SceneLauncherGame::sceneLevelIndex = GetParam().level;
+    game.OpenScene(GetParam().scene);
+    View everyFrame, whenChanged;
+    engine::FrameWatch watch;
+    int held = 0, frame = 0;
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i, ++frame) {
+            game.Step();
+            everyFrame.Draw(nullptr);
+            if (!whenChanged.Draw(&watch)) ++held;
+            ASSERT_TRUE(whenChanged.SameAs(everyFrame)) << "frame " << frame;
+        }
+    };
+    step(150);
+    const int heldAtRest = held;
+    EXPECT_GT(heldAtRest, 0) << "the settled scene was drawn every frame";
+    if (GetParam().act) {
+        GetParam().act(game);
+        step(150);
+    }
+}
+
+const SceneCase kScenes[] = {
+    {"Title", SceneName::Main, 0, {}},
+    {"TitleWithSettings", SceneName::Main, 0,
+     [](GameHarness&) { ManagerPanel::Instance()->EnterPanel(PanelType::PanelSetting); }},
+    {"Map", SceneName::Level, 0, {}},
+    {"LevelAfterATap", SceneName::Game, 10,
+     [](GameHarness& game) {
+         const std::optional<glm::ivec2> tap = SimBot::ChooseTap(*MatchController::Instance.Get());
+         ASSERT_TRUE(tap);
+         game.TapCell(tap->x, tap->y);
+     }},
+    {"Farm", SceneName::Farm, 0, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FrameWatchTest, ::testing::ValuesIn(kScenes),
+                         [](const ::testing::TestParamInfo<SceneCase>& scene) { return std::string(scene.param.name); });
+
+}  // namespace
