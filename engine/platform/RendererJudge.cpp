@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "engine/core/Screen.h"
+#include "engine/platform/GraphicsDriver.h"
 #include "engine/render/DrawFormat.h"
 #include "engine/services/Log.h"
+#include "engine/services/Prefs.h"
 
 namespace engine {
 namespace {
@@ -95,7 +97,13 @@ std::string JudgeAccelerated() {
 
 }  // namespace
 
-RendererJudge::RendererJudge() {
+RendererJudge::RendererJudge() : identity_(GraphicsDriver::Identity()) {
+    const std::string kept = Prefs::GetString(kKeptVerdictKey);
+    if (kept.size() > identity_.size() + 1 && kept.compare(0, identity_.size(), identity_) == 0 &&
+        kept[identity_.size()] == '\n') {
+        kept_ = kept.substr(identity_.size() + 1);
+        return;
+    }
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         // A child would share this process's connection to the display.
         here_ = JudgeAccelerated();
@@ -107,8 +115,12 @@ RendererJudge::RendererJudge() {
     child_ = fork();
     if (child_ == 0) {
         close(ends[0]);
-        const std::string refusal = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? JudgeAccelerated() : "no video";
-        const std::string answer = (refusal.empty() ? "A" : "S") + refusal;
+        // Without video there is no verdict to give, and the parent hears none.
+        std::string answer;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            const std::string refusal = JudgeAccelerated();
+            answer = (refusal.empty() ? "A" : "S") + refusal;
+        }
         [[maybe_unused]] const ssize_t written = write(ends[1], answer.data(), answer.size());
         // Nothing of this process's own is closed or flushed: it all belongs to the game.
         _exit(0);
@@ -127,23 +139,24 @@ RendererJudge::~RendererJudge() {
 }
 
 bool RendererJudge::AcceleratedEarns() {
-    std::string refusal = here_;
-    if (!judgedHere_) {
-        std::string answer;
-        if (answer_ >= 0) {
-            pollfd readable{answer_, POLLIN, 0};
-            char buffer[256];
-            while (poll(&readable, 1, kAnswerTimeoutMs) > 0) {
-                const ssize_t got = read(answer_, buffer, sizeof buffer);
-                if (got <= 0) break;
-                answer.append(buffer, static_cast<std::size_t>(got));
-            }
+    std::string verdict = kept_;
+    if (verdict.empty() && judgedHere_) verdict = (here_.empty() ? "A" : "S") + here_;
+    if (verdict.empty() && answer_ >= 0) {
+        pollfd readable{answer_, POLLIN, 0};
+        char buffer[256];
+        while (poll(&readable, 1, kAnswerTimeoutMs) > 0) {
+            const ssize_t got = read(answer_, buffer, sizeof buffer);
+            if (got <= 0) break;
+            verdict.append(buffer, static_cast<std::size_t>(got));
         }
-        if (answer.empty()) refusal = "the accelerated renderer could not be measured";
-        else refusal = answer[0] == 'A' ? "" : answer.substr(1);
     }
-    if (refusal.empty()) return true;
-    Log::Info("drawing with the software renderer: " + refusal);
+    if (verdict.empty()) {
+        Log::Info("drawing with the software renderer: the accelerated renderer could not be measured");
+        return false;
+    }
+    if (kept_.empty()) Prefs::SetString(kKeptVerdictKey, identity_ + "\n" + verdict);
+    if (verdict[0] == 'A') return true;
+    Log::Info("drawing with the software renderer: " + verdict.substr(1));
     return false;
 }
 
