@@ -42,10 +42,11 @@ public:
         // The PNG writer takes R, G, B, A in memory order on every machine.
         std::vector<Uint8> rgba(static_cast<std::size_t>(surface_->w) * surface_->h * 4);
         const int pitch = surface_->w * 4;
+        std::string fault = "cannot be converted";
         if (SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels, surface_->pitch,
                               SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch) != 0 ||
-            !PngWriter::Write(path, surface_->w, surface_->h, rgba.data(), pitch)) {
-            Log::Error("cannot write the screenshot " + path);
+            !PngWriter::Write(path, surface_->w, surface_->h, rgba.data(), pitch, &fault)) {
+            Log::Error("cannot write the screenshot " + path + ": it " + fault);
             return false;
         }
         return true;

@@ -131,8 +131,9 @@ public:
         const bool read =
             SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), Screen::width * 4) == 0;
         SDL_SetRenderTarget(renderer_, nullptr);
-        if (!read || !PngWriter::Write(path, Screen::width, Screen::height, pixels.data(), Screen::width * 4)) {
-            Log::Error("cannot write the screenshot " + path);
+        std::string fault = "cannot be read from the renderer";
+        if (!read || !PngWriter::Write(path, Screen::width, Screen::height, pixels.data(), Screen::width * 4, &fault)) {
+            Log::Error("cannot write the screenshot " + path + ": it " + fault);
             return false;
         }
         return true;

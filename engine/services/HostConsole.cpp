@@ -2,9 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -12,6 +11,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/services/Host.h"
 #include "engine/services/Log.h"
+#include "engine/services/Resources.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -64,22 +64,14 @@ void HostConsole::RegisterCommand(std::string name, Command command) {
 }
 
 std::optional<std::vector<std::string>> HostConsole::ReadFile(const std::string& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) {
-        Log::Error("console file '" + path + "' cannot be read: " + error.message());
-        return std::nullopt;
-    }
-    if (size > maxFileBytes) {
-        Log::Error("console file '" + path + "' is larger than " + std::to_string(maxFileBytes) + " bytes");
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Log::Error("console file '" + path + "' cannot be opened");
+    std::string fault;
+    const std::optional<std::string> text = Resources::ReadFile(path, &fault, maxFileBytes);
+    if (!text) {
+        Log::Error("console file '" + path + "' " + fault);
         return std::nullopt;
     }
     std::vector<std::string> lines;
+    std::istringstream file(*text);
     for (std::string line; std::getline(file, line);) lines.push_back(std::move(line));
     return lines;
 }

@@ -1,9 +1,16 @@
 #include "engine/services/Resources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <system_error>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/services/Log.h"
@@ -55,26 +62,68 @@ void Resources::SetAssetDir(std::string dir) { assetDir = std::move(dir); }
 const std::string& Resources::ContentDir() { return contentDir; }
 const std::string& Resources::AssetDir() { return assetDir; }
 
-std::optional<std::string> Resources::ReadFile(const std::string& filePath, std::string* fault) {
+namespace {
+// What a path that is not a plain file names, to follow the file's name in a message.
+std::string NotAFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "is a folder";
+    if (S_ISFIFO(mode)) return "is a FIFO, not a file";
+    if (S_ISCHR(mode)) return "is a character device, not a file";
+    if (S_ISBLK(mode)) return "is a block device, not a file";
+    if (S_ISSOCK(mode)) return "is a socket, not a file";
+    return "is not a regular file";
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+}  // namespace
+
+std::string Resources::DescribeNonFile(const std::string& filePath) {
+    struct stat info {};
+    if (::stat(filePath.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return "";
+    return NotAFile(info.st_mode);
+}
+
+std::optional<std::string> Resources::ReadFile(const std::string& filePath, std::string* fault, std::size_t maxBytes) {
     const auto fail = [fault](std::string why) -> std::optional<std::string> {
         if (fault) *fault = std::move(why);
         return std::nullopt;
     };
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(filePath, error);
-    if (error && error != std::errc::no_such_file_or_directory) return fail("cannot be opened: " + error.message());
-    if (!std::filesystem::exists(status)) return fail("does not exist");
-    if (std::filesystem::is_directory(status)) return fail("is a folder");
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) return fail("cannot be opened");
-    // Read by pieces, so that a device without an end stops at the bound.
+    // Non-blocking, so a FIFO or a device cannot hold the open for ever; it is refused just after.
+    const FileDescriptor file(::open(filePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) {
+        if (errno == ENOENT) return fail("does not exist");
+        return fail("cannot be opened: " + std::generic_category().message(errno));
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) return fail("cannot be read: " + std::generic_category().message(errno));
+    if (!S_ISREG(info.st_mode)) return fail(NotAFile(info.st_mode));
+    const std::string tooLarge = maxBytes >= (std::size_t{1} << 20)
+                                     ? "is larger than " + std::to_string(maxBytes >> 20) + " MiB"
+                                     : "is larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return fail(tooLarge);
+    // Read by pieces up to the bound: a file may still grow while it is read.
     std::string text;
     std::array<char, 64 * 1024> piece{};
-    while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
-        text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
-        if (text.size() > kTextBytesMax) return fail("is larger than " + std::to_string(kTextBytesMax >> 20) + " MiB");
+    for (;;) {
+        const ssize_t got = ::read(file.get(), piece.data(), piece.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return fail("cannot be read: " + std::generic_category().message(errno));
+        if (got == 0) break;
+        text.append(piece.data(), static_cast<std::size_t>(got));
+        if (text.size() > maxBytes) return fail(tooLarge);
     }
-    if (in.bad()) return fail("cannot be read");
     return text;
 }
 
@@ -86,13 +135,23 @@ bool Resources::WriteFileAtomically(const std::string& filePath, std::string_vie
         if (fault) *fault = std::move(why);
         return false;
     };
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (!out) return fail("cannot be created");
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) return fail("cannot be written");
+    // Renaming over a device or a FIFO would replace it, not write to it.
+    if (const std::string what = DescribeNonFile(filePath); !what.empty()) {
+        if (fault) *fault = what;
+        return false;
     }
+    const auto why = [](const char* doing) { return std::string(doing) + ": " + std::generic_category().message(errno); };
+    FileDescriptor out(::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644));
+    if (out.get() < 0) return fail(why("cannot be created"));
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t put = ::write(out.get(), bytes.data() + written, bytes.size() - written);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return fail(why("cannot be written whole"));
+        written += static_cast<std::size_t>(put);
+    }
+    // A full disk may only show when the data reach it, at the sync or the close.
+    if (::fsync(out.get()) != 0 && errno != EINVAL) return fail(why("cannot be written whole"));
+    if (::close(out.Release()) != 0) return fail(why("cannot be written whole"));
     std::error_code error;
     std::filesystem::rename(part, filePath, error);
     if (error) return fail("cannot be replaced: " + error.message());

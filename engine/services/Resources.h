@@ -35,9 +35,14 @@ public:
 
     // The text of a content resource, tried with ".xml" then ".txt"; nothing (and a log line) when absent.
     static std::optional<std::string> LoadText(const std::string& path);
-    // The whole file, at most kTextBytesMax bytes; otherwise nothing, and `fault` (when given) says why,
-    // to follow the file's name: "does not exist", "is a folder", "is larger than 4 MiB", ...
-    static std::optional<std::string> ReadFile(const std::string& filePath, std::string* fault = nullptr);
+    // The whole file, at most maxBytes; otherwise nothing, and `fault` (when given) says why, to follow
+    // the file's name: "does not exist", "is a folder", "is a FIFO, not a file", "is larger than 4 MiB",
+    // ... Only a regular file is read: a FIFO or a device is refused without waiting on it.
+    static std::optional<std::string> ReadFile(const std::string& filePath, std::string* fault = nullptr,
+                                               std::size_t maxBytes = kTextBytesMax);
+    // What the path names when it exists and is not a regular file ("is a FIFO, not a file", ...);
+    // empty for a regular file or nothing at all.
+    static std::string DescribeNonFile(const std::string& filePath);
     // Replaces the file with `bytes` whole or not at all: they go to a companion file first, which is
     // renamed over it, so a crash or a full disk never leaves a half-written file. False, with `fault`
     // (when given) saying why, when the file could not be written; then it is as it was.

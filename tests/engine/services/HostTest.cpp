@@ -120,12 +120,17 @@ TEST_F(HostTest, ACommandFileRunsInOrderAndWaitsSpaceItOut) {
     EXPECT_EQ(console->PendingLines(), 0u);
 }
 
-TEST_F(HostTest, UnreadableOrOversizedCommandFilesAreRefused) {
-    LogCapture log;
-    EXPECT_FALSE(HostConsole::ReadFile(filePath + ".missing"));
+TEST_F(HostTest, UnreadableOrOversizedCommandFilesAreRefusedForWhatTheyAre) {
     WriteFile(std::string(HostConsole::maxFileBytes + 1, 'a'));
-    EXPECT_FALSE(HostConsole::ReadFile(filePath));
-    EXPECT_EQ(log.Lines().size(), 2u) << "each refusal says why: " << log.Text();
+    for (const auto& [path, why] : {std::pair<std::string, std::string>{filePath + ".missing", "does not exist"},
+                                    {filePath, "is larger than 262144 bytes"},
+                                    {"/dev/null", "is a character device, not a file"}}) {
+        SCOPED_TRACE(path);
+        LogCapture log;
+        EXPECT_FALSE(HostConsole::ReadFile(path));
+        ASSERT_EQ(log.Lines().size(), 1u) << log.Text();
+        EXPECT_NE(log.Lines()[0].find("console file '" + path + "' " + why), std::string::npos) << log.Text();
+    }
 }
 
 TEST_F(HostTest, TheOnScreenConsoleRunsTheTypedLineOnReturn) {
