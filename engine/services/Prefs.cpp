@@ -11,6 +11,8 @@
 
 #include "engine/services/FolderLock.h"
 #include "engine/services/Log.h"
+#include "engine/services/PrefsSalvage.h"
+#include "engine/services/Resources.h"
 
 namespace engine {
 namespace {
@@ -18,7 +20,9 @@ namespace fs = std::filesystem;
 
 enum class ValueType : int { Int = 1, Float = 2, String = 3 };
 
-enum class OpenOutcome { Opened, Unsound, Failed };
+// Damaged: SQLite finds the file broken, so rows may still be saved from it. Unsound: no store of ours
+// (garbage, a folder, another program's database), moved aside whole.
+enum class OpenOutcome { Opened, Damaged, Unsound, Failed };
 
 // Long enough for another program reading the file (a backup, a copy) to finish its read.
 constexpr int kBusyTimeoutMs = 2000;
@@ -75,16 +79,46 @@ void closeDatabase() {
 
 // Only what SQLite itself reports as damaged is no store of ours. A file we may not read, a full disk
 // or a busy lock says nothing about the file: moving it aside would hide a good store from the player.
-bool isDamaged(int code) {
+OpenOutcome outcomeOf(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    if (primary == SQLITE_CORRUPT) return OpenOutcome::Damaged;
+    return primary == SQLITE_NOTADB ? OpenOutcome::Unsound : OpenOutcome::Failed;
 }
 
 OpenOutcome fail(std::string& error) {
     const int code = sqlite3_errcode(store.db);
     error = store.db ? sqlite3_errmsg(store.db) : "out of memory";
     closeDatabase();
-    return isDamaged(code) ? OpenOutcome::Unsound : OpenOutcome::Failed;
+    return outcomeOf(code);
+}
+
+// The first problem quick_check names; its report runs to a hundred lines.
+std::string firstProblem(const std::string& report) {
+    std::size_t start = 0;
+    while (start < report.size()) {
+        const std::size_t end = std::min(report.find('\n', start), report.size());
+        const std::string line = report.substr(start, end - start);
+        if (!line.empty() && !line.starts_with("***")) return line + (end < report.size() ? "; more follow" : "");
+        start = end + 1;
+    }
+    return report;
+}
+
+// The tables of the file that the game did not make: a database of another program.
+bool foreignTables(std::string& names) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(store.db,
+                           "SELECT name FROM sqlite_schema WHERE type = 'table' AND name <> 'prefs' "
+                           "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
+                           -1, &statement, nullptr) != SQLITE_OK)
+        return false;
+    names.clear();
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        names += (names.empty() ? "" : ", ") + std::string(name ? name : "");
+    }
+    sqlite3_finalize(statement);
+    return !names.empty();
 }
 
 bool prepare(const char* sql, sqlite3_stmt** statement) {
@@ -119,6 +153,11 @@ OpenOutcome tryOpen(const fs::path& file, std::string& error) {
         error = "a folder stands where the store belongs";
         return OpenOutcome::Unsound;
     }
+    // SQLite would only report a disk I/O error on a device or a FIFO; nor is one ours to move.
+    if (const std::string what = Resources::DescribeNonFile(file.string()); !what.empty()) {
+        error = "it " + what + " (remove it, or choose another --data-dir)";
+        return OpenOutcome::Failed;
+    }
     if (sqlite3_open_v2(file.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         return fail(error);
     sqlite3_busy_timeout(store.db, kBusyTimeoutMs);
@@ -128,7 +167,13 @@ OpenOutcome tryOpen(const fs::path& file, std::string& error) {
     std::string answer;
     if (!queryText("PRAGMA quick_check", answer)) return fail(error);
     if (answer != "ok") {
-        error = "quick check: " + answer;
+        error = "quick check: " + firstProblem(answer);
+        closeDatabase();
+        return OpenOutcome::Damaged;
+    }
+    // Never adopted: the game's table would be written into a file another program owns.
+    if (std::string names; foreignTables(names)) {
+        error = "another program's database (tables " + names + ")";
         closeDatabase();
         return OpenOutcome::Unsound;
     }
@@ -219,6 +264,28 @@ void runWrite(const StatementUse& statement, const std::string& what) {
 
 bool exec(const char* sql) { return sqlite3_exec(store.db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+// The rows read from a damaged store, written to the fresh one in one commit; how many were written.
+std::size_t keepSalvaged(const std::vector<SalvagedValue>& values) {
+    if (!exec("BEGIN IMMEDIATE")) return 0;
+    std::size_t kept = 0;
+    for (const SalvagedValue& value : values) {
+        StatementUse upsert(store.upsert);
+        bindKey(upsert, value.key);
+        sqlite3_bind_int(upsert, 2, value.type);
+        if (value.type == static_cast<int>(ValueType::Int)) sqlite3_bind_int64(upsert, 3, value.integer);
+        else if (value.type == static_cast<int>(ValueType::Float)) sqlite3_bind_double(upsert, 3, value.real);
+        else sqlite3_bind_text(upsert, 3, value.text.data(), static_cast<int>(value.text.size()), SQLITE_STATIC);
+        if (sqlite3_step(upsert) != SQLITE_DONE) {
+            exec("ROLLBACK");
+            return 0;
+        }
+        ++kept;
+    }
+    if (exec("COMMIT")) return kept;
+    exec("ROLLBACK");
+    return 0;
+}
+
 template <typename BindValue>
 void writeValue(const std::string& key, ValueType type, BindValue bindValue) {
     if (!usable()) return;
@@ -249,15 +316,24 @@ bool Prefs::Open(const std::string& dataDir) {
     const fs::path file = fs::path(dataDir) / "prefs.sqlite";
     std::string error;
     OpenOutcome outcome = tryOpen(file, error);
-    if (outcome == OpenOutcome::Unsound) {
+    if (outcome == OpenOutcome::Damaged || outcome == OpenOutcome::Unsound) {
         fs::path movedTo;
         if (!moveAside(file, movedTo)) {
             Log::Error("preferences store " + file.string() + " is unusable (" + error + ") and cannot be moved aside");
             return false;
         }
-        Log::Error("preferences store " + file.string() + " is unusable (" + error + "); moved to " + movedTo.string() +
-                   ", starting a new one");
+        const std::vector<SalvagedValue> saved =
+            outcome == OpenOutcome::Damaged ? SalvageValues(movedTo.string()) : std::vector<SalvagedValue>{};
+        const std::string unusable = "preferences store " + file.string() + " is unusable (" + error + "); moved to " +
+                                     movedTo.string();
         outcome = tryOpen(file, error);
+        if (outcome == OpenOutcome::Opened && !saved.empty()) {
+            const std::size_t kept = keepSalvaged(saved);
+            Log::Error(unusable + ", and the " + std::to_string(kept) +
+                       " values that could still be read saved into a new one");
+        } else {
+            Log::Error(unusable + ", starting a new one");
+        }
     }
     if (outcome != OpenOutcome::Opened) {
         Log::Error("cannot open preferences store " + file.string() + ": " + error);

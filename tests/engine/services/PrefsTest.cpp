@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -208,6 +209,15 @@ void makeForeignDatabase(const fs::path& file) {
     sqlite3_close(db);
 }
 
+void makeOtherProgramsDatabase(const fs::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE users(name TEXT); INSERT INTO users VALUES('someone')", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
 TEST_P(PrefsUnsoundStoreTest, IsMovedAsideKeptAndReplacedByAFreshStore) {
     fs::create_directories(dataDir);
     GetParam().make(storeFile());
@@ -234,8 +244,111 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Unsound{"Garbage", [](const fs::path& f) { writeFile(f, std::string(5000, '\x7f')); }},
                     Unsound{"TextFile", [](const fs::path& f) { writeFile(f, "GoldValue=5\nLanguage=en\n"); }},
                     Unsound{"DamagedPages", makeDamagedDatabase}, Unsound{"ForeignTable", makeForeignDatabase},
+                    Unsound{"OtherProgramsDatabase", makeOtherProgramsDatabase},
                     Unsound{"Directory", [](const fs::path& f) { fs::create_directory(f); }}),
     [](const testing::TestParamInfo<Unsound>& param) { return param.param.name; });
+
+struct DamageCase {
+    const char* name;
+    // The b-tree whose first leaf page is damaged.
+    const char* tree;
+    bool everyValueReads;
+};
+
+class PrefsDamagedStoreTest : public PrefsTest, public testing::WithParamInterface<DamageCase> {
+protected:
+    static constexpr int kValues = 514;
+
+    static std::string Key(int i) { return i == 0 ? "GoldValue" : "LevelScore" + std::to_string(i); }
+    static int Value(int i) { return i == 0 ? 1150 : 5000 + i; }
+
+    // 300 bytes of noise just past the header of the tree's first leaf page.
+    void damageFirstLeaf(const char* tree) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(storeFile().c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* find = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' ORDER BY pageno",
+                                     -1, &find, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_text(find, 1, tree, -1, SQLITE_STATIC);
+        ASSERT_EQ(sqlite3_step(find), SQLITE_ROW);
+        const int page = sqlite3_column_int(find, 0);
+        sqlite3_finalize(find);
+        sqlite3_close(db);
+        std::fstream io(storeFile(), std::ios::in | std::ios::out | std::ios::binary);
+        io.seekp((page - 1) * 4096 + 100);
+        std::string noise(300, '\0');
+        unsigned seed = 7;
+        for (char& c : noise) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+        io.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    }
+};
+
+TEST_P(PrefsDamagedStoreTest, EveryValueThatStillReadsIsSavedIntoAFreshStoreAndToldInOneLine) {
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    {
+        Prefs::Transaction all;
+        for (int i = 0; i < kValues; ++i) Prefs::SetInt(Key(i), Value(i));
+    }
+    Prefs::Close();
+    damageFirstLeaf(GetParam().tree);
+
+    LogCapture log;
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    ASSERT_EQ(movedAside().size(), 1u);
+    ASSERT_EQ(log.Lines().size(), 1u) << log.Text();
+    int saved = 0, wrong = 0;
+    for (int i = 0; i < kValues; ++i) {
+        if (!Prefs::HasKey(Key(i))) continue;
+        ++saved;
+        wrong += Prefs::GetInt(Key(i)) != Value(i);
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_THAT(log.Lines()[0], testing::HasSubstr("the " + std::to_string(saved) +
+                                                   " values that could still be read saved into a new one"));
+    if (GetParam().everyValueReads) {
+        EXPECT_EQ(saved, kValues);
+    } else {
+        EXPECT_GT(saved, kValues / 2) << "only the rows of the damaged page are lost";
+        EXPECT_LT(saved, kValues);
+    }
+    Prefs::SetInt("GoldValue", 1200);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    EXPECT_EQ(Prefs::GetInt("GoldValue"), 1200);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrefsTest, PrefsDamagedStoreTest,
+                         testing::Values(DamageCase{"KeyIndex", "sqlite_autoindex_prefs_1", true},
+                                         DamageCase{"TablePage", "prefs", false}),
+                         [](const testing::TestParamInfo<DamageCase>& param) { return param.param.name; });
+
+struct NotAFileCase {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+    const char* says;
+};
+
+class PrefsNotAFileTest : public PrefsTest, public testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(PrefsNotAFileTest, IsRefusedForWhatItIsAndLeftAsItIs) {
+    fs::create_directories(dataDir);
+    GetParam().make(storeFile());
+    LogCapture log;
+    EXPECT_FALSE(Prefs::Open(dataDir));
+    ASSERT_EQ(log.Lines().size(), 1u) << log.Text();
+    EXPECT_THAT(log.Lines()[0], testing::HasSubstr(storeFile().string() + ": it " + GetParam().says));
+    EXPECT_TRUE(movedAside().empty());
+    EXPECT_TRUE(fs::exists(fs::symlink_status(storeFile())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrefsTest, PrefsNotAFileTest,
+    testing::Values(NotAFileCase{"LinkToDevNull", [](const fs::path& f) { fs::create_symlink("/dev/null", f); },
+                                 "is a character device, not a file"},
+                    NotAFileCase{"Fifo", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
+                                 "is a FIFO, not a file"}),
+    [](const testing::TestParamInfo<NotAFileCase>& param) { return param.param.name; });
 
 TEST_F(PrefsTest, MovingAsideTakesTheJournalFilesAlongAndNeverOverwritesAnEarlierCopy) {
     fs::create_directories(dataDir);
