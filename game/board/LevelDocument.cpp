@@ -103,6 +103,8 @@ public:
     ElementText(pugi::xml_node levelData, const char* elementName) : name(elementName) {
         pugi::xml_node node = levelData.child(elementName);
         present = static_cast<bool>(node);
+        // Reading the first of two would silently drop what the author wrote in the other.
+        if (present && node.next_sibling(elementName)) Fail("appears more than once");
         InnerText inner;
         if (present) node.traverse(inner);
         text = std::move(inner.text);
@@ -170,14 +172,25 @@ public:
     }
 
     // A piece dropped in: an empty place would leave a hole that no refill ever fills.
-    ItemType NewPieceType(int code, const Place& place) const {
-        const ItemType type = PieceType(code, place);
-        if (type == ItemType::ItemNull) Fail(place.Describe() + "0 is an empty place, not a new piece");
+    ItemType NewPieceType(int code, int value, const Place& place) const {
+        const Place typePlace = place.Named("type");
+        const ItemType type = PieceType(code, typePlace);
+        if (type == ItemType::ItemNull) Fail(typePlace.Describe() + "0 is an empty place, not a new piece");
         // One cell cannot hold a whole block.
         if (BlockLayout::IsBlockKind(type)) {
-            Fail(place.Describe() + std::to_string(code) + " is a 2 x 2 block, which cannot drop in as a new piece");
+            Fail(typePlace.Describe() + std::to_string(code) + " is a 2 x 2 block, which cannot drop in as a new piece");
         }
+        if (type == ItemType::ItemBomb) CheckBombValue(value, place.Named("value"));
         return type;
+    }
+
+    // Combined blasts come from bombs that touch; one made as a single bomb fires nothing it knows.
+    void CheckBombValue(int value, const Place& place) const {
+        const int bombType = BombTypeOfValue(value);
+        if (bombType < ToInt(BombType::BombLine) || bombType > ToInt(BombType::BombColor)) {
+            Fail(place.Describe() + std::to_string(value) + " is not a bomb of kind " +
+                 std::to_string(ToInt(BombType::BombLine)) + " to " + std::to_string(ToInt(BombType::BombColor)));
+        }
     }
 
     ItemType GoalType(int code, const Place& place) const {
@@ -211,8 +224,9 @@ std::vector<LevelCappedItemEntry> ReadCappedItems(const ElementText& element, bo
     for (const std::string_view entry : element.Entries(false)) {
         const Place place = Place::Entry(index++);
         const auto [type, value, countMax] = element.EntryNumbers(entry, place, cappedNames);
-        const Place typePlace = place.Named("type");
-        entries.push_back({makesPieces ? element.NewPieceType(type, typePlace) : element.PieceType(type, typePlace),
+        if (countMax < 0) element.Fail(place.Named("maximum").Describe() + std::to_string(countMax) + " is below 0");
+        entries.push_back({makesPieces ? element.NewPieceType(type, value, place)
+                                       : element.PieceType(type, place.Named("type")),
                            value, countMax});
     }
     return entries;
@@ -236,13 +250,7 @@ LevelCell ReadCell(const ElementText& map, std::string_view entry, int index, in
         map.Fail(piecePlace.Named("value").Describe() + "lock " + std::to_string(itemValue) +
                  " covers no piece kind (kind x 10 + value, kind 1 to 13)");
     }
-    // Combined blasts come from bombs that touch; one placed as a single bomb fires nothing it knows.
-    const int bombType = BombTypeOfValue(itemValue);
-    if (itemType == ItemType::ItemBomb &&
-        (bombType < ToInt(BombType::BombLine) || bombType > ToInt(BombType::BombColor))) {
-        map.Fail(piecePlace.Named("value").Describe() + std::to_string(itemValue) + " is not a bomb of kind " +
-                 std::to_string(ToInt(BombType::BombLine)) + " to " + std::to_string(ToInt(BombType::BombColor)));
-    }
+    if (itemType == ItemType::ItemBomb) map.CheckBombValue(itemValue, piecePlace.Named("value"));
     // A fish looking nowhere would sit on the board doing nothing, which no level author means.
     if (itemType == ItemType::ItemFish && (itemValue < 0 || itemValue > 3)) {
         map.Fail(piecePlace.Named("value").Describe() + std::to_string(itemValue) +
@@ -306,7 +314,7 @@ void ReadBoard(pugi::xml_node levelData, LevelDocument& document) {
     const ElementText mapSize(levelData, "MapSize");
     mapSize.Require();
     const std::optional<std::array<std::string_view, 2>> size = FirstParts<2>(mapSize.Text(), ',');
-    if (!size) mapSize.Fail(Shown(Trim(mapSize.Text())) + " is not rows,columns");
+    if (!size || Split(mapSize.Text(), ',').size() != 2) mapSize.Fail(Shown(Trim(mapSize.Text())) + " is not rows,columns");
     document.rows = mapSize.Number((*size)[0], Place{}.Named("rows"));
     document.columns = mapSize.Number((*size)[1], Place{}.Named("columns"));
     if (document.rows <= 0 || document.columns <= 0) {
@@ -321,7 +329,8 @@ void ReadBoard(pugi::xml_node levelData, LevelDocument& document) {
     const ElementText map(levelData, "Map");
     const std::vector<std::string_view> entries = map.Entries(true);
     const std::size_t needed = static_cast<std::size_t>(document.rows * document.columns);
-    if (entries.size() < needed) {
+    // Cells past the size would never be read, and too few would shift every row after the gap.
+    if (entries.size() != needed) {
         map.Fail("has " + std::to_string(entries.size()) + " cells, needs " + std::to_string(needed) + " for " +
                  std::to_string(document.rows) + " x " + std::to_string(document.columns));
     }
@@ -366,7 +375,7 @@ LevelDocument Read(pugi::xml_node levelData) {
     for (const std::string_view entry : resetItem.Entries(true)) {
         const Place place = Place::Entry(index++);
         const auto [type, value] = resetItem.EntryNumbers(entry, place, itemNames);
-        document.resetItem.push_back({resetItem.NewPieceType(type, place.Named("type")), value});
+        document.resetItem.push_back({resetItem.NewPieceType(type, value, place), value});
     }
 
     document.forceResetItem = ReadCappedItems(ElementText(levelData, "ForceResetItem"), true);
@@ -382,6 +391,8 @@ LevelDocument Read(pugi::xml_node levelData) {
     for (const std::string_view entry : goals) {
         const Place place = Place::Entry(index++);
         const auto [type, value, count] = goal.EntryNumbers(entry, place, goalNames);
+        // A goal of nothing is met before the first tap: the level would be won unplayed.
+        if (count < 1) goal.Fail(place.Named("count").Describe() + std::to_string(count) + " is not 1 or more");
         document.goal.push_back({goal.GoalType(type, place.Named("type")), value, count});
     }
 
@@ -404,6 +415,7 @@ LevelDocumentResult LevelDocument::Parse(std::string_view text) {
     }
     const pugi::xml_node levelData = xml.child("LevelData");
     if (!levelData) return LevelDocumentError{"LevelData", "missing"};
+    if (levelData.next_sibling("LevelData")) return LevelDocumentError{"LevelData", "appears more than once"};
     try {
         return Read(levelData);
     } catch (LevelDocumentError& error) {

@@ -123,17 +123,15 @@ TEST(LevelDocument, LayoutOfTheTextDoesNotChangeTheResult) {
     const Case cases[] = {
         {"white space around every number", LevelText(spread)},
         {"numbers beyond an entry's own", LevelText({{"ResetItem", "1*0*9,2*11*7*7"},
-                                                     {"MapSize", "2,4,3"},
                                                      {"Map",
                                                       "1*0*4-1*0*5,"
                                                       "1*0-1*3,2*0-5*2,0*0-0*0,1*0-9*0,"
                                                       "1*0-2*41,2*0-1*6,1*0-23*2-8"}})},
-        {"entries after the board", LevelText({{"Map", GoodLevelElements().at("Map") + ",1*0-1*0,whatever"}})},
-        {"later elements of a name", Replaced(good, "</LevelData>", "<Move>99</Move><Map>0*0-0*0</Map></LevelData>")},
         {"attributes and unknown elements",
          Replaced(Replaced(good, "<LevelData>", "<LevelData version=\"3\"><Author>x</Author>"), "<Move>",
                   "<Move Move=\"7\">")},
-        {"map first", Replaced(good, "<LevelData>", "<LevelData><Map>" + GoodLevelElements().at("Map") + "</Map>")},
+        {"map first", Replaced(Replaced(good, "<Map>" + GoodLevelElements().at("Map") + "</Map>", ""), "<LevelData>",
+                               "<LevelData><Map>" + GoodLevelElements().at("Map") + "</Map>")},
         {"comments and CDATA", Replaced(Replaced(good, "<Move>20", "<Move><![CDATA[2]]><!-- tens -->0"), "1*0-1*3,",
                                         "1*0-1*3,<!-- next -->\n")},
         {"a plus sign", Replaced(good, "<Move>20", "<Move>+20")},

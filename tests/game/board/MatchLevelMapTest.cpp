@@ -169,6 +169,8 @@ TEST(MatchLevelMap, MalformedDocumentIsOneLogLineAndLeavesTheLevelAsItWas) {
     std::string goals = "1*1*5";
     for (int i = 1; i < 17; ++i) goals += ",1*1*5";
     const std::string seventeenGoals = LevelText({{"Goal", goals}});
+    std::string twoMoves = LevelText();
+    twoMoves.insert(twoMoves.find("</LevelData>"), "<Move>5</Move>");
     const Case cases[] = {
         {"Move 20", "<LevelData> not readable as XML: "},
         {"", "<LevelData> not readable as XML: "},
@@ -210,6 +212,17 @@ TEST(MatchLevelMap, MalformedDocumentIsOneLogLineAndLeavesTheLevelAsItWas) {
         {LevelText({{"Goal", " "}}), "<Goal> is empty"},
         {LevelText({{"Goal", "1*3"}}), "<Goal> entry 0: '1*3' needs type*value*count"},
         {LevelText({{"Goal", "49*0*3"}}), "<Goal> entry 0, type: 49 is not a goal kind"},
+        {LevelText({{"Goal", "1*3*15,50*0*0"}}), "<Goal> entry 1, count: 0 is not 1 or more"},
+        {LevelText({{"Goal", "1*3*-4"}}), "<Goal> entry 0, count: -4 is not 1 or more"},
+        {LevelText({{"MapSize", "2,4,3"}}), "<MapSize> '2,4,3' is not rows,columns"},
+        {LevelText({{"MapSize", "1,4"}}), "<Map> has 8 cells, needs 4 for 1 x 4"},
+        {LevelText({{"Map", GoodLevelElements().at("Map") + ",1*0-1*0"}}), "<Map> has 9 cells, needs 8 for 2 x 4"},
+        {twoMoves, "<Move> appears more than once"},
+        {LevelText() + "<LevelData><Move>5</Move></LevelData>", "<LevelData> appears more than once"},
+        {LevelText({{"ForceResetItem", "4*0*2,4*0*-1"}}), "<ForceResetItem> entry 1, maximum: -1 is below 0"},
+        {LevelText({{"ForceRandomResetItem", "1*0*-5"}}), "<ForceRandomResetItem> entry 0, maximum: -5 is below 0"},
+        {LevelText({{"ResetItem", "1*0,2*51"}}), "<ResetItem> entry 1, value: 51 is not a bomb of kind 1 to 4"},
+        {LevelText({{"ForceResetItem", "2*5*1"}}), "<ForceResetItem> entry 0, value: 5 is not a bomb of kind 1 to 4"},
         {seventeenGoals, "<Goal> has 17 goals, more than 16"},
         {LevelText({{"MapSize", std::nullopt}}), "<MapSize> missing"},
         {LevelText({{"MapSize", "8"}}), "<MapSize> '8' is not rows,columns"},
