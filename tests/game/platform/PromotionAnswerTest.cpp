@@ -24,27 +24,61 @@ TEST(PromotionAnswerTest, PicturesPairWithStoreAddressesInOrder) {
     EXPECT_EQ(entries[1].image, "http://s/pictures/b.png");
 }
 
-TEST(PromotionAnswerTest, OnlyAPlainStoreAddressIsKeptAndARejectedOneDropsOnlyItsPair) {
-    const char* hostile[] = {
-        "https://x/?market:",           "intent://details?id=a#Intent;scheme=market:;end",
-        "market://details?id=",         "market://details?id=../../x",
-        "market://details?id=a/b",      "market://details?id=..",
-        "market://details?id=.",        "market://details?id=a&url=http:",
-        "market://details?id=a=b",      "market:details?id=a",
-        "market://details?id=\xff\xfe",
+struct TargetCase {
+    const char* target;
+    bool shown;
+    // The identifier that names the cached picture; empty: not cached.
+    const char* id;
+};
+
+// Any plain store address is shown; only "market://details?id=" with a checked identifier names a
+// cached picture, and an address of another scheme is dropped with only its own pair.
+TEST(PromotionAnswerTest, EveryStoreAddressIsShownAndOnlyAPlainOneIsCached) {
+    const TargetCase cases[] = {
+        {"market://details?id=two", true, "two"},
+        {"market://details?id=", true, ""},
+        {"market://details?id=../../x", true, ""},
+        {"market://details?id=a/b", true, ""},
+        {"market://details?id=..", true, ""},
+        {"market://details?id=.", true, ""},
+        {"market://details?id=a=b", true, ""},
+        {"market://details?id=a&referrer=c", true, ""},
+        {"market:details?id=a", true, ""},
+        {"market://search?q=puzzle", true, ""},
+        {"intent://details?id=a#Intent;scheme=market:;end", false, ""},
+        {"javascript:alert(1)//market:", false, ""},
+        {"market://details?id=\xff\xfe", false, ""},
+        {"market://details?id=a b", false, ""},
     };
-    for (const char* target : hostile) {
+    for (const TargetCase& c : cases) {
+        SCOPED_TRACE(c.target);
         engine::LogCapture log;
         const auto entries =
             ParsePromotionAnswer(std::string("http://s/p/one.png*market://details?id=one*") + "http://s/p/two.png*" +
-                                 target + "*http://s/p/three.png*market://details?id=three");
-        // A target holding "http:" counts as a picture, which shifts the pairs after it; its store
-        // addresses are still only checked ones.
-        if (std::string_view(target).find("http:") == std::string_view::npos) {
-            EXPECT_THAT(entries, ElementsAre(Entry("one"), Entry("three"))) << target;
-            EXPECT_EQ(log.Lines().size(), 1u) << target << "\n" << log.Text();
+                                 c.target + "*http://s/p/three.png*market://details?id=three");
+        if (!c.shown) {
+            EXPECT_THAT(entries, ElementsAre(Entry("one"), Entry("three")));
+            EXPECT_EQ(log.Lines().size(), 1u) << log.Text();
+            continue;
         }
-        for (const PromotionEntry& entry : entries) EXPECT_TRUE(IsPromotionId(entry.id)) << target;
+        ASSERT_EQ(entries.size(), 3u);
+        EXPECT_EQ(entries[1].target, c.target);
+        EXPECT_EQ(entries[1].image, "http://s/p/two.png");
+        EXPECT_EQ(entries[1].id, c.id);
+        EXPECT_TRUE(log.Lines().empty()) << log.Text();
+    }
+}
+
+TEST(PromotionAnswerTest, LineEndsAndBlanksAroundPiecesAreNotPartOfThem) {
+    for (const char* answer : {"http://s/a.png*market://details?id=a*http://s/b.png*market://details?id=b\n",
+                               "http://s/a.png*market://details?id=a*http://s/b.png*market://details?id=b\r\n",
+                               " http://s/a.png\n*\tmarket://details?id=a *\nhttp://s/b.png*market://details?id=b\n\n"}) {
+        SCOPED_TRACE(answer);
+        const auto entries = ParsePromotionAnswer(answer);
+        EXPECT_THAT(entries, ElementsAre(Entry("a"), Entry("b")));
+        if (entries.size() == 2u) {
+            EXPECT_EQ(entries[0].image, "http://s/a.png");
+        }
     }
 }
 
