@@ -1,14 +1,19 @@
 // promoserver: serves the game's ad configuration, promotion lists and pictures from a folder.
 //   promoserver [--host 127.0.0.1] [--port 8765] --root content/promotion [--pictures DIR]
+// Without --pictures it serves ROOT/pictures, else the pictures the build draws.
 // --port 0 takes a free port; the port in use is printed on the first line ("listening on ...").
+#include "PromoOptions.h"
 #include "PromoRoutes.h"
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+namespace fs = std::filesystem;
 
 httplib::Server* running = nullptr;
 
@@ -16,40 +21,37 @@ void Stop(int) {
     if (running) running->stop();
 }
 
-int Usage() {
+void Usage() {
     std::fprintf(stderr,
                  "usage: promoserver [--host ADDRESS] [--port N] --root DIR [--pictures DIR]\n"
                  "  --host      address to listen on (default 127.0.0.1)\n"
                  "  --port      port, 0 for any free one (default 8765)\n"
                  "  --root      catalogue folder: ad/config-<lang>.txt and lists/*.txt\n"
-                 "  --pictures  picture folder (default ROOT/pictures)\n");
-    return 2;
+                 "  --pictures  picture folder (default ROOT/pictures, else the pictures the build draws)\n");
+}
+
+// The build's pictures, found from the program's own place as the game finds its assets.
+fs::path BuiltPictures() {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return (self.parent_path() / PROMOSERVER_PICTURES_FROM_BINARY).lexically_normal();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    std::string host = "127.0.0.1";
-    int port = 8765;
-    promo::Catalogue catalogue;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (i + 1 >= args.size()) return Usage();
-        const std::string& value = args[++i];
-        if (args[i - 1] == "--host") host = value;
-        else if (args[i - 1] == "--root") catalogue.root = value;
-        else if (args[i - 1] == "--pictures") catalogue.pictures = value;
-        else if (args[i - 1] == "--port") {
-            try {
-                port = std::stoi(value);
-            } catch (const std::exception&) {
-                return Usage();
-            }
-            if (port < 0 || port > 65535) return Usage();
-        } else return Usage();
+    std::string error;
+    const std::optional<promo::Options> options = promo::ParseOptions(args, BuiltPictures(), error);
+    if (!options) {
+        std::fprintf(stderr, "promoserver: %s\n", error.c_str());
+        Usage();
+        return 2;
     }
-    if (catalogue.root.empty()) return Usage();
-    if (catalogue.pictures.empty()) catalogue.pictures = catalogue.root / "pictures";
+    const std::string& host = options->host;
+    const int port = options->port;
+    const promo::Catalogue& catalogue = options->catalogue;
 
     httplib::Server server;
     promo::Mount(server, catalogue, [](const std::string& line) {
