@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/PreToolsArg.h"
+#include "game/data/DataLevel.h"
 
 namespace {
 bool ParsePositive(const std::string& text, int& out) {
@@ -30,7 +31,7 @@ std::string CommandLine::Usage() {
            "                        bombs land if the data folder has them in stock)\n"
            "  --data-dir DIR        where player data is kept (default $XDG_DATA_HOME/meadowpop)\n"
            "  --promotion-server URL  base address of the promotion server (default: the build's,\n"
-           "                        else none: offline); --promo-server is the same\n"
+           "                        else none: offline; \"\" is offline); --promo-server is the same\n"
            "  --editor-dir DIR      folder of level files for the editor scene\n"
            "  --size WxH            window size (default 540x960)\n"
            "  --fullscreen          start full screen\n"
@@ -58,20 +59,28 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
+        // An option's value is never the next option's name, and only the promotion server may be
+        // given as empty (offline, whatever the build's default).
+        auto value = [&](std::string& out, bool mayBeEmpty = false) {
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
                 error = arg + " needs a value";
+                return false;
+            }
+            if (args[i + 1].empty() && !mayBeEmpty) {
+                error = arg + " needs a value, not an empty one";
                 return false;
             }
             out = args[++i];
             return true;
         };
-        auto number = [&](std::optional<int>& out) {
+        auto number = [&](std::optional<int>& out, std::optional<int> most = std::nullopt) {
             std::string text;
             int parsed = 0;
             if (!value(text)) return false;
-            if (!ParsePositive(text, parsed)) {
-                error = arg + " needs a positive whole number, not '" + text + "'";
+            if (!ParsePositive(text, parsed) || (most && parsed > *most)) {
+                error = arg + (most ? " needs a whole number from 1 to " + std::to_string(*most)
+                                    : std::string(" needs a positive whole number")) +
+                        ", not '" + text + "'";
                 return false;
             }
             out = parsed;
@@ -85,13 +94,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (arg == "--realtime") line.realtime = true;
         else if (arg == "--dev") line.dev = true;
         else if (arg == "--fullscreen") line.fullscreen = true;
-        else if (arg == "--level") ok = number(line.level);
+        else if (arg == "--level") ok = number(line.level, DataLevel::levelNumberMax);
         else if (arg == "--frames") ok = number(line.frames);
-        else if (arg == "--map-level") ok = number(line.mapLevel);
+        else if (arg == "--map-level") ok = number(line.mapLevel, DataLevel::levelNumberMax);
         else if (arg == "--scene") ok = value(line.scene);
         else if (arg == "--screenshot") ok = value(line.screenshot);
         else if (arg == "--data-dir") ok = value(line.dataDir);
-        else if (arg == "--promotion-server" || arg == "--promo-server") ok = value(line.promotionServer);
+        else if (arg == "--promotion-server" || arg == "--promo-server") ok = value(line.promotionServer, true);
         else if (arg == "--editor-dir") ok = value(line.editorDir);
         else if (arg == "--console-file") ok = value(line.consoleFile);
         else if (arg == "--panel") ok = value(line.panel);

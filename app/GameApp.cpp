@@ -16,6 +16,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
 #include "game/board/MatchLevelMap.h"
+#include "game/data/DataLanguage.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/map/UIMap.h"
@@ -73,6 +74,8 @@ int RunGame(const CommandLine& line) {
     }
     const std::string dataDir = line.dataDir.empty() ? DefaultDataDir() : line.dataDir;
     if (!engine::Prefs::Open(dataDir)) return 1;
+    // Stored before anything reads it: the ad configuration is asked for in it as the data starts.
+    if (language) DataLanguage().SetLanguage(*language);
     UISaveFailure::Watch();
     engine::Http::SetBaseUrl(line.promotionServer);
     ManagerPromotion::Instance()->StartDownloads(dataDir);
@@ -83,7 +86,6 @@ int RunGame(const CommandLine& line) {
     SceneLauncherGame::sceneLevelIndex = line.level.value_or(0);
     if (line.preTools) MatchController::useLevelTool = *line.preTools;
     UIMap::mapLevel = line.mapLevel.value_or(0);
-    if (language) ManagerData::Instance()->dataLanguage.SetLanguage(*language);
     engine::Application::ClearQuitRequest();
     if (!line.headless) engine::AudioDevice::Open();
 
@@ -104,16 +106,17 @@ int RunGame(const CommandLine& line) {
     for (int frame = 0; backend->PollEvents() && !engine::Application::IsQuitRequested(); ++frame) {
         if (line.frames && frame >= *line.frames) break;
         // The scene's launcher starts in the first frame; the panel opens over the started scene.
-        if (panel && frame == 1) {
-            if (PanelNeedsLevel(*panel) && !LevelInPlay()) {
-                engine::Log::Error("--panel " + line.panel + " opens only over a level in play, and level " +
-                                   std::to_string(ManagerData::Instance()->dataLevel.currentLevelIndex) +
-                                   " could not be built");
-                exitCode = 2;
-                break;
-            }
-            ManagerPanel::Instance()->EnterPanel(*panel);
+        if (frame == 1 && scene == SceneFileName(SceneName::Game) && !LevelInPlay()) {
+            // A level scene with no board would wait for ever on an empty screen.
+            const std::string level = std::to_string(ManagerData::Instance()->dataLevel.currentLevelIndex);
+            engine::Log::Error(panel && PanelNeedsLevel(*panel)
+                                   ? "--panel " + line.panel + " opens only over a level in play, and level " + level +
+                                         " could not be built"
+                                   : "level " + level + " could not be built, so the level scene cannot start");
+            exitCode = 2;
+            break;
         }
+        if (panel && frame == 1) ManagerPanel::Instance()->EnterPanel(*panel);
         world.Frame(backend->DeltaTime());
         backend->Present();
         if (pacer) pacer->EndFrame();

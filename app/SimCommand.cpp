@@ -15,6 +15,7 @@
 #include "app/StopSignals.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
+#include "game/data/DataLevel.h"
 #include "game/data/DataTool.h"
 
 namespace {
@@ -117,8 +118,18 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
             (arg == "--draw" ? parsed.options.draw : parsed.bot) = true;
             continue;
         }
-        if (i + 1 >= args.size()) {
-            error = arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown argument '" + arg + "'";
+        if (!arg.starts_with("--")) {
+            error = "unknown argument '" + arg + "'";
+            return std::nullopt;
+        }
+        // A value is never the next option's name.
+        if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+            error = arg + " needs a value";
+            return std::nullopt;
+        }
+        // No taps is a play of its own (the opening only); no other value may be empty.
+        if (args[i + 1].empty() && arg != "--taps") {
+            error = arg + " needs a value, not an empty one";
             return std::nullopt;
         }
         const std::string& value = args[++i];
@@ -130,7 +141,14 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
         };
         bool ok = true;
         if (arg == "--level-file") parsed.options.levelFile = value;
-        else if (arg == "--level") ok = positive(parsed.options.levelIndex);
+        else if (arg == "--level") {
+            const auto number = ParseInt(value);
+            ok = number && *number >= 1 && *number <= DataLevel::levelNumberMax;
+            if (!ok)
+                error = "--level needs a whole number from 1 to " + std::to_string(DataLevel::levelNumberMax) +
+                        ", not '" + value + "'";
+            else parsed.options.levelIndex = *number;
+        }
         else if (arg == "--seed") ok = positive(parsed.options.seed);
         else if (arg == "--data-dir") parsed.options.dataDir = value;
         else if (arg == "--screenshot") parsed.screenshot = value;
@@ -197,8 +215,11 @@ std::string SimUsage() {
            "                     tool4 shuffles the board\n"
            "  --stock N1,...,N7  the stock of the seven tools for this play, all of them unlocked\n"
            "  --pre-tools 5,7    the pre-level tools chosen: their bombs land at the start (with stock)\n"
-           "  --offer-moves N    buys up to N offers of five more moves instead of failing at once,\n"
-           "                     paying from the gold given by --gold G (default: the data folder's)\n"
+           "  --offer-moves N    buys up to N offers of five more moves, paying from the gold given by\n"
+           "                     --gold G (default: the data folder's). Without it, and once N are\n"
+           "                     bought or the gold falls short, the offer is declined as a player\n"
+           "                     closes it: the level fails, taking a life unless lives are unlimited.\n"
+           "                     The lines stay as they were: state \"out_of_moves\", moves 0.\n"
            "  --screenshot FILE  writes a picture of the view (720x1280 PNG) after the last tap\n"
            "  --after SECONDS    takes it SECONDS of simulated time (0 to 600) after the last tap was\n"
            "                     pressed, or after the opening when there are no taps; a move may then\n"

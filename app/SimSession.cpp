@@ -156,15 +156,24 @@ bool SimSession::WaitForBoard() {
     for (;;) {
         if (!play_->StepUntil([this] { return HeadlessPlay::BoardAcceptsTouches() || IsDecided(); }, kMaxWaitFrames))
             return false;
-        if (CurrentState() != State::OutOfMoves || offersTaken_ >= offerMoves_ ||
-            !ManagerPanel::Instance()->IsTop(PanelType::PanelAddMove))
+        if (CurrentState() != State::OutOfMoves || !ManagerPanel::Instance()->IsTop(PanelType::PanelAddMove))
             return true;
-        // Bought as its button does; gold short leaves the level out of moves.
+        if (offersTaken_ >= offerMoves_) return DeclineOffer();
+        // Bought as its button does; gold short opens the gold shop over the offer, and the player
+        // closes both.
         auto* offer = dynamic_cast<PanelAddMove*>(ManagerPanel::Instance()->TopPanel());
         offer->ButtonAddMove();
-        if (CurrentState() == State::OutOfMoves) return true;
+        if (CurrentState() == State::OutOfMoves) return DeclineOffer();
         ++offersTaken_;
     }
+}
+
+bool SimSession::DeclineOffer() {
+    // As the close buttons do, at once: the failure panel opens in this frame, takes its life and
+    // leaves the state lines as they were.
+    ManagerPanel& panels = *ManagerPanel::Instance();
+    while (IsOpen(PanelType::PanelAddMove)) panels.ExitPanel();
+    return true;
 }
 
 void SimSession::SetGold(int gold) {

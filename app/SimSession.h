@@ -52,7 +52,8 @@ public:
     TapResult UseTool(int tool, int row, int column);
     // Unlocks the seven tools and sets their stock for this play.
     void SetStock(const std::array<int, 7>& stock);
-    // Up to `count` offers of more moves are bought (from the gold there is) instead of failing.
+    // Up to `count` offers of more moves are bought (from the gold there is); the next one, or one
+    // the gold does not reach, is declined and the level fails.
     void AcceptOffers(int count) { offerMoves_ = count; }
     void SetGold(int gold);
 
@@ -84,6 +85,8 @@ private:
     // Steps until the board accepts touches or the level is decided; false when that does not
     // happen within a generous time.
     bool WaitForBoard();
+    // Closes the offer of more moves, and whatever it opened, as a player would: the level fails.
+    bool DeclineOffer();
     void TakePicture();
 
     struct Picture {

@@ -7,6 +7,9 @@ public:
     // The level being shown or played; set by the map, the level result and the editor, never stored.
     int currentLevelIndex = 1;
     static constexpr int levelIndexMax = 400;
+    // The highest level number any command, file or tool may name: the host messages that add it to
+    // their base stay far within an int.
+    static constexpr int levelNumberMax = 99999;
 
     bool GetLevelUnlock(int levelIndex) const;
     void SetLevelUnlock(int levelIndex, bool isUnlock);

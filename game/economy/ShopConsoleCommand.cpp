@@ -2,6 +2,7 @@
 // puts 420 gold in the piggy bank, "shop wand" opens the magic wand offer for its twenty minutes,
 // "shop buy 3" presses the buy button of product 3, "shop end" opens the gold shop at the end of its list,
 // "shop close" closes the panel on top (the reward panel, whose coins then fly).
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -42,7 +43,9 @@ bool Shop(std::string_view arguments) {
     }
     if (!Number(rest, value)) return false;
     if (what == "piggy") {
-        data.dataGold.ChangePiggyBankGoldValue(value - data.dataGold.GetPiggyBankGoldValue());
+        // Held within the bank before the difference is taken, which an int at either end would overflow.
+        const int held = std::clamp(value, 0, DataGold::piggyBankGoldMaxValue);
+        data.dataGold.ChangePiggyBankGoldValue(held - data.dataGold.GetPiggyBankGoldValue());
         return true;
     }
     if (what == "buy") {

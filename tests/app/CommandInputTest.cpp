@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -45,14 +47,40 @@ TEST_F(CommandInputTest, APanelOfTheLevelInPlayIsRefusedWithoutALevel) {
     }
 }
 
+// Outside the editor a level without a file cannot be played: the run ends at once and says so.
+TEST_F(CommandInputTest, ALevelWithoutAFileEndsTheRunOutsideTheEditor) {
+    struct Case {
+        const char* arguments;
+        int exitCode;
+        const char* says;
+    };
+    for (const Case& c : {Case{"--level 401", 2, "level 401 could not be built, so the level scene cannot start"},
+                          Case{"--level 99999", 2, "level 99999 could not be built"},
+                          Case{"--scene 05Editor --level 401", 0, "Level401.xml does not exist; a blank board to paint"},
+                          Case{"--level 400", 0, ""}}) {
+        SCOPED_TRACE(c.arguments);
+        const BinaryRun run = Game(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        const auto saying = [&](const std::string& text) {
+            return std::any_of(run.err.begin(), run.err.end(),
+                               [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        };
+        EXPECT_TRUE(*c.says ? saying(c.says) : !saying("could not be built")) << (run.err.empty() ? "" : run.err.back());
+    }
+}
+
 TEST_F(CommandInputTest, ALevelFileThatIsNoDocumentIsNamedForWhatItIs) {
     struct Case {
         std::string file;
         std::string says;
     };
     fs::create_directory(dir_ + "/Level005.xml");
+    // Opened as a plain file, a FIFO would wait for a writer for ever.
+    ASSERT_EQ(mkfifo((dir_ + "/Level004.xml").c_str(), 0600), 0);
     for (const Case& c :
-         {Case{"/dev/zero", "/dev/zero is larger than 4 MiB"}, Case{dir_ + "/Level005.xml", "Level005.xml is a folder"},
+         {Case{"/dev/zero", "/dev/zero is a character device, not a file"},
+          Case{dir_ + "/Level004.xml", "Level004.xml is a FIFO, not a file"},
+          Case{dir_ + "/Level005.xml", "Level005.xml is a folder"},
           Case{dir_ + "/Level006.xml", "Level006.xml does not exist"}}) {
         SCOPED_TRACE(c.file);
         const BinaryRun run = Sim("--level-file " + c.file);

@@ -82,3 +82,52 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ParseCase>& param) { return param.param.name; });
 
 }  // namespace
+
+namespace {
+
+struct ValueCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* error;  // empty: accepted
+};
+void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.name; }
+
+class CommandLineValueTest : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(CommandLineValueTest, AMissingEmptyOrOutOfBoundValueNamesItsOption) {
+    const ValueCase& c = GetParam();
+    std::string error;
+    const std::optional<CommandLine> line = CommandLine::Parse(c.arguments, error);
+    if (*c.error) {
+        EXPECT_FALSE(line);
+        EXPECT_EQ(error, c.error);
+    } else {
+        EXPECT_TRUE(line) << error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CommandLineValueTest,
+    ::testing::Values(
+        ValueCase{"SceneBeforeAnOption", {"--scene", "--data-dir", "D"}, "--scene needs a value"},
+        ValueCase{"ConsoleFileBeforeAnOption", {"--dev", "--console-file", "--headless"}, "--console-file needs a value"},
+        ValueCase{"PanelBeforeAnOption", {"--panel", "--language", "German"}, "--panel needs a value"},
+        ValueCase{"LanguageBeforeAnOption", {"--language", "--headless"}, "--language needs a value"},
+        ValueCase{"ScreenshotBeforeAnOption", {"--headless", "--screenshot", "--frames", "3"},
+                  "--screenshot needs a value"},
+        ValueCase{"ServerBeforeAnOption", {"--promotion-server", "--dev"}, "--promotion-server needs a value"},
+        ValueCase{"EditorDirBeforeAnOption", {"--editor-dir", "--scene", "05Editor"}, "--editor-dir needs a value"},
+        ValueCase{"EmptyDataDir", {"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
+        ValueCase{"EmptyScene", {"--scene", ""}, "--scene needs a value, not an empty one"},
+        ValueCase{"EmptyServerIsOffline", {"--promotion-server", ""}, ""},
+        ValueCase{"HighestLevel", {"--level", "99999"}, ""},
+        ValueCase{"LevelPastTheBound", {"--level", "100000"}, "--level needs a whole number from 1 to 99999, not '100000'"},
+        ValueCase{"LevelOfTheIntBound", {"--level", "2147483647"},
+                  "--level needs a whole number from 1 to 99999, not '2147483647'"},
+        ValueCase{"LevelZero", {"--level", "0"}, "--level needs a whole number from 1 to 99999, not '0'"},
+        ValueCase{"MapLevelPastTheBound", {"--map-level", "2147483647"},
+                  "--map-level needs a whole number from 1 to 99999, not '2147483647'"},
+        ValueCase{"ManyFrames", {"--frames", "2147483647"}, ""}),
+    [](const ::testing::TestParamInfo<ValueCase>& param) { return param.param.name; });
+
+}  // namespace

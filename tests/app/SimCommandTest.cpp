@@ -278,7 +278,15 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"AfterTooLong", kLevel.c_str(), "0,3", 2, 0, "from 0 to 600", "--screenshot x.png --after 1e9"},
         ErrorCase{"AfterWithoutScreenshot", kLevel.c_str(), "0,3", 2, 0, "--after needs --screenshot", "--after 1"},
         ErrorCase{"ScreenshotUnwritable", kLevel.c_str(), "0,3", 4, 2, "cannot write the screenshot",
-                  "--screenshot /nonexistent/dir/x.png"}),
+                  "--screenshot /nonexistent/dir/x.png"},
+        ErrorCase{"ScreenshotOnADevice", kLevel.c_str(), "0,3", 4, 2,
+                  "cannot write the screenshot /dev/full: it is a character device, not a file", "--screenshot /dev/full"},
+        ErrorCase{"LevelPastTheBound", kLevel.c_str(), "0,3", 2, 0,
+                  "--level needs a whole number from 1 to 99999, not '2147483647'", "--level 2147483647"},
+        ErrorCase{"ValueIsTheNextOption", kLevel.c_str(), "0,3", 2, 0, "--screenshot needs a value",
+                  "--screenshot --after 1"},
+        ErrorCase{"EmptyDataDir", kLevel.c_str(), "0,3", 2, 0, "--data-dir needs a value, not an empty one",
+                  "--data-dir \"\""}),
     [](const testing::TestParamInfo<ErrorCase>& param) { return param.param.name; });
 
 // The bot plays until the level is decided and prints the lines the same taps given by hand print.
@@ -297,6 +305,37 @@ TEST_F(SimCommandTest, TheBotTapsUntilTheLevelIsDecided) {
     }
     EXPECT_EQ(longer.out.back().find(",\"state\":\"playing\""), std::string::npos) << "the last line is decided";
 }
+
+struct FullDiskCase {
+    const char* name;
+    // FILE stands for the level file, PICTURE for the screenshot, DATA for a data folder.
+    const char* arguments;
+    int exitCode;
+};
+
+class FullDiskTest : public SimCommandTest, public ::testing::WithParamInterface<FullDiskCase> {};
+
+// The disk full after 100 KiB: a picture of the view takes more, the store of one play less.
+TEST_P(FullDiskTest, AScreenshotTheDiskCannotHoldFailsInOneLineAndLeavesNoFile) {
+    std::string arguments = GetParam().arguments;
+    const std::string picture = dir_ + "/view.png";
+    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"FILE", WriteFile("Level050.xml", kLevel)},
+                                      {"PICTURE", picture}, {"DATA", dir_ + "/data"}})
+        if (const std::size_t at = arguments.find(mark); at != std::string::npos) arguments.replace(at, mark.size(), value);
+    const BinaryRun run = BinaryRun::OfProgram("trap '' XFSZ; ulimit -f 200; " MEADOWPOP_BINARY, arguments, dir_);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
+    ASSERT_EQ(run.err.size(), 1u);
+    EXPECT_EQ(run.err[0], "meadowpop: cannot write the screenshot " + picture +
+                              ": it cannot be written whole: File too large");
+    EXPECT_FALSE(fs::exists(picture));
+    EXPECT_FALSE(fs::exists(picture + ".part"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, FullDiskTest,
+    ::testing::Values(FullDiskCase{"Sim", "sim --level-file FILE --taps 0,3 --screenshot PICTURE", 4},
+                      FullDiskCase{"Game", "--headless --frames 30 --data-dir DATA --screenshot PICTURE", 1}),
+    [](const ::testing::TestParamInfo<FullDiskCase>& param) { return param.param.name; });
 
 // A long run: 999 moves of popping the same refilled pair, far more lines than a pipe holds, so the
 // run cannot end before the test has read its first line and sent the signal.
