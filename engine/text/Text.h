@@ -11,7 +11,8 @@ namespace engine {
 // A label in its rect, in any of the game's scripts: the font follows the text's script, and the
 // language hint settles what the script alone cannot (which CJK face; Arabic direction for a line
 // that starts with a number). Lines wrap within the rect's width unless `wrap` is off; the text is
-// placed in the rect by `alignment` and may overflow it, unless `bestFit` shrinks the font (not
+// placed in the rect by `alignment`, whose left and right swap for text that reads right to left,
+// and may overflow it, unless `bestFit` shrinks the font (not
 // below `minFontSize`) until the text fits the rect's width, and its height when wrapping: for
 // translations longer than the label was made for.
 class Text : public Graphic {
@@ -44,8 +45,14 @@ private:
         int pixelSize = 0;
     };
 
+    // The alignment's column (0 left, 1 centre, 2 right) as placed, mirrored for right-to-left text.
+    int Column() const;
+
     TextLanguage language_ = TextLanguage::Unspecified;
     mutable Fit fit_;
+    // Whether `text` reads right to left, worked out again only when the text changes.
+    mutable std::string directionOf_;
+    mutable bool rightToLeft_ = false;
 };
 
 }  // namespace engine

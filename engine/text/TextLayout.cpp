@@ -145,7 +145,6 @@ RenderedLine RenderLine(std::string_view line, const Paragraph& paragraph) {
     RenderedLine rendered;
     std::vector<PlacedRun> runs = Fonts(line, paragraph);
     rendered.metrics = Metrics(runs, paragraph);
-    if (paragraph.rightToLeft) std::reverse(runs.begin(), runs.end());
     for (const PlacedRun& run : runs) {
         RunWidth(run);  // sets the font's direction and script
         SDL_Surface* surface = TTF_RenderUTF8_Blended(run.font, run.run.text.c_str(), SDL_Color{255, 255, 255, 255});

@@ -30,8 +30,8 @@ struct TextExtent {
 };
 
 // Sets text with the shaper of SDL_ttf: lines break at spaces, and anywhere between CJK characters
-// (never before closing or after opening punctuation); each line is split into runs by script, a
-// right-to-left paragraph lays its runs out from the right, and runs sit on a common baseline.
+// (never before closing or after opening punctuation); each line is ordered into runs by the
+// bidirectional algorithm, laid out left to right in that order on a common baseline.
 class TextLayout {
 public:
     // The shaped width of one line in pixels (trailing spaces not counted).

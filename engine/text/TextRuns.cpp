@@ -1,5 +1,9 @@
 #include "engine/text/TextRuns.h"
 
+#include <fribidi.h>
+
+#include <algorithm>
+#include <numeric>
 #include <optional>
 
 namespace engine {
@@ -29,6 +33,12 @@ std::optional<Strong> StrongScript(char32_t c) {
     if (In(c, 0x3040, 0x30FF) || In(c, 0x31F0, 0x31FF)) return Strong{FontFamily::Cjk, "Kana"};
     if (TextRuns::IsCjk(c)) return Strong{FontFamily::Cjk, "Hani"};
     return std::nullopt;
+}
+
+std::vector<FriBidiChar> Utf32(const std::vector<TextRuns::CodePoint>& cps) {
+    std::vector<FriBidiChar> chars(cps.size());
+    std::transform(cps.begin(), cps.end(), chars.begin(), [](const TextRuns::CodePoint& cp) { return cp.value; });
+    return chars;
 }
 
 }  // namespace
@@ -68,37 +78,77 @@ bool TextRuns::IsCjk(char32_t c) {
 }
 
 std::vector<TextRun> TextRuns::Split(std::string_view line, bool rightToLeftParagraph) {
-    std::vector<TextRun> runs;
-    std::string neutrals;  // since the last letter: they go with the run before or the one after
-    for (const CodePoint& cp : Decode(line)) {
-        const std::string_view bytes = line.substr(cp.offset, cp.length);
-        const std::optional<Strong> strong = StrongScript(cp.value);
-        if (!strong) {
-            neutrals += bytes;
-            continue;
-        }
-        const bool rightToLeft = strong->family == FontFamily::Arabic;
-        if (runs.empty() || runs.back().family != strong->family) {
-            const bool neutralsLead =
-                runs.empty() || (runs.back().rightToLeft != rightToLeft && rightToLeft == rightToLeftParagraph);
-            if (!runs.empty() && !neutralsLead) runs.back().text += neutrals;
-            runs.push_back({neutralsLead ? neutrals : std::string(), strong->family, strong->script, rightToLeft});
-        } else {
-            runs.back().text += neutrals;
-        }
-        neutrals.clear();
-        runs.back().text += bytes;
+    const std::vector<CodePoint> cps = Decode(line);
+    const auto n = static_cast<FriBidiStrIndex>(cps.size());
+    if (n == 0) return {};
+    const std::vector<FriBidiChar> chars = Utf32(cps);
+    std::vector<FriBidiCharType> types(cps.size());
+    std::vector<FriBidiBracketType> brackets(cps.size());
+    std::vector<FriBidiLevel> levels(cps.size());
+    std::vector<FriBidiStrIndex> visual(cps.size());
+    std::iota(visual.begin(), visual.end(), 0);
+    fribidi_get_bidi_types(chars.data(), n, types.data());
+    fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
+    FriBidiParType direction = rightToLeftParagraph ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+    const bool ordered =
+        fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &direction, levels.data()) != 0 &&
+        fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), n, 0, direction, levels.data(), nullptr,
+                             visual.data()) != 0;
+    if (!ordered) {
+        // Only an allocation failure inside the library gets here: show the text unordered, in one run.
+        std::iota(visual.begin(), visual.end(), 0);
+        std::fill(levels.begin(), levels.end(), FriBidiLevel(rightToLeftParagraph ? 1 : 0));
     }
-    if (runs.empty() && !neutrals.empty()) runs.push_back({neutrals, FontFamily::Sans, "Latn", rightToLeftParagraph});
-    else if (!runs.empty()) runs.back().text += neutrals;
+
+    // Neutral characters take the font of the letter before them at their level, else of the one after.
+    std::vector<std::optional<Strong>> scripts(cps.size());
+    for (std::size_t i = 0; i < cps.size(); ++i) scripts[i] = StrongScript(cps[i].value);
+    std::vector<std::optional<Strong>> fonts = scripts;
+    for (std::size_t i = 1; i < cps.size(); ++i)
+        if (!fonts[i] && levels[i] == levels[i - 1]) fonts[i] = fonts[i - 1];
+    for (std::size_t i = cps.size() - 1; i-- > 0;)
+        if (!fonts[i] && levels[i] == levels[i + 1]) fonts[i] = fonts[i + 1];
+    auto family = [&](std::size_t i) { return fonts[i] ? fonts[i]->family : FontFamily::Sans; };
+
+    // A run is a stretch of one level and one font, contiguous in both orders; the shaper lays a
+    // right-to-left run out from its right end itself.
+    std::vector<TextRun> runs;
+    std::size_t v = 0;
+    while (v < cps.size()) {
+        const auto first = static_cast<std::size_t>(visual[v]);
+        std::size_t low = first, high = first;
+        std::size_t end = v + 1;
+        for (; end < cps.size(); ++end) {
+            const auto i = static_cast<std::size_t>(visual[end]);
+            const bool adjacent = i == high + 1 || i + 1 == low;
+            if (!adjacent || levels[i] != levels[first] || family(i) != family(first)) break;
+            low = std::min(low, i);
+            high = std::max(high, i);
+        }
+        TextRun run;
+        run.text = std::string(line.substr(cps[low].offset, cps[high].offset + cps[high].length - cps[low].offset));
+        run.family = family(first);
+        run.rightToLeft = levels[first] % 2 == 1;
+        for (std::size_t i = low; i <= high; ++i)
+            if (scripts[i] && scripts[i]->family == run.family) {
+                run.script = scripts[i]->script;
+                break;
+            }
+        runs.push_back(std::move(run));
+        v = end;
+    }
     return runs;
 }
 
+bool TextRuns::ReadsRightToLeft(std::string_view text) {
+    const std::vector<FriBidiChar> chars = Utf32(Decode(text));
+    std::vector<FriBidiCharType> types(chars.size());
+    fribidi_get_bidi_types(chars.data(), static_cast<FriBidiStrIndex>(chars.size()), types.data());
+    return fribidi_get_par_direction(types.data(), static_cast<FriBidiStrIndex>(types.size())) == FRIBIDI_PAR_RTL;
+}
+
 bool TextRuns::IsRightToLeft(std::string_view text, bool arabicLanguage) {
-    if (arabicLanguage) return true;
-    for (const CodePoint& cp : Decode(text))
-        if (const auto strong = StrongScript(cp.value)) return strong->family == FontFamily::Arabic;
-    return false;
+    return arabicLanguage || ReadsRightToLeft(text);
 }
 
 }  // namespace engine

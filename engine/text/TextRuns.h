@@ -17,9 +17,11 @@ struct TextRun {
     bool rightToLeft = false;
 };
 
-// Splits text into runs by script. Spaces, punctuation and marks join the run they stand in, so
-// "Level 12" inside an Arabic sentence stays one left-to-right run; between runs of opposite
-// directions they take the paragraph's direction.
+// Splits a line into runs in the order they are seen, by the Unicode bidirectional algorithm
+// (libfribidi): each run has one embedding level and one font, so "Level 12" inside an Arabic
+// sentence stays one left-to-right run, and Arabic with its numbers reads right to left inside a
+// left-to-right line. Spaces, punctuation and marks take the font of the letters beside them at
+// their level.
 class TextRuns {
 public:
     struct CodePoint {
@@ -30,9 +32,13 @@ public:
     // Decodes UTF-8; a malformed byte is taken as U+FFFD one byte long.
     static std::vector<CodePoint> Decode(std::string_view text);
 
-    // The runs of one line in logical (reading) order.
+    // The runs of one line in visual order, left to right; each right-to-left run is handed to the
+    // shaper in reading order and laid out by it from its right end.
     static std::vector<TextRun> Split(std::string_view line, bool rightToLeftParagraph = false);
-    // Whether a paragraph reads right to left: its language is Arabic, or its first letter is.
+    // Whether text reads right to left by its own letters: its first strong character is (digits
+    // and punctuation are not strong).
+    static bool ReadsRightToLeft(std::string_view text);
+    // Whether a paragraph is laid out right to left: its language is Arabic, or its letters read so.
     static bool IsRightToLeft(std::string_view text, bool arabicLanguage);
     // Han, kana and hangul characters; lines may break between any two of them.
     static bool IsCjk(char32_t c);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -49,29 +51,57 @@ TEST(TextLayoutTest, DevanagariIsShaped) {
     EXPECT_LT(shaped, IsolatedWidth(word));
 }
 
-struct RunCase {
-    const char* text;
+struct SeenRun {
+    std::string text;  // in reading order, as the shaper is given it
     bool rightToLeft;
-    std::vector<std::string> runs;
+
+    bool operator==(const SeenRun&) const = default;
 };
 
-TEST(TextLayoutTest, SplitsRunsByScriptAndGivesNeutralsTheirDirection) {
-    const RunCase cases[] = {
-        {"Level 12", false, {"Level 12"}},
-        {"Уровень 5, Επίπεδο", false, {"Уровень 5, Επίπεδο"}},  // one font covers Latin, Cyrillic, Greek
-        {"المستوى 12 مكتمل", true, {"المستوى ", "12", " مكتمل"}},
-        {"关卡 3 完成", false, {"关卡 ", "3 ", "完成"}},
-        {"  हिन्दी!", false, {"  हिन्दी!"}},
-        {"...", false, {"..."}},
+std::ostream& operator<<(std::ostream& out, const SeenRun& run) {
+    return out << (run.rightToLeft ? "<" : ">") << run.text;
+}
+
+struct OrderCase {
+    const char* text;
+    bool rightToLeftParagraph;
+    std::vector<SeenRun> seen;  // left to right on screen
+};
+
+constexpr bool L = false, R = true;
+
+// What the bidirectional algorithm sees: numbers after Arabic letters belong to the Arabic, so an
+// Arabic phrase with its number reads right to left even inside a left-to-right line; brackets
+// take the direction of what they enclose; a run never mixes directions or fonts.
+TEST(TextLayoutTest, OrdersRunsAsTheBidirectionalAlgorithmSeesThem) {
+    const OrderCase cases[] = {
+        {"Level 12", L, {{"Level 12", L}}},
+        {"Уровень 5, Επίπεδο", L, {{"Уровень 5, Επίπεδο", L}}},  // one font covers Latin, Cyrillic, Greek
+        {"关卡 3 完成", L, {{"关卡 ", L}, {"3 ", L}, {"完成", L}}},
+        {"  हिन्दी!", L, {{"  हिन्दी!", L}}},
+        {"...", L, {{"...", L}}},
+        {"المستوى 12 مكتمل", R, {{" مكتمل", R}, {"12", L}, {"المستوى ", R}}},
+        {"Score: النقاط 120 الآن", L, {{"Score: ", L}, {" الآن", R}, {"120", L}, {"النقاط ", R}}},
+        {"اضغط Play 3 مرات", R, {{" مرات", R}, {"Play 3", L}, {"اضغط ", R}}},
+        {"المستوى (12)", R, {{")", R}, {"12", L}, {"المستوى (", R}}},
+        {"خصم 50%", R, {{"%", R}, {"50", L}, {"خصم ", R}}},
+        {"Gold (الذهب) 5", L, {{"Gold (", L}, {"الذهب", R}, {") ", L}, {"5", L}}},  // 5 follows Arabic
     };
-    for (const RunCase& c : cases) {
-        std::vector<std::string> texts;
-        for (const TextRun& run : TextRuns::Split(c.text, c.rightToLeft)) texts.push_back(run.text);
-        EXPECT_EQ(texts, c.runs) << c.text;
+    for (const OrderCase& c : cases) {
+        std::vector<SeenRun> seen;
+        for (const TextRun& run : TextRuns::Split(c.text, c.rightToLeftParagraph))
+            seen.push_back({run.text, run.rightToLeft});
+        EXPECT_EQ(seen, c.seen) << c.text;
     }
+}
+
+TEST(TextLayoutTest, AParagraphsDirectionComesFromItsFirstLetterOrItsLanguage) {
     EXPECT_TRUE(TextRuns::IsRightToLeft("العربية", false));
-    EXPECT_FALSE(TextRuns::IsRightToLeft("12 العربية", false));
-    EXPECT_TRUE(TextRuns::IsRightToLeft("12 العربية", true));
+    EXPECT_TRUE(TextRuns::IsRightToLeft("12 العربية", false)) << "digits are not letters";
+    EXPECT_FALSE(TextRuns::IsRightToLeft("Level العربية", false));
+    EXPECT_FALSE(TextRuns::IsRightToLeft("12", false));
+    EXPECT_TRUE(TextRuns::IsRightToLeft("12", true));
+    EXPECT_TRUE(TextRuns::IsRightToLeft("Level 12", true));
 }
 
 TEST(TextLayoutTest, ChoosesTheCjkFaceByLanguageThenByScript) {

@@ -70,4 +70,30 @@ TEST_F(TextTest, BestFitStopsAtTheMinimumAndFollowsTheRect) {
     EXPECT_EQ(label->StyleAt(1.f).pixelSize, 40) << "a wider rect fits the text again";
 }
 
+struct MirrorCase {
+    const char* text;
+    TextAnchor alignment;
+    TextAlign placed;
+};
+
+// Right-to-left text sits against the rect's other side; text with no letters to read stays put.
+TEST_F(TextTest, RightToLeftTextMirrorsItsLeftOrRightAlignment) {
+    const MirrorCase cases[] = {
+        {"Music", TextAnchor::MiddleLeft, TextAlign::Left},
+        {"الموسيقى", TextAnchor::MiddleLeft, TextAlign::Right},
+        {"الموسيقى", TextAnchor::UpperRight, TextAlign::Left},
+        {"الموسيقى", TextAnchor::LowerCenter, TextAlign::Center},
+        {"12 نجمة", TextAnchor::LowerLeft, TextAlign::Right},
+        {"120", TextAnchor::MiddleLeft, TextAlign::Left},
+    };
+    for (const MirrorCase& c : cases) {
+        auto* label = Element<Text>("label", nullptr, {300.f, 60.f});
+        label->text = c.text;
+        label->SetLanguageHint("Arabic");
+        label->alignment = c.alignment;
+        EXPECT_EQ(label->StyleAt(1.f).align, c.placed) << c.text;
+        label->gameObject->SetActive(false);
+    }
+}
+
 }  // namespace
