@@ -16,7 +16,7 @@ std::string FileOf(const std::string& resourcePath) {
     if (resourcePath.rfind(sound, 0) == 0)
         return Resources::AssetDir() + "/sounds/" + resourcePath.substr(sound.size()) + ".wav";
     if (resourcePath.rfind(music, 0) == 0)
-        return Resources::AssetDir() + "/music/" + resourcePath.substr(music.size()) + ".wav";
+        return Resources::AssetDir() + "/music/" + resourcePath.substr(music.size()) + ".ogg";
     return {};
 }
 }  // namespace

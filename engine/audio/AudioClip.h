@@ -7,7 +7,7 @@ struct Mix_Chunk;
 namespace engine {
 
 // Decoded sound data. Loaded by resource path: "AudioClip/Sound/X" is assets/sounds/X.wav and
-// "AudioClip/Music/X" is assets/music/X.wav.
+// "AudioClip/Music/X" is assets/music/X.ogg (Ogg Vorbis).
 class AudioClip {
 public:
     static std::shared_ptr<AudioClip> Load(const std::string& resourcePath);

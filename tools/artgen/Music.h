@@ -1,4 +1,4 @@
-// The background music: a cheerful loop of whole bars whose end flows into its start.
+// The background music: a cheerful piece in four sections of whole bars, whose end flows into its start.
 #pragma once
 
 #include <vector>

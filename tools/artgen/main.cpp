@@ -4,6 +4,7 @@
 #include "AppIcon.h"
 #include "ContactSheet.h"
 #include "Music.h"
+#include "Ogg.h"
 #include "Promotion.h"
 #include "SoundTable.h"
 #include "SpritePng.h"
@@ -72,6 +73,9 @@ int Generate(const fs::path& root) {
     const fs::path spriteDir = root / "sprites", soundDir = root / "sounds", musicDir = root / "music";
     const fs::path promotionDir = root / "promotion";
     std::error_code ec;
+    // The music folder holds only what this run writes, so a track re-encoded under a new name
+    // leaves no stale copy behind to be installed.
+    fs::remove_all(musicDir, ec);
     for (const fs::path& dir : {spriteDir, soundDir, musicDir, promotionDir}) {
         fs::create_directories(dir, ec);
         if (ec) {
@@ -85,7 +89,7 @@ int Generate(const fs::path& root) {
     const std::vector<art::SoundDef> sounds = art::AllSounds();
     std::vector<std::function<bool()>> jobs;
     // The music is the longest job; start it first so it overlaps the sprites.
-    jobs.emplace_back([&] { return art::WriteWav(musicDir / "BGM.wav", art::MakeMusic(), 2); });
+    jobs.emplace_back([&] { return art::WriteOgg(musicDir / "BGM.ogg", art::MakeMusic(), 2, 0.2f); });
     for (const art::SoundDef& s : sounds)
         jobs.emplace_back([&] { return art::WriteWav(soundDir / (s.name + ".wav"), s.make(), 1); });
     for (const art::SpriteDef& def : sprites) jobs.emplace_back([&] { return RenderSprite(def, spriteDir); });
