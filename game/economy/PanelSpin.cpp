@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/CurrencyDisplay.h"
-#include "game/economy/PanelBonus.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
@@ -33,6 +32,14 @@ constexpr float kFullTurns = 5.f;
 std::string SegmentSprite(int segment) {
     const int tool = PanelSpin::segmentTool[static_cast<std::size_t>(segment)];
     return tool ? "IconTool" + std::to_string(tool) : "MovesBadge";
+}
+
+// The "+5" a moves segment wears on the wheel and on its result.
+engine::GameObject* MovesCount(engine::GameObject* badge, int fontSize, glm::vec2 size) {
+    engine::Text* count = UiBuild::Text(badge, "Count", "+" + std::to_string(PanelSpin::kMoves), fontSize, {0.f, 0.f},
+                                        size, UiBuild::kTextLight);
+    count->bold = true;
+    return count->gameObject;
 }
 }  // namespace
 
@@ -101,10 +108,9 @@ void PanelSpin::GetBonus() {
         if (gold.GetGoldValue() < DataGold::addSpinPrice) {
             engine::Log::Error("spin: the gold went below the price during the turn; nothing taken or given");
         } else if (tool) {
+            // The result over the wheel shows the tool: it is given here, with no panel of its own.
             gold.ChangeGoldValue(-DataGold::addSpinPrice);
-            RewardVector reward{};
-            reward[static_cast<std::size_t>(RewardIndex::FirstTool + tool - 1)] = 1;
-            PanelBonus::OpenGranted(reward);
+            ManagerData::Instance()->dataTool.ChangeToolValue(tool, 1);
         } else if (MovesHandler() && MovesHandler()(kMoves)) {
             gold.ChangeGoldValue(-DataGold::addSpinPrice);
         } else {
@@ -112,6 +118,7 @@ void PanelSpin::GetBonus() {
         }
     }
     bonusImage->sprite = bonusSprite[static_cast<std::size_t>(bonusIndex)];
+    bonusMoves->SetActive(segmentTool[static_cast<std::size_t>(bonusIndex)] == 0);
     bonusMask->SetActive(true);
     Invoke(
         [self = engine::Weak<PanelSpin>(this)] {
@@ -146,11 +153,7 @@ void BuildPanelSpin(engine::GameObject& root) {
                            {-kIconRadius * std::sin(angle), kIconRadius * std::cos(angle)}, {96.f, 96.f});
         icon->raycastTarget = false;
         icon->gameObject->transform.localEulerAngles.z = PanelSpin::kSegmentAngle * static_cast<float>(k);
-        if (!PanelSpin::segmentTool[static_cast<std::size_t>(k)]) {
-            UiBuild::Text(icon->gameObject, "Count", "+" + std::to_string(PanelSpin::kMoves), 40, {0.f, 0.f},
-                          {90.f, 60.f}, UiBuild::kTextLight)
-                ->bold = true;
-        }
+        if (!PanelSpin::segmentTool[static_cast<std::size_t>(k)]) MovesCount(icon->gameObject, 40, {90.f, 60.f});
         panel->bonusSprite[static_cast<std::size_t>(k)] = SegmentSprite(k);
     }
     engine::Image* light = UiBuild::Image(slot, "BonusLight", "SpinLight", wheelAt + glm::vec2{0.f, kWheelSize / 4.f},
@@ -172,6 +175,7 @@ void BuildPanelSpin(engine::GameObject& root) {
     panel->bonusMask = mask->gameObject;
     panel->bonusImage = UiBuild::Image(panel->bonusMask, "BonusImage", SegmentSprite(0), {0.f, 10.f}, {160.f, 160.f});
     panel->bonusImage->raycastTarget = false;
+    panel->bonusMoves = MovesCount(panel->bonusImage->gameObject, 64, {150.f, 90.f});
     panel->bonusMask->SetActive(false);
 }
 const engine::TemplateRegistration panelSpinTemplate("Prefab/Panel/PanelSpin", BuildPanelSpin);

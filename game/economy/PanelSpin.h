@@ -32,6 +32,8 @@ public:
     engine::Button* buttonSpin = nullptr;
     engine::GameObject* bonusMask = nullptr;
     engine::Image* bonusImage = nullptr;
+    // The "+5" over the result of a moves segment.
+    engine::GameObject* bonusMoves = nullptr;
     std::array<std::string, kSegments> bonusSprite{};
 
     void OnEnter() override;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "engine/services/Random.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "game/boosters/PanelAddMove.h"
 #include "game/data/ManagerData.h"
@@ -37,8 +40,8 @@ protected:
     void FinishTurn() { game.StepSeconds(PanelSpin::kTurnTime + 0.1); }
 };
 
-// One seed per segment: the wheel stops with the drawn segment under the pointer, and that segment's
-// reward is given with the price, once.
+// One seed per segment: the wheel stops with the drawn segment under the pointer, that segment's
+// reward is given with the price, once, and the result over the wheel shows it: the tool, or "+5".
 TEST_F(PanelSpinTest, EachSegmentStopsUnderThePointerAndPaysItsRewardOnce) {
     struct Case {
         uint32_t seed;
@@ -66,12 +69,15 @@ TEST_F(PanelSpinTest, EachSegmentStopsUnderThePointerAndPaysItsRewardOnce) {
         EXPECT_EQ(spin.SegmentUnderPointer(), c.segment);
         EXPECT_TRUE(spin.bonusLight->ActiveSelf());
         EXPECT_EQ(Gold().GetGoldValue(), 30);
+        EXPECT_TRUE(Panels().IsTop(PanelType::PanelSpin)) << "no other panel comes over the wheel";
+        EXPECT_TRUE(spin.bonusMask->ActiveSelf());
+        EXPECT_EQ(spin.bonusImage->sprite, c.tool ? "IconTool" + std::to_string(c.tool) : "MovesBadge");
+        EXPECT_EQ(spin.bonusMoves->ActiveSelf(), c.tool == 0);
+        if (c.tool == 0) {
+            EXPECT_EQ(spin.bonusMoves->GetComponent<engine::Text>()->text, "+5");
+        }
         if (c.tool) {
             EXPECT_EQ(Tools().GetToolCount(c.tool), toolsBefore + 1);
-            EXPECT_TRUE(Panels().IsTop(PanelType::PanelBonus));
-            Panels().ExitPanel();
-            game.StepSeconds(1.0);
-            EXPECT_EQ(Tools().GetToolCount(c.tool), toolsBefore + 1) << "the reward panel pays it no second time";
         } else {
             EXPECT_EQ(Controller().uIMove->moveValue, PanelSpin::kMoves);
             EXPECT_FALSE(Controller().isGameOver);
@@ -80,6 +86,9 @@ TEST_F(PanelSpinTest, EachSegmentStopsUnderThePointerAndPaysItsRewardOnce) {
         EXPECT_TRUE(spin.buttonSpin->interactable);
         EXPECT_FALSE(spin.bonusMask->ActiveSelf());
         EXPECT_EQ(Gold().GetGoldValue(), 30);
+        if (c.tool) {
+            EXPECT_EQ(Tools().GetToolCount(c.tool), toolsBefore + 1) << "credited once";
+        }
     }
     EXPECT_EQ(drawn.size(), static_cast<std::size_t>(PanelSpin::kSegments));
 }
@@ -90,7 +99,6 @@ TEST_F(PanelSpinTest, TooLittleGoldOpensTheGoldShopAndTakesNothing) {
     for (int turn = 0; turn < 3; ++turn) {
         spin.ButtonStop();
         FinishTurn();
-        if (Panels().IsTop(PanelType::PanelBonus)) Panels().ExitPanel();
         game.StepSeconds(PanelSpin::kResultTime + 0.5);
     }
     EXPECT_EQ(Gold().GetGoldValue(), 0);
