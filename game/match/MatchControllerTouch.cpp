@@ -39,10 +39,12 @@ bool PressTakenByButton() {
     return button && button->IsActiveAndEnabled();
 }
 
-// The hint group rests in its cells; a landing spring still running there ends at once too.
+// The hint group rests in its cells; a landing spring still running there ends at once too. Only a
+// piece that shows the hint is touched: after a move the group may name pieces gone back to the pool
+// and falling in again elsewhere.
 void StopMoveTip(ItemBase* item) {
     auto* normal = dynamic_cast<ItemNormal*>(item);
-    if (!normal) return;
+    if (!normal || !normal->tipLight->ActiveSelf()) return;
     engine::Tweens::Kill(*normal->gameObject);
     normal->transform().localPosition = glm::vec3(0.f);
     normal->transform().localScale = glm::vec3(1.f);
@@ -66,10 +68,11 @@ void MatchController::Update() {
         }
         tipTimer = 0.f;
     }
+    // A press, a move or not, starts the idle wait again; the group stays the hint until the board
+    // settles into a new one.
     if (engine::Input::GetMouseButtonDown()) {
         tipTimer = 0.f;
         for (ItemBase* item : tipList) StopMoveTip(item);
-        tipList.clear();
     }
     if (useToolIndex == 0) MatchMonitor();
     else UseToolMonitor();

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <set>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/services/Host.h"
 #include "game/board/ItemBase.h"
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
+#include "game/match/UIMove.h"
 #include "support/BoardText.h"
 #include "support/GameHarness.h"
 
@@ -66,21 +71,56 @@ protected:
     GameHarness game;
 };
 
-TEST_F(HintShuffleTest, TheHintPulsesAfterTenIdleSecondsAndATouchStopsIt) {
-    MatchController& controller = OpenBoard(game, {"55551", "34123", "12341", "66634"});
-    ASSERT_TRUE(game.RunUntilIdle());
-    const std::vector<ItemBase*> hinted = controller.tipList;
-    ASSERT_EQ(hinted.size(), 4u);
+// A press that makes no move stops the hint, and the same hint comes back ten and twenty seconds
+// after it, as after any press.
+TEST_F(HintShuffleTest, AfterAPressThatIsNoMoveTheHintComesBackTenSecondsLater) {
+    struct Case {
+        const char* name;
+        std::function<void()> press;
+        // The idle clock runs while the board takes touches: a refused piece holds them for its shake.
+        double heldAfterPress = 0.0;
+    };
+    const Case cases[] = {
+        {"a lone piece", [this] { game.TapCell(1, 0); }, 0.5},
+        {"the backdrop beside the board",
+         [this] {
+             engine::Input::SetTouch(true, {360.f, 385.f});
+             game.Step();
+             engine::Input::SetTouch(false, {360.f, 385.f});
+             game.Step();
+         }},
+        {"the settings button, closed again",
+         [this] {
+             game.TapObject(*engine::GameObject::Find("/GameScene/Canvas/ButtonSetting"));
+             ASSERT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelSetting));
+             ManagerPanel::Instance()->ExitPanel();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MatchController& controller = OpenBoard(game, {"55551", "34123", "12341", "66634"});
+        ASSERT_TRUE(game.RunUntilIdle());
+        const std::vector<ItemBase*> hinted = controller.tipList;
+        ASSERT_EQ(hinted.size(), 4u);
+        game.StepSeconds(9.8);
+        EXPECT_FALSE(std::any_of(hinted.begin(), hinted.end(), Glows));
+        game.StepSeconds(0.4);
+        EXPECT_TRUE(std::all_of(hinted.begin(), hinted.end(), Glows));
 
-    game.StepSeconds(9.8);
-    EXPECT_FALSE(std::any_of(hinted.begin(), hinted.end(), Glows));
-    game.StepSeconds(0.4);
-    EXPECT_TRUE(std::all_of(hinted.begin(), hinted.end(), Glows));
-
-    game.TapCell(1, 0);  // a lone piece: no move, but the touch resets the hint
-    EXPECT_TRUE(controller.tipList.empty());
-    EXPECT_FALSE(std::any_of(hinted.begin(), hinted.end(), Glows));
-    EXPECT_LT(controller.tipTimer, 0.1f);
+        c.press();
+        EXPECT_FALSE(std::any_of(hinted.begin(), hinted.end(), Glows));
+        EXPECT_LT(controller.tipTimer, 0.1f);
+        EXPECT_EQ(controller.tipList, hinted);
+        // Quiet until ten seconds after the press, then until twenty.
+        for (const double quiet : {9.8 + c.heldAfterPress, 9.6}) {
+            SCOPED_TRACE("quiet for " + std::to_string(quiet) + " s more");
+            game.StepSeconds(quiet);
+            EXPECT_FALSE(std::any_of(hinted.begin(), hinted.end(), Glows));
+            game.StepSeconds(0.4);
+            EXPECT_TRUE(std::all_of(hinted.begin(), hinted.end(), Glows));
+        }
+        EXPECT_EQ(controller.uIMove->moveValue, 20) << "the press made no move";
+    }
 }
 
 TEST_F(HintShuffleTest, ABoardWithoutAMoveIsShuffledIntoOneWithTheSamePieces) {

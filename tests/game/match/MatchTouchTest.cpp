@@ -203,7 +203,7 @@ TEST_F(MatchTouchTest, ATouchWhileTheBoardIsBusyStopsTheHintButMakesNoMove) {
     game.StepSeconds(10.2);
     controller.isTouchEffective = false;
     game.TapCell(0, 0);
-    EXPECT_TRUE(controller.tipList.empty());
+    EXPECT_EQ(controller.tipList, hinted) << "the hint stays chosen for the next idle spell";
     EXPECT_EQ(controller.tipTimer, 0.f);
     for (ItemBase* item : hinted) {
         EXPECT_FALSE(static_cast<ItemNormal*>(item)->tipLight->ActiveSelf());
