@@ -79,6 +79,7 @@ bool MatchController::BeginLevel(const std::function<bool(MatchLevelMap&)>& read
         engine::Log::Error(MatchLevelMap::LevelFileName(levelIndex) + ": no piece of the level can count towards " +
                            std::string(EnumName(goal)));
     isGameOver = false;
+    openingDone_ = false;
     ItemJelly::matchJelly = false;
     ShowBombIcon();
     isSendMassage = false;
@@ -109,6 +110,7 @@ engine::Task MatchController::GameStart() {
     if (UITargetTip* tip = uITargetTip.Get()) tip->ShowTip(false);
     co_await engine::Wait(kAfterGoalsTime);
     // Gives the board to the player, unless the board is already decided.
+    openingDone_ = true;
     OnFillMapEnd();
     OnGameStartEnd.Invoke();
 }

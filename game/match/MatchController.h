@@ -180,4 +180,7 @@ private:
     void PutToolDown();
     bool touchWanted_ = false;
     bool heldByPanel_ = false;
+    // The opening has given the board to the player: a board no shuffle can mend is lost only from
+    // then on, so that the level is entered first and its opening's bombs may still make a move.
+    bool openingDone_ = false;
 };

@@ -72,7 +72,7 @@ bool MatchController::CanResetMap() {
 
 void MatchController::ResetMap() {
     if (!CanResetMap()) {
-        LoseOnStuckBoard(*this);
+        if (openingDone_) LoseOnStuckBoard(*this);
         return;
     }
     std::vector<ItemBase*> pieces;
@@ -111,7 +111,7 @@ void MatchController::ResetMap() {
             });
         }
     }
-    if (!found) {
+    if (!found && openingDone_) {
         engine::Log::Error("no shuffle of the board made a move; the level ends");
         LoseOnStuckBoard(*this);
     }

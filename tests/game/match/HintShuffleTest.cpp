@@ -153,32 +153,52 @@ TEST_F(HintShuffleTest, ABoardWithoutAMoveIsShuffledIntoOneWithTheSamePieces) {
 struct StuckCase {
     const char* name;
     std::vector<std::string> rows;
+    // A pre-level line bomb lands during the opening: a move after all.
+    bool preLevelBomb = false;
 };
 
 class StuckBoardTest : public ::testing::TestWithParam<StuckCase> {
 protected:
+    ~StuckBoardTest() override { MatchController::useLevelTool = {}; }
     GameHarness game;
 };
 
-// The board is checked when it is built and again by the opening sequence's end-of-refill step.
-TEST_P(StuckBoardTest, ABoardThatCanNeitherBePlayedNorShuffledEndsTheLevelOnce) {
+// The level is entered and opens as any other; the board that no shuffle gives a move is lost once,
+// when the opening hands it to the player, unless the opening's own bombs gave it one.
+TEST_P(StuckBoardTest, ABoardThatCanNeitherBePlayedNorShuffledEndsTheLevelOnceAfterItsOpening) {
     engine::Host::ClearSentMessages();
     const int lives = ManagerData::Instance()->dataLife.GetLifeValue();
+    if (GetParam().preLevelBomb) {
+        ManagerData::Instance()->dataTool.ChangeToolValue(MatchController::kFirstLevelTool, 1);
+        MatchController::useLevelTool = {true, false, false};
+    }
     MatchController& controller = OpenBoard(game, GetParam().rows);
-    game.StepSeconds(6.0);
-
-    EXPECT_TRUE(controller.isGameOver);
-    EXPECT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelFail));
-    EXPECT_EQ(ManagerPanel::Instance()->OpenCount(), 1u);
     const std::vector<int>& sent = engine::Host::SentMessages();
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), 40001), 1);
-    EXPECT_EQ(ManagerData::Instance()->dataLife.GetLifeValue(), lives - 1);
+    game.StepSeconds(2.8);
+    EXPECT_FALSE(controller.isGameOver) << "the opening runs first";
+    EXPECT_FALSE(ManagerPanel::Instance()->IsTop(PanelType::PanelFail));
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 40001), 0);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 20001), 1) << "the level is entered";
+
+    game.StepSeconds(10.0);
+    const bool lost = !GetParam().preLevelBomb;
+    EXPECT_EQ(controller.isGameOver, lost);
+    EXPECT_EQ(ManagerPanel::Instance()->IsTop(PanelType::PanelFail), lost);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 40001), lost ? 1 : 0);
+    EXPECT_LT(std::find(sent.begin(), sent.end(), 20001), std::find(sent.begin(), sent.end(), 40001));
+    EXPECT_EQ(ManagerData::Instance()->dataLife.GetLifeValue(), lost ? lives - 1 : lives);
+    if (lost) {
+        EXPECT_EQ(ManagerPanel::Instance()->OpenCount(), 1u);
+    } else {
+        EXPECT_TRUE(controller.isTouchEffective);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, StuckBoardTest,
                          ::testing::Values(StuckCase{"EveryColourSingle", {"1234"}},
                                            // Three pieces of one colour, kept apart by gaps for ever.
-                                           StuckCase{"PiecesKeptApartByGaps", {"1.1.1", ".2.3."}}),
+                                           StuckCase{"PiecesKeptApartByGaps", {"1.1.1", ".2.3."}},
+                                           StuckCase{"SavedByAPreLevelBomb", {"1234"}, true}),
                          [](const testing::TestParamInfo<StuckCase>& param) { return param.param.name; });
 
 TEST_F(HintShuffleTest, ABombIsAlwaysAMoveSoTheBoardIsNotShuffled) {
