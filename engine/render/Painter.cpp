@@ -18,6 +18,8 @@ namespace {
 constexpr int kNearestTurnPixels = 120 * 120;
 // Flat fills at least this large (in pixels) are copied from a sheet of their colour.
 constexpr int kSheetFillPixels = 256 * 256;
+// Steps per pixel an upright copy's edges are held to before they are rounded.
+constexpr float kEdgeGrid = 64.f;
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255.f + 0.5f); }
 }  // namespace
@@ -93,10 +95,14 @@ void Painter::DrawRect(SDL_Texture* texture, const glm::mat4& localToWorld, glm:
     }
     if (std::abs(alongX.y) < 1e-3f && std::abs(alongY.x) < 1e-3f) {
         // Unturned, every edge goes to a whole pixel: the software renderer rounds each copy's
-        // position and size on its own, which leaves gaps between neighbouring tiles.
-        const float x0 = std::round(corner.x), y0 = std::round(corner.y);
-        alongX = {std::round(corner.x + alongX.x) - x0, 0.f};
-        alongY = {0.f, std::round(corner.y + alongY.y) - y0};
+        // position and size on its own, which leaves gaps between neighbouring tiles. The edge two
+        // tiles share is worked out from each tile's own transform and may differ by float noise;
+        // on a half pixel the noise alone would round it down for one and up for the other, so it
+        // is first held to a grid coarser than the noise.
+        const auto snap = [](float edge) { return std::round(std::round(edge * kEdgeGrid) / kEdgeGrid); };
+        const float x0 = snap(corner.x), y0 = snap(corner.y);
+        alongX = {snap(corner.x + alongX.x) - x0, 0.f};
+        alongY = {0.f, snap(corner.y + alongY.y) - y0};
         corner = {x0, y0};
     }
     int textureW = 0, textureH = 0;

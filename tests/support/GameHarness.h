@@ -38,6 +38,8 @@ public:
     bool RunUntil(const std::function<bool()>& done, double maxSeconds = 30.0);
     // Closes and reopens the preferences store, as a restart of the game would.
     void Restart();
+    // The view drawn now, written to a PNG; false (and a log line) when it cannot be.
+    bool SaveScreenshot(const std::string& file) { return play_->SaveScreenshot(file); }
 
     // Presses the piece at row x, column y of the level's board for one frame, then lets go.
     void TapCell(int x, int y);
