@@ -67,6 +67,10 @@ public:
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         }
         if (!renderer_) return Fail("cannot draw in the window");
+        // The software renderer shows through the window's own picture, which keeps what it was
+        // given; an accelerated one may lose its back buffer at every present.
+        SDL_RendererInfo info{};
+        keepsShown_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         view_ = SDL_CreateTexture(renderer_, kDrawPixelFormat, SDL_TEXTUREACCESS_TARGET, Screen::width, Screen::height);
         if (!view_) return Fail("cannot make the view texture");
         SDL_SetTextureScaleMode(view_, SDL_ScaleModeLinear);
@@ -116,10 +120,12 @@ public:
 
     void Present() override {
         SDL_SetRenderTarget(renderer_, view_);
-        const bool drawn = WorldRenderer::Render(*painter_, &watch_);
+        const Painter::PixelArea drawn = WorldRenderer::Render(*painter_, &watch_);
         SDL_SetRenderTarget(renderer_, nullptr);
-        stillFrames_ = drawn ? 0 : stillFrames_ + 1;
-        if (drawn || showAgain_) Show();
+        const bool changed = drawn.w > 0 && drawn.h > 0;
+        stillFrames_ = changed ? 0 : stillFrames_ + 1;
+        if (showAgain_ || (changed && !keepsShown_)) Show(nullptr);
+        else if (changed) Show(&drawn);
         // A press held back for the next frame is an event already here.
         if (stillFrames_ >= kStillFramesBeforeSleep && !deferred_) SleepWhileStill();
         else KeepFramePace();
@@ -140,18 +146,32 @@ public:
     }
 
 private:
-    // The view onto the window, letterboxed.
-    void Show() {
-        showAgain_ = false;
+    // The view onto the window, letterboxed; with a `part`, only that part of the view, over what
+    // the window shows already.
+    void Show(const Painter::PixelArea* part) {
+        const Letterbox box = Letterbox::Fit({Screen::width, Screen::height}, DrawableSize());
+        const SDL_FRect where{box.origin.x, box.origin.y, box.size.x, box.size.y};
         // The renderer sets its viewport when it hears of a new window size, and some systems tell
         // before the drawable has its new size (leaving full screen): the picture then shows a corner
         // zoomed until the next resize. The whole output, measured now, every frame.
         SDL_RenderSetViewport(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        const Letterbox box = Letterbox::Fit({Screen::width, Screen::height}, DrawableSize());
-        const SDL_FRect where{box.origin.x, box.origin.y, box.size.x, box.size.y};
+        if (part) {
+            // The window's pixels the part reaches when scaled, and one more all round for the
+            // blending of neighbours.
+            const glm::vec2 scale = box.size / glm::vec2(Screen::width, Screen::height);
+            const int left = static_cast<int>(std::floor(box.origin.x + part->x * scale.x)) - 1;
+            const int top = static_cast<int>(std::floor(box.origin.y + part->y * scale.y)) - 1;
+            const int right = static_cast<int>(std::ceil(box.origin.x + (part->x + part->w) * scale.x)) + 1;
+            const int bottom = static_cast<int>(std::ceil(box.origin.y + (part->y + part->h) * scale.y)) + 1;
+            const SDL_Rect clip{left, top, right - left, bottom - top};
+            SDL_RenderSetClipRect(renderer_, &clip);
+        } else {
+            showAgain_ = false;
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
         SDL_RenderCopyF(renderer_, view_, nullptr, &where);
+        if (part) SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderPresent(renderer_);
     }
 
@@ -293,7 +313,9 @@ private:
     std::unique_ptr<Painter> painter_;
     FrameWatch watch_;
     int stillFrames_ = 0;
-    bool showAgain_ = false;
+    // The window must be given the whole picture (at first, and once it has lost what it showed).
+    bool showAgain_ = true;
+    bool keepsShown_ = false;
     Uint64 lastTick_ = 0;
     Uint64 lastPresent_ = 0;
     Uint64 lastInput_ = 0;

@@ -49,9 +49,28 @@ std::size_t Painter::ViewSignature() const {
     return Mix(Mix(Mix(Mix(0, centre_.x), centre_.y), pixelsPerUnit_), glm::vec4(size_, 0.f, 0.f));
 }
 
+void Painter::SetClip(const PixelArea* area) {
+    if (area) {
+        clip_ = *area;
+        const SDL_Rect rect{area->x, area->y, area->w, area->h};
+        SDL_RenderSetClipRect(renderer_, &rect);
+    } else {
+        clip_.reset();
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
 void Painter::Clear(glm::vec4 colour) {
     SDL_SetRenderDrawColor(renderer_, Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a));
-    SDL_RenderClear(renderer_);
+    if (!clip_) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    // The renderer's clear would clear the whole target, clip or not.
+    const SDL_Rect rect{clip_->x, clip_->y, clip_->w, clip_->h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::DrawPolygon(SDL_Texture* texture, const glm::mat4& localToWorld, const std::vector<glm::vec2>& points,

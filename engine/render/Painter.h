@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     glm::vec2 ToPixels(glm::vec2 world) const;
     // Folds the view set last: where it looks, at what scale, how large.
     std::size_t ViewSignature() const;
+    glm::ivec2 ViewSize() const { return glm::ivec2(size_); }
+    // Until called again with nullptr, draws and clears touch only `area` of the view.
+    void SetClip(const PixelArea* area);
     void Clear(glm::vec4 colour);
 
     // A convex polygon in the object's local plane, placed by `localToWorld` (z is dropped), filled
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<StillCache> stills_;
     std::vector<DryDraw>* dry_ = nullptr;
+    std::optional<PixelArea> clip_;
     glm::vec2 centre_{0.f};
     float pixelsPerUnit_ = 100.f;
     glm::vec2 size_{720.f, 1280.f};

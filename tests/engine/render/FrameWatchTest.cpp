@@ -38,8 +38,9 @@ public:
     View(const View&) = delete;
     View& operator=(const View&) = delete;
 
-    bool Draw(engine::FrameWatch* watch) {
-        const bool drawn = engine::WorldRenderer::Render(*painter_, watch);
+    // The view pixels drawn.
+    engine::Painter::PixelArea Draw(engine::FrameWatch* watch) {
+        const engine::Painter::PixelArea drawn = engine::WorldRenderer::Render(*painter_, watch);
         SDL_RenderFlush(renderer_);
         return drawn;
     }
@@ -58,6 +59,8 @@ struct SceneCase {
     const char* name;
     SceneName scene;
     int level = 0;
+    // Something on it pulses while it is left alone, which only part of the view shows.
+    bool pulsesAtRest = false;
     // Done once the scene has settled: a touch, a panel.
     std::function<void(GameHarness&)> act;
 };
@@ -66,27 +69,33 @@ void PrintTo(const SceneCase& scene, std::ostream* out) { *out << scene.name; }
 
 class FrameWatchTest : public ::testing::TestWithParam<SceneCase> {};
 
-// A frame the watch holds back leaves on the view what drawing it would have drawn: frame by frame,
-// through a scene's entrance, its rest, and what a touch sets moving, the view drawn only when the
-// watch lets it through matches the view drawn every frame, pixel for pixel.
+// A frame the watch holds back, or lets through only in part, leaves on the view what drawing it
+// whole would have drawn: frame by frame, through a scene's entrance, its rest, and what a touch sets
+// moving, the view drawn only where the watch finds it changed matches the view drawn every frame,
+// pixel for pixel.
 TEST_P(FrameWatchTest, AViewDrawnOnlyWhenItChangesMatchesOneDrawnEveryFrame) {
     GameHarness game;
     SceneLauncherGame::sceneLevelIndex = GetParam().level;
     game.OpenScene(GetParam().scene);
     View everyFrame, whenChanged;
     engine::FrameWatch watch;
-    int held = 0, frame = 0;
+    const engine::Painter::PixelArea whole{0, 0, engine::Screen::width, engine::Screen::height};
+    int held = 0, parts = 0, frame = 0;
     auto step = [&](int frames) {
         for (int i = 0; i < frames; ++i, ++frame) {
             game.Step();
             everyFrame.Draw(nullptr);
-            if (!whenChanged.Draw(&watch)) ++held;
+            const engine::Painter::PixelArea drawn = whenChanged.Draw(&watch);
+            if (drawn.w == 0) ++held;
+            else if (drawn != whole) ++parts;
             ASSERT_TRUE(whenChanged.SameAs(everyFrame)) << "frame " << frame;
         }
     };
     step(150);
-    const int heldAtRest = held;
-    EXPECT_GT(heldAtRest, 0) << "the settled scene was drawn every frame";
+    EXPECT_GT(held + parts, 0) << "the settled scene was drawn whole every frame";
+    if (GetParam().pulsesAtRest) {
+        EXPECT_GT(parts, 0) << "the pulse was drawn with the whole view";
+    }
     if (GetParam().act) {
         GetParam().act(game);
         step(150);
@@ -94,17 +103,17 @@ TEST_P(FrameWatchTest, AViewDrawnOnlyWhenItChangesMatchesOneDrawnEveryFrame) {
 }
 
 const SceneCase kScenes[] = {
-    {"Title", SceneName::Main, 0, {}},
-    {"TitleWithSettings", SceneName::Main, 0,
+    {"Title", SceneName::Main, 0, true, {}},
+    {"TitleWithSettings", SceneName::Main, 0, true,
      [](GameHarness&) { ManagerPanel::Instance()->EnterPanel(PanelType::PanelSetting); }},
-    {"Map", SceneName::Level, 0, {}},
-    {"LevelAfterATap", SceneName::Game, 10,
+    {"Map", SceneName::Level, 0, true, {}},
+    {"LevelAfterATap", SceneName::Game, 10, false,
      [](GameHarness& game) {
          const std::optional<glm::ivec2> tap = SimBot::ChooseTap(*MatchController::Instance.Get());
          ASSERT_TRUE(tap);
          game.TapCell(tap->x, tap->y);
      }},
-    {"Farm", SceneName::Farm, 0, {}},
+    {"Farm", SceneName::Farm, 0, false, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FrameWatchTest, ::testing::ValuesIn(kScenes),
