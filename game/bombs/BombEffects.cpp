@@ -1,5 +1,5 @@
-#include "game/bombs/EffectClip.h"
-
+// The bomb effects. Each is a few sprites and sparks posed by one keyframe clip; sizes are world
+// units, where the pitch of a 9 x 9 board is about 0.76.
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -9,15 +9,10 @@
 #include "engine/services/Resources.h"
 #include "game/board/EffectBurst.h"
 #include "game/bombs/BombCorssEffect.h"
+#include "game/fx/EffectClip.h"
 #include "game/types/BombType.h"
 #include "game/types/SortingLayer.h"
 
-void EffectClip::OnEnable() {
-    if (auto* skeleton = GetComponent<engine::SkeletonAnimation>()) skeleton->SetAnimation(0, clipName, loop);
-}
-
-// The bomb effects. Each is a few sprites and sparks posed by one keyframe clip; sizes are world
-// units, where the pitch of a 9 x 9 board is about 0.76.
 namespace {
 
 using engine::AnimationClip;
@@ -70,14 +65,6 @@ void AddSparks(engine::GameObject& parent, const SparkLook& look) {
     sparks->sortingOrder = 2;
 }
 
-void Play(engine::GameObject& root, AnimationClip clip, bool loop = false) {
-    auto* skeleton = root.AddComponent<engine::SkeletonAnimation>();
-    auto* player = root.AddComponent<EffectClip>();
-    player->clipName = clip.name;
-    player->loop = loop;
-    skeleton->AddClip(std::move(clip));
-}
-
 // A picture that swells from `from` to `to` times its size while it fades out.
 void Swell(AnimationClip& clip, const std::string& path, float from, float to, float time, float holdAlpha = 0.f) {
     clip.Scale(path, {{0.f, vec3(from, from, 1.f)}, {time, vec3(to, to, 1.f)}});
@@ -97,7 +84,7 @@ void BuildBombCross(engine::GameObject& root) {
     clip.Scale("Streak", {{0.f, vec3(0.05f, 1.f, 1.f)}, {0.25f, vec3(1.f, 1.f, 1.f)}});
     clip.Alpha("Streak", {{0.f, 0.9f}, {0.2f, 0.9f}, {0.5f, 0.f}});
     Swell(clip, "Flash", 0.4f, 1.3f, 0.3f);
-    Play(root, std::move(clip));
+    EffectClip::Attach(root, std::move(clip));
 }
 
 void BuildBombCircle(engine::GameObject& root) {
@@ -107,7 +94,7 @@ void BuildBombCircle(engine::GameObject& root) {
     AnimationClip clip("play", 1.f);
     Swell(clip, "Flash", 0.3f, 2.2f, 0.45f, 0.35f);
     Swell(clip, "Ring", 0.5f, 3.2f, 0.5f);
-    Play(root, std::move(clip));
+    EffectClip::Attach(root, std::move(clip));
 }
 
 // Where a bolt of a colour blast lands.
@@ -119,7 +106,7 @@ void BuildLineHit(engine::GameObject& root) {
     Swell(clip, "Spark", 0.3f, 1.2f, 0.35f, 0.4f);
     clip.Rotation("Spark", {{0.f, 0.f}, {0.35f, 90.f}});
     Swell(clip, "Ring", 0.4f, 1.6f, 0.35f);
-    Play(root, std::move(clip));
+    EffectClip::Attach(root, std::move(clip));
 }
 
 // The light that shines on a colour bomb while it sends out its bolts; it pulses until taken back.
@@ -132,7 +119,7 @@ void BuildBombColorLight(engine::GameObject& root) {
     // The rays have four points, so a quarter turn per loop runs on without a jump.
     clip.Rotation("Rays", {{0.f, 0.f}, {0.6f, 90.f}});
     clip.Alpha("Rays", {{0.f, 0.5f}, {0.3f, 0.9f}, {0.6f, 0.5f}});
-    Play(root, std::move(clip), true);
+    EffectClip::Attach(root, std::move(clip), true);
 }
 
 // The disco orb over a colour bomb while its blast gathers, one animation per colour; the blast
@@ -161,7 +148,7 @@ void BuildBombColorExplosion(engine::GameObject& root) {
     AnimationClip clip("play", 1.f);
     Swell(clip, "Flash", 0.5f, 3.5f, 0.6f, 0.3f);
     Swell(clip, "Ring", 0.3f, 4.f, 0.6f);
-    Play(root, std::move(clip));
+    EffectClip::Attach(root, std::move(clip));
 }
 
 // The mirror tiles of a colour bomb flying apart, in its colour.
@@ -179,7 +166,7 @@ void BuildDesDisco(engine::GameObject& root, vec4 colour) {
     AnimationClip clip("play", 1.f);
     Swell(clip, "Flash", 0.5f, 1.6f, 0.4f, 0.3f);
     Swell(clip, "Ring", 0.4f, 2.2f, 0.5f);
-    Play(root, std::move(clip));
+    EffectClip::Attach(root, std::move(clip));
 }
 
 // The glow around a bomb that can be combined. The bomb scales the root and its first child; the
@@ -191,7 +178,7 @@ void BuildBombTip(engine::GameObject& root) {
     AnimationClip clip("play", 1.f);
     clip.Scale("Light/Glow", {{0.f, vec3(0.9f)}, {0.5f, vec3(1.05f)}, {1.f, vec3(0.9f)}});
     clip.Alpha("Light/Glow", {{0.f, 0.8f}, {0.5f, 1.f}, {1.f, 0.8f}});
-    Play(root, std::move(clip), true);
+    EffectClip::Attach(root, std::move(clip), true);
 }
 
 // Four rockets turning together and flying out: line and row bombs joined into a cross.
@@ -209,7 +196,7 @@ void BuildMixRocket(engine::GameObject& root) {
     }
     clip.Rotation("Spin", {{0.f, 0.f}, {1.f, 180.f}});
     Swell(clip, "Flash", 0.3f, 1.5f, 0.4f, 0.3f);
-    Play(root, std::move(clip));
+    EffectClip::Attach(root, std::move(clip));
 }
 
 // Rockets circling in towards a swelling blast: a circle bomb joined with a line or row bomb.
@@ -228,7 +215,7 @@ void BuildMixBombAndRocket(engine::GameObject& root) {
     clip.Rotation("Spin", {{0.f, 0.f}, {1.f, 540.f}});
     clip.Scale("Core", {{0.f, vec3(0.3f)}, {0.8f, vec3(0.9f)}, {1.f, vec3(2.f)}});
     clip.Alpha("Core", {{0.f, 0.8f}, {0.85f, 1.f}, {1.f, 0.f}});
-    Play(root, std::move(clip));
+    EffectClip::Attach(root, std::move(clip));
 }
 
 // Two round bombs pressed together: the blast throbs and bursts.
@@ -241,7 +228,7 @@ void BuildMixBombAndBomb(engine::GameObject& root) {
     clip.Alpha("Core", {{0.f, 1.f}, {0.85f, 1.f}, {1.f, 0.f}});
     clip.Scale("Ring", {{0.f, vec3(0.4f)}, {0.5f, vec3(1.2f)}, {1.f, vec3(3.f)}});
     clip.Alpha("Ring", {{0.f, 0.f}, {0.4f, 0.9f}, {1.f, 0.f}});
-    Play(root, std::move(clip));
+    EffectClip::Attach(root, std::move(clip));
 }
 
 // The swirl of light under every mix of a circle bomb.
@@ -257,7 +244,7 @@ void BuildMixBombEffect(engine::GameObject& root) {
     clip.Rotation("Spin", {{0.f, 0.f}, {1.f, -360.f}});
     clip.Scale("Spin", {{0.f, vec3(1.2f)}, {0.9f, vec3(0.3f)}});
     clip.Alpha("Glow", {{0.f, 0.f}, {0.3f, 0.8f}, {0.8f, 0.8f}, {1.f, 0.f}});
-    Play(root, std::move(clip));
+    EffectClip::Attach(root, std::move(clip));
 }
 
 // Two circle bombs: a blast over seven by seven cells.
@@ -268,7 +255,7 @@ void BuildBombCircleCircle(engine::GameObject& root) {
     AnimationClip clip("play", 0.5f);
     Swell(clip, "Flash", 0.5f, 5.f, 0.45f, 0.3f);
     Swell(clip, "Ring", 0.5f, 6.f, 0.45f);
-    Play(root, std::move(clip));
+    EffectClip::Attach(root, std::move(clip));
 }
 
 // A circle bomb with a line or row bomb: beams three cells wide across the board.
@@ -283,7 +270,7 @@ void BuildBombCircleMixLine(engine::GameObject& root) {
         clip.Alpha(beam, {{0.f, 0.9f}, {0.3f, 0.9f}, {0.7f, 0.f}});
     }
     Swell(clip, "Flash", 0.4f, 2.5f, 0.45f, 0.3f);
-    Play(root, std::move(clip));
+    EffectClip::Attach(root, std::move(clip));
 }
 
 struct BombEffectTemplates {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
 
 // Plays the effect's keyframe clip from its start each time the effect is taken from its pool and
@@ -11,4 +12,7 @@ public:
     bool loop = false;
 
     void OnEnable() override;
+
+    // Gives `root` the clip and the player that starts it on every showing.
+    static void Attach(engine::GameObject& root, engine::AnimationClip clip, bool loop = false);
 };
