@@ -17,6 +17,8 @@
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
+#include "game/fx/SequenceAni.h"
+#include "game/fx/SparkAni.h"
 #include "game/platform/SystemNotify.h"
 #include "game/ui/Language.h"
 #include "game/ui/UiLabel.h"
@@ -157,6 +159,11 @@ void BuildPanelBonus(engine::GameObject& root) {
         panel->bonusCountText[i] = count;
     }
 
+    // Twinkles about the rewards and a glint by the headline.
+    SparkAni::Create(frame.slot, {-250.f, 150.f}, 32.f, SparkAni::kOnLight);
+    SparkAni::Create(frame.slot, {255.f, -100.f}, 28.f, SparkAni::kOnLight);
+    SparkAni::Create(frame.slot, {215.f, 200.f}, 24.f, SparkAni::kOnLight);
+    SequenceAni::CreateGlint(frame.slot, {-215.f, 250.f}, 80.f, 2.2f, SparkAni::kOnLight);
     engine::Button* collect = UiBuild::Button(frame.slot, "ButtonCollect", "ButtonGreen", {0.f, -250.f}, {300.f, 110.f},
                                               [panel] { panel->ButtonExit(); });
     UiLabel::Label(collect->gameObject, "Label", kCollect, 48, {0.f, 4.f}, {260.f, 90.f}, UiBuild::kTextLight);

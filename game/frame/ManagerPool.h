@@ -18,6 +18,13 @@ public:
     std::unique_ptr<ObjectPool<EffectType>> poolEffect;
     std::unique_ptr<ObjectPool<AnimalType>> poolAnimal;
 
+    // Takes an effect of `kind` from its pool and shows it on `parent` at `localPosition` (a UI
+    // effect: its anchored position), upright, at scale 1; placed before it starts, so its first
+    // sparks fly from there. It goes back to the pool after `lifetime` seconds, or, when `lifetime`
+    // is negative, stays and goes with its parent. nullptr when the kind has no template.
+    engine::GameObject* ShowEffectOn(EffectType kind, engine::GameObject& parent, glm::vec3 localPosition,
+                                     float lifetime);
+
 protected:
     void OnInitialized() override;
 };

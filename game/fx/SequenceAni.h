@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -23,6 +25,11 @@ public:
     SequenceAniType sequenceAniType = SequenceAniType::Sprite;
 
     void OnEnable() override;
+
+    // A glint on `parent` at `position`, `size` UI units wide, tinted `color`: a sparkle that grows,
+    // flares and fades, then rests `loopInterval` seconds before the next.
+    static SequenceAni* CreateGlint(engine::GameObject* parent, glm::vec2 position, float size, float loopInterval,
+                                    glm::vec4 color = glm::vec4(1.f));
 
 private:
     engine::Task Play();

@@ -11,13 +11,18 @@
 #include "engine/ui/Image.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerPool.h"
 #include "game/frame/UiBuild.h"
 #include "game/map/UIMap.h"
+#include "game/map/UIStarBonus.h"
 
 namespace {
 constexpr float kButtonSize = 110.f;
 constexpr float kStarSize = 40.f;
 constexpr float kStarMarkScale = 1.f;
+constexpr int kFlyingStarOrder = 10;
+// From leaving the button to landing in the star box.
+constexpr float kFlightTime = 1.f;
 constexpr std::array<SoundName, 3> kStarCollectSounds{SoundName::LevelStarCollect1, SoundName::LevelStarCollect2,
                                                       SoundName::LevelStarCollect3};
 }  // namespace
@@ -81,7 +86,10 @@ engine::Task LevelButton::CollectStar(glm::vec3 pos) {
 }
 
 void LevelButton::StarFlyAni(int index, glm::vec3 pos) {
-    // The star counts the moment its flight is decided: a game closed mid-flight keeps it.
+    // The star counts the moment its flight is decided: a game closed mid-flight keeps it. The
+    // counter shows it when it lands.
+    UIMap* map = UIMap::Current();
+    if (map) map->uIStarBonus->ExpectStar();
     UIMap::CreditStar(levelIndex, index);
 
     auto* canvas = gameObject->GetComponentInParent<engine::Canvas>();
@@ -91,12 +99,18 @@ void LevelButton::StarFlyAni(int index, glm::vec3 pos) {
     copy->raycastTarget = false;
     engine::GameObject& flyer = *copy->gameObject;
     flyer.transform.SetPosition(mark.transform.GetPosition());
+    // Over the map and its counters, on the way to the star box.
+    auto* own = flyer.AddComponent<engine::Canvas>();
+    own->overrideSorting = true;
+    own->sortingOrder = kFlyingStarOrder;
+    ManagerPool::Instance()->ShowEffectOn(EffectType::StarTrial, flyer, glm::vec3(0.f), kFlightTime);
     const glm::vec3 aside = flyer.transform.localPosition + glm::vec3(-150.f, -150.f, 0.f);
     engine::Tweens::Scale(flyer, glm::vec3(2.5f), 0.25f);
     engine::Tweens::MoveLocal(flyer, aside, 0.2f);
     const SoundName landing = kStarCollectSounds[static_cast<std::size_t>(index)];
     engine::Tweens::Move(flyer, pos, 0.8f).SetDelay(0.2f).SetEase(engine::Ease::InQuad).OnComplete([landing] {
         ManagerAudio::Instance()->PlaySound(landing);
+        if (UIMap* shown = UIMap::Current()) shown->uIStarBonus->StarArrived();
     });
     engine::UITweens::Fade(*copy, 0.f, 0.2f).SetDelay(1.f);
     engine::GameObject::Destroy(&flyer, 1.2f);

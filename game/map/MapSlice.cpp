@@ -6,8 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/UiBuild.h"
+#include "game/fx/BeeAni.h"
 #include "game/map/LevelButton.h"
 #include "game/map/MapPath.h"
+
+namespace {
+constexpr double kBeeBesideRoad = 250.0;
+}
 
 void MapSlice::SetMapSlice(int index) {
     if (index == mapIndex) return;
@@ -49,6 +54,15 @@ MapSlice* MapSlice::Create(engine::GameObject* content, int slice) {
         partRect->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
         partRect->pivot = {0.5f, 0.f};
         partRect->SetAnchoredPosition({0.f, static_cast<float>(bottom - 1.0)});
+    }
+    // Two bees on each slice, over the meadow beside the road and under the buttons.
+    for (const double at : {0.25, 0.75}) {
+        const double y = MapPath::kSliceHeight[s] * at;
+        const double road = MapPath::RoadX(MapPath::kSliceBottom[s] + y);
+        const float x = static_cast<float>(road > 0.0 ? road - kBeeBesideRoad : road + kBeeBesideRoad);
+        engine::GameObject* bee =
+            BeeAni::Create(root, {x, static_cast<float>(y)}, "Default", road < 0.0);
+        bee->transform.localScale = glm::vec3(0.8f);
     }
     auto* mapSlice = root->AddComponent<MapSlice>();
     const int first = MapPath::kSliceFirstButton[s];

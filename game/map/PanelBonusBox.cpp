@@ -10,6 +10,8 @@
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
+#include "game/fx/SequenceAni.h"
+#include "game/fx/SparkAni.h"
 #include "game/map/BonusBox.h"
 #include "game/ui/Language.h"
 #include "game/ui/UiLabel.h"
@@ -55,6 +57,10 @@ void BuildPanelBonusBox(engine::GameObject& root) {
         box->raycastTarget = false;
         (star ? panel->starBonusAni : panel->levelBonusAni) = box->gameObject;
     }
+    // The waiting box glints now and then, with a few twinkles about it.
+    SequenceAni::CreateGlint(slot, {95.f, 150.f}, 110.f, 1.8f, SparkAni::kOnLight);
+    SparkAni::Create(slot, {-170.f, 130.f}, 34.f, SparkAni::kOnLight);
+    SparkAni::Create(slot, {175.f, -10.f}, 28.f, SparkAni::kOnLight);
     panel->countText = UiBuild::Text(slot, "Count", "", 54, {0.f, -170.f}, {400.f, 80.f});
     panel->countText->bold = true;
 }

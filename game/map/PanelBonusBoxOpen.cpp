@@ -13,8 +13,10 @@
 #include "game/data/DataBonus.h"
 #include "game/economy/PanelBonus.h"
 #include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerPool.h"
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
+#include "game/fx/SparkAni.h"
 #include "game/map/BonusBox.h"
 #include "game/ui/Language.h"
 #include "game/ui/UiLabel.h"
@@ -26,6 +28,8 @@ constexpr glm::vec3 kCardOutOfBox{0.f, 60.f, 0.f};
 // Gold is shown full size, the tools smaller, the placed bombs smaller still.
 constexpr std::array<float, 8> kKindScale{1.f, 0.7f, 0.7f, 0.7f, 0.7f, 0.5f, 0.5f, 0.5f};
 constexpr float kIconSize = 130.f;
+// Where the stars burst out of the box: its lid, above the box's centre.
+constexpr glm::vec3 kLid{0.f, 90.f, 0.f};
 
 std::string KindIcon(int kind) { return kind == 1 ? "IconGold" : "IconTool" + std::to_string(kind - 1); }
 }  // namespace
@@ -85,6 +89,8 @@ engine::Task PanelBonusBoxOpen::OpenBox() {
         targetBonusAni->transform.localScale = glm::vec3(1.f);
         engine::Tweens::PunchScale(*targetBonusAni, glm::vec3(0.18f, -0.12f, 0.f), 0.4f, 6);
         co_await engine::Wait(i == 0 ? 0.5 : 0.2);
+        ManagerPool::Instance()->ShowEffectOn(EffectType::OpenBoxStar, *targetBonusAni->Parent(),
+                                              targetBonusAni->transform.localPosition + kLid, 1.f);
         StartCoroutine(BonusSlotAni(i));
         co_await engine::Wait(1.5);
     }
@@ -112,6 +118,7 @@ engine::Task PanelBonusBoxOpen::BonusSlotAni(int index) {
     engine::Tweens::Scale(*rotateLight[i], glm::vec3(1.2f), 0.25f);
     engine::UITweens::Fade(*rotateLight[i]->GetComponent<engine::Image>(), 0.f, 0.25f).SetDelay(0.75f);
     engine::Tweens::PunchScale(card, glm::vec3(0.1f), 0.2f, 10, 1.f).SetEase(engine::Ease::InBack);
+    ManagerPool::Instance()->ShowEffectOn(EffectType::BosBonusGetLight, card, glm::vec3(0.f), 1.f);
 }
 
 void PanelBonusBoxOpen::OnClose() {
@@ -142,6 +149,9 @@ void BuildPanelBonusBoxOpen(engine::GameObject& root) {
         light->raycastTarget = false;
         panel->rotateLight[i] = light->gameObject;
     }
+    // Twinkles about the box while it waits for its tap.
+    SparkAni::Create(slot, {-200.f, 250.f}, 34.f, SparkAni::kOnLight);
+    SparkAni::Create(slot, {205.f, 120.f}, 30.f, SparkAni::kOnLight);
     for (const bool star : {true, false}) {
         engine::Button* box =
             UiBuild::Button(slot, star ? "StarBox" : "LevelBox", star ? "BonusBoxStar" : "BonusBoxLevel", {0.f, 150.f},

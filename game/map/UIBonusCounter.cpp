@@ -11,6 +11,7 @@
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
+#include "game/frame/ManagerPool.h"
 #include "game/frame/UiBuild.h"
 #include "game/map/BonusBox.h"
 #include "game/map/PanelBonusBox.h"
@@ -20,6 +21,7 @@
 namespace {
 constexpr int kAboveMap = 5;
 constexpr float kFillTime = 0.3f;
+constexpr float kArrivalTime = 0.5f;
 }
 
 void UIBonusCounter::Init() {
@@ -29,8 +31,10 @@ void UIBonusCounter::Init() {
     changed.Subscribe(this, [this](int value) { ChangeCount(value); });
 }
 
+int UIBonusCounter::ShownCount() const { return BonusBox::Count(IsStarBonus()) - awaitedStars; }
+
 float UIBonusCounter::Fill() const {
-    return std::min(static_cast<float>(BonusBox::Count(IsStarBonus())) / BonusBox::Threshold(IsStarBonus()), 1.f);
+    return std::min(static_cast<float>(ShownCount()) / BonusBox::Threshold(IsStarBonus()), 1.f);
 }
 
 void UIBonusCounter::ShowLabel() {
@@ -57,8 +61,26 @@ void UIBonusCounter::Squash() {
     engine::Tweens::Scale(*gameObject, glm::vec3(0.9f), 0.15f).SetLoops(2, engine::LoopType::Yoyo);
 }
 
-void UIBonusCounter::ChangeCount(int) {
+void UIBonusCounter::ExpectStar() { ++awaitedStars; }
+
+void UIBonusCounter::StarArrived() {
+    awaitedStars = std::max(awaitedStars - 1, 0);
+    ShowChange();
+}
+
+void UIBonusCounter::ChangeCount(int value) {
+    // A star counted as its flight starts is shown when it lands.
+    if (value > 0 && awaitedStars > 0) return;
+    ShowChange();
+}
+
+void UIBonusCounter::ShowChange() {
     Squash();
+    if (IsStarBonus()) {
+        // The star that landed lights the counter up and glints on its box.
+        ManagerPool::Instance()->ShowEffectOn(EffectType::StarBonusButtonLight, *gameObject, glm::vec3(0.f), kArrivalTime);
+        ManagerPool::Instance()->ShowEffectOn(EffectType::BonusStarGet, *boxIcon, glm::vec3(0.f), kArrivalTime);
+    }
     countText->text = CountLabel();
     // The bar runs up to its new length rather than jumping there.
     if (sliderImage) {
@@ -69,7 +91,7 @@ void UIBonusCounter::ChangeCount(int) {
 }
 
 void UIBonusCounter::Tip() {
-    if (!isTiping && BonusBox::IsReady(IsStarBonus())) {
+    if (!isTiping && ShownCount() >= BonusBox::Threshold(IsStarBonus())) {
         isTiping = true;
         engine::Tweens::Kill(*gameObject);
         gameObject->transform.localScale = glm::vec3(1.f);

@@ -32,11 +32,16 @@ public:
     virtual void ForceTip();
     void EnterBonusPanel();
     virtual bool IsStarBonus() const = 0;
+    // A star is on its way here: it is counted already, and the counter shows it when it lands.
+    void ExpectStar();
+    void StarArrived();
 
     static constexpr glm::vec2 kCounterSize{210.f, 96.f};
 
 protected:
     virtual std::string CountLabel() const = 0;
+    // The count the player has seen arrive: the stored one less the stars still flying here.
+    int ShownCount() const;
     // Lays the counter's parts out on its own object; `withBar` adds the fill bar.
     void Build(bool withBar);
 
@@ -45,4 +50,7 @@ private:
     void ShowLabel();
     // The bar's length for the count: full at the threshold and beyond.
     float Fill() const;
+    // Squashes, shows the count and runs the bar up to it; a star counter lights up too.
+    void ShowChange();
+    int awaitedStars = 0;
 };

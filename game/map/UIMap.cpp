@@ -17,6 +17,7 @@
 #include "game/economy/UIMonsterGift.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
+#include "game/frame/ManagerPool.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/UiBuild.h"
 #include "game/map/BonusBox.h"
@@ -36,7 +37,6 @@ engine::Weak<UIMap> current;
 
 constexpr glm::vec2 kAvatarSize{96.f, 120.f};
 constexpr float kAvatarAbove = 95.f;
-constexpr float kLightSize = 170.f;
 // The frontier stands a little below the middle of the screen, clear of the top displays.
 constexpr float kLevelInView = 0.42f;
 
@@ -132,10 +132,14 @@ LevelButton* UIMap::FindButton(int level) const {
 
 void UIMap::PlaceAvatar(int level) { avatar->SetAnchoredPosition(LevelPoint(level) + glm::vec2(0.f, kAvatarAbove)); }
 
-void UIMap::LightFrontier(int level) {
+engine::GameObject* UIMap::ShowLight(EffectType kind, int level, float lifetime) {
     // On the content, not on the button: a button that is renumbered while scrolling would take it along.
-    frontierLight->SetActive(true);
-    frontierLight->GetComponent<engine::RectTransform>()->SetAnchoredPosition(LevelPoint(level));
+    return ManagerPool::Instance()->ShowEffectOn(kind, *lights, glm::vec3(LevelPoint(level), 0.f), lifetime);
+}
+
+void UIMap::LightFrontier(int level) {
+    if (!frontierLight) frontierLight = ShowLight(EffectType::MapButtonLight1, level, -1.f);
+    else frontierLight->GetComponent<engine::RectTransform>()->SetAnchoredPosition(LevelPoint(level));
 }
 
 void UIMap::MoveMapToLevel() {
@@ -154,7 +158,6 @@ void UIMap::MoveMapToLevel() {
 
     engine::EventSystem::SetInputEnabled(false);
     if (unlock) {
-        frontierLight->SetActive(false);
         StartCoroutine(UnlockLevelAni(frontier));
     } else {
         PlaceAvatar(frontier);
@@ -194,7 +197,10 @@ bool UIMap::CollectStar() const {
 }
 
 engine::Task UIMap::UnlockLevelAni(int level) {
-    if (level > 1) PlaceAvatar(level - 1);
+    if (level > 1) {
+        ShowLight(EffectType::MapButtonLight1, level - 1, 2.f);
+        PlaceAvatar(level - 1);
+    }
     if (LevelButton* button = FindButton(level)) button->ShowButtonState(false);
     co_await engine::Wait(0.5);
     ManagerAudio::Instance()->PlaySound(SoundName::MoveAvatar);
@@ -202,7 +208,9 @@ engine::Task UIMap::UnlockLevelAni(int level) {
     engine::Tweens::MoveLocal(*avatar->gameObject, glm::vec3(to, 0.f), 1.f).OnComplete([this, to] {
         avatar->SetAnchoredPosition(to);
     });
+    ShowLight(EffectType::MapButtonLight2, level, 2.f);
     co_await engine::Wait(1.0);
+    ShowLight(EffectType::MapButtonLight3, level, 1.f);
     if (LevelButton* button = FindButton(level))
         engine::Tweens::Scale(*button->gameObject, glm::vec3(1.2f), 0.15f).SetLoops(2, engine::LoopType::Yoyo);
     co_await engine::Wait(0.15);
@@ -266,14 +274,8 @@ UIMap* UIMap::Create(engine::GameObject* canvas) {
         rect->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
         return rect;
     };
-    engine::Image* light = UiBuild::Image(content, "FrontierLight", "Ring", {0.f, 0.f}, glm::vec2(kLightSize));
-    light->raycastTarget = false;
-    light->color = {1.f, 0.93f, 0.45f, 0.9f};
-    map->frontierLight = light->gameObject;
-    placeOnMap(light->gameObject);
-    engine::Tweens::Scale(*light->gameObject, glm::vec3(1.12f), 0.6f)
-        .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetEase(engine::Ease::InOutSine);
+    map->lights = UiBuild::Element(content, "Lights", {0.f, 0.f}, {0.f, 0.f});
+    placeOnMap(map->lights);
     engine::Image* pin = UiBuild::Image(content, "Avatar", "MapAvatar", {0.f, 0.f}, kAvatarSize);
     pin->raycastTarget = false;
     map->avatar = placeOnMap(pin->gameObject);

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
 #include "game/frame/UIBase.h"
+#include "game/types/EffectType.h"
 
 namespace engine {
 class GameObject;
@@ -40,6 +41,9 @@ public:
     engine::RectTransform* avatar = nullptr;
     engine::RectTransform* scrollRect = nullptr;  // the scrolled content
     engine::ScrollRect* scrollView = nullptr;
+    // The layer of the map's lights, over the slices and under the avatar.
+    engine::GameObject* lights = nullptr;
+    // The light that stays on the frontier; made on the first call to light it.
     engine::GameObject* frontierLight = nullptr;
     engine::GameObject* starTargetPos = nullptr;
     UIStarBonus* uIStarBonus = nullptr;
@@ -88,4 +92,6 @@ private:
     engine::Task OpenLevelAfter(int level, float waitTime);
     void PlaceAvatar(int level);
     void LightFrontier(int level);
+    // A pooled light on `level`'s button, handed back after `lifetime` seconds (negative: it stays).
+    engine::GameObject* ShowLight(EffectType kind, int level, float lifetime);
 };

@@ -16,7 +16,7 @@ void UIStarBonus::ForceTip() {
 }
 
 std::string UIStarBonus::CountLabel() const {
-    return std::to_string(BonusBox::Count(true)) + "/" + std::to_string(BonusBox::kStarThreshold);
+    return std::to_string(ShownCount()) + "/" + std::to_string(BonusBox::kStarThreshold);
 }
 
 UIStarBonus* UIStarBonus::Create(engine::GameObject* parent, glm::vec2 position) {

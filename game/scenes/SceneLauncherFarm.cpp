@@ -6,6 +6,8 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/fx/BeeAni.h"
+#include "game/fx/SparkAni.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/UIGold.h"
@@ -41,6 +43,12 @@ void BuildFarmScene() {
     engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
     UiBuild::Stretched(canvas, "Background")->AddComponent<engine::Image>()->sprite = "BackgroundFarm";
     UIFarmController::Create(canvas);
+    // Dew glinting in the grass and bees over the field, above the animals.
+    SparkAni::Create(canvas, {-170.f, 170.f}, 26.f);
+    SparkAni::Create(canvas, {140.f, -130.f}, 22.f);
+    SparkAni::Create(canvas, {270.f, 300.f}, 24.f);
+    BeeAni::Create(canvas, {-235.f, 330.f}, "Effect");
+    BeeAni::Create(canvas, {215.f, 70.f}, "Effect", true);
 
     engine::Resources::Instantiate(UIFarm::kTemplate, canvas);
     engine::Resources::Instantiate(UIGold::kTemplate, canvas);

@@ -109,9 +109,87 @@ void DrawMain(cairo_t* cr, double w, double h) {
     Meadow(cr, w, 11, 1000, 1275, 80);
 }
 
+// A bee seen from the side, facing right: a round striped body with a face, a sting and feelers.
+// Its wings are separate sprites so they can flap.
+void DrawBee(cairo_t* cr, double w, double h) {
+    const double cx = w * 0.5, cy = h * 0.6, rx = w * 0.36, ry = h * 0.32;
+    auto body = [=](cairo_t* p) { PathEllipse(p, cx, cy, rx, ry); };
+    SoftShadow(cr, int(w), int(h), body, 0, 3, 4, Hex(0x5A3A00, 0.3));
+    cairo_new_path(cr);
+    // The sting behind.
+    cairo_move_to(cr, cx - rx * 0.9, cy - ry * 0.2);
+    cairo_line_to(cr, cx - rx * 1.3, cy + ry * 0.1);
+    cairo_line_to(cr, cx - rx * 0.9, cy + ry * 0.35);
+    cairo_close_path(cr);
+    FillSolid(cr, Hex(0x3B2A1A));
+    cairo_new_path(cr);
+    body(cr);
+    FillLinear(cr, 0, cy - ry, 0, cy + ry, {{0, Hex(0xFFE66A)}, {0.6, Hex(0xFFC41E)}, {1, Hex(0xE89A0C)}});
+    cairo_save(cr);
+    cairo_clip(cr);
+    for (const double x : {-0.42, 0.05}) {
+        cairo_rectangle(cr, cx + rx * x, cy - ry, rx * 0.26, ry * 2);
+        FillSolid(cr, Hex(0x3B2A1A));
+        cairo_new_path(cr);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    body(cr);
+    Outline(cr, Hex(0x3B2A1A), w * 0.03);
+    cairo_new_path(cr);
+    Gloss(cr, body, cx - rx * 0.6, cy - ry * 0.95, rx * 1.2, ry * 0.8, 0.5);
+    // Feelers.
+    for (const double dx : {0.45, 0.7}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + rx * dx, cy - ry * 0.8);
+        cairo_curve_to(cr, cx + rx * (dx + 0.1), cy - ry * 1.3, cx + rx * (dx + 0.3), cy - ry * 1.5,
+                       cx + rx * (dx + 0.35), cy - ry * 1.55);
+        SetColor(cr, Hex(0x3B2A1A));
+        cairo_set_line_width(cr, w * 0.025);
+        cairo_stroke(cr);
+        PathCircle(cr, cx + rx * (dx + 0.35), cy - ry * 1.55, w * 0.03);
+        FillSolid(cr, Hex(0x3B2A1A));
+        cairo_new_path(cr);
+    }
+    // The face: an eye with a shine and a small smile.
+    PathCircle(cr, cx + rx * 0.62, cy - ry * 0.15, w * 0.075);
+    FillSolid(cr, Hex(0xFFFFFF));
+    cairo_new_path(cr);
+    PathCircle(cr, cx + rx * 0.68, cy - ry * 0.12, w * 0.045);
+    FillSolid(cr, Hex(0x2A1E14));
+    cairo_new_path(cr);
+    PathCircle(cr, cx + rx * 0.71, cy - ry * 0.22, w * 0.015);
+    FillSolid(cr, Hex(0xFFFFFF));
+    cairo_new_path(cr);
+    cairo_arc(cr, cx + rx * 0.6, cy + ry * 0.25, w * 0.06, 0.2, kPi * 0.8);
+    SetColor(cr, Hex(0x3B2A1A));
+    cairo_set_line_width(cr, w * 0.022);
+    cairo_stroke(cr);
+    PathCircle(cr, cx + rx * 0.35, cy + ry * 0.2, w * 0.045);
+    FillSolid(cr, Hex(0xFF8A7A, 0.6));
+    cairo_new_path(cr);
+}
+
+// A bee's wing: a clear, pale blue oval with a bright rim, hinged at its lower left.
+void DrawBeeWing(cairo_t* cr, double w, double h) {
+    auto wing = [=](cairo_t* p) { PathEllipse(p, w * 0.5, h * 0.5, w * 0.44, h * 0.4); };
+    wing(cr);
+    FillLinear(cr, 0, 0, 0, h, {{0, Hex(0xFFFFFF, 0.85)}, {1, Hex(0xBFE6FF, 0.6)}});
+    Outline(cr, Hex(0x6FA8D8, 0.9), w * 0.04);
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.2, h * 0.6);
+    cairo_curve_to(cr, w * 0.4, h * 0.4, w * 0.6, h * 0.35, w * 0.8, h * 0.4);
+    SetColor(cr, Hex(0x9CC8EA, 0.8));
+    cairo_set_line_width(cr, w * 0.03);
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 void AddBackgroundSprites(SpriteTable& table) {
+    // Drawn at twice the size they are shown, so they stay crisp.
+    table.push_back({"Bee", 128, 108, DrawBee});
+    table.push_back({"BeeWing", 76, 60, DrawBeeWing});
     table.push_back({"BackgroundMain", 720, 1280, DrawMain});
     table.push_back({"BackgroundGame", 720, 1280, DrawGame});
 }

@@ -283,9 +283,29 @@ void DrawShell(cairo_t* cr, double w) {
     FillLinear(cr, 0, 0, 0, w, {{0, {1, 1, 1, 1}}, {1, {0.85, 0.85, 0.85, 1}}});
     Outline(cr, {0.5, 0.5, 0.5, 0.8}, 2);
 }
+// The frames of a twinkle, played one after another: a glint that grows, flares and fades to a ring.
+void DrawTwinkle(cairo_t* cr, double w, int frame) {
+    const double c = w / 2;
+    static constexpr double kSize[] = {0.18, 0.32, 0.46, 0.3};
+    static constexpr double kTurn[] = {0.0, 0.15, 0.3, 0.45};
+    if (frame >= 2) {
+        PathCircle(cr, c, c, w * (frame == 2 ? 0.22 : 0.4));
+        cairo_set_line_width(cr, w * (frame == 2 ? 0.03 : 0.015));
+        SetColor(cr, {1, 1, 1, frame == 2 ? 0.7 : 0.35});
+        cairo_stroke(cr);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, c, c);
+    cairo_rotate(cr, kTurn[frame]);
+    Sparkle(cr, 0, 0, w * kSize[frame], {1, 1, 1, frame == 3 ? 0.6 : 1.0});
+    cairo_restore(cr);
+}
 }  // namespace
 
 void AddEffectSprites(SpriteTable& table) {
+    for (int frame = 0; frame < 4; ++frame)
+        table.push_back({"Twinkle" + std::to_string(frame + 1), 96, 96,
+                         [frame](cairo_t* cr, double w, double) { DrawTwinkle(cr, w, frame); }});
     table.push_back({"Splinter", 64, 32, DrawSplinter});
     table.push_back({"Petal", 48, 48, [](cairo_t* cr, double w, double) { DrawPetal(cr, w); }});
     table.push_back({"Shell", 48, 48, [](cairo_t* cr, double w, double) { DrawShell(cr, w); }});

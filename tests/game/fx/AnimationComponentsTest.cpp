@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,9 @@
 #include "game/fx/SetCameraSize.h"
 #include "game/fx/SetLayer.h"
 #include "game/fx/SetScale.h"
+#include "game/fx/SparkAni.h"
+#include "engine/services/Random.h"
+#include "engine/ui/Image.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -115,6 +119,38 @@ TEST_F(AnimationComponentsTest, BeesFlapAtTheirOwnPaceBetweenThreeAndSevenTenths
     }
     std::sort(paces.begin(), paces.end());
     EXPECT_NE(paces.front(), paces.back()) << "out of step with each other";
+}
+
+// Decorating a screen must not change what the game's dice give the game next.
+TEST_F(AnimationComponentsTest, SparksAndBeesTakeNothingFromTheGameDice) {
+    engine::Random::Seed(42);
+    const int expected = engine::Random::Range(0, 1000000);
+    engine::Random::Seed(42);
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    for (int i = 0; i < 3; ++i) {
+        SparkAni::Create(canvas, {0.f, 0.f}, 30.f);
+        BeeAni::Create(canvas, {0.f, 0.f}, "Effect");
+    }
+    game.Step(3);
+    EXPECT_EQ(engine::Random::Range(0, 1000000), expected);
+}
+
+// A bee is built on the layer it is given, and its wings beat.
+TEST_F(AnimationComponentsTest, ABeeFlapsOnTheLayerItIsGiven) {
+    engine::GameObject* bee = BeeAni::Create(nullptr, {0.f, 0.f}, "Effect");
+    game.Step(1);
+    for (const engine::SpriteRenderer* part : bee->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        EXPECT_EQ(part->sortingLayer, engine::SortingLayers::Effect);
+    const engine::GameObject& wing = *bee->FindChild("Body/WingFront");
+    std::vector<float> heights;
+    for (int frame = 0; frame < 30; ++frame) {
+        game.Step(1);
+        heights.push_back(wing.transform.localScale.y);
+    }
+    const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+    EXPECT_LT(*low, 0.7f);
+    EXPECT_GT(*high, 0.9f);
 }
 
 }  // namespace
