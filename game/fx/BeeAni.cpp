@@ -1,6 +1,8 @@
 #include "game/fx/BeeAni.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -19,9 +21,40 @@ using glm::vec3;
 
 constexpr glm::vec2 kBodySize{64.f, 54.f};
 constexpr glm::vec2 kWingSize{38.f, 30.f};
-// At the bees' slowest the wings beat about three times a second and the hover takes ten seconds.
+// In clip seconds, which the bee's pace stretches: it sits still for a while, then takes a turn
+// about its place with its wings beating and settles again. While it sits nothing of it changes,
+// so a screen left alone can rest between its flights.
+constexpr float kRestTime = 3.f;
+constexpr float kFlightTime = 2.4f;
 constexpr float kFlapTime = 0.12f;
-constexpr float kHoverTime = 3.f;
+constexpr float kFoldedTurn = 10.f;
+
+engine::AnimationClip Visit() {
+    const float end = kRestTime + kFlightTime;
+    engine::AnimationClip visit("visit", end);
+    std::vector<std::pair<float, vec3>> wingScale{{0.f, vec3(1.f)}, {kRestTime, vec3(1.f)}};
+    std::vector<std::pair<float, float>> wingTurn{{0.f, kFoldedTurn}, {kRestTime, kFoldedTurn}};
+    bool down = true;
+    for (float t = kRestTime + kFlapTime / 2; t < end; t += kFlapTime / 2, down = !down) {
+        wingScale.emplace_back(t, down ? vec3(1.f, 0.35f, 1.f) : vec3(1.f));
+        wingTurn.emplace_back(t, down ? -25.f : kFoldedTurn);
+    }
+    wingScale.emplace_back(end, vec3(1.f));
+    wingTurn.emplace_back(end, kFoldedTurn);
+    for (const char* wing : {"Body/WingBack", "Body/WingFront"}) {
+        visit.Scale(wing, wingScale);
+        visit.Rotation(wing, wingTurn);
+    }
+    const auto at = [](float share) { return kRestTime + kFlightTime * share; };
+    visit.Position("Body", {{0.f, vec3(0.f)},
+                            {kRestTime, vec3(0.f)},
+                            {at(0.25f), vec3(26.f, 18.f, 0.f)},
+                            {at(0.5f), vec3(0.f, 34.f, 0.f)},
+                            {at(0.75f), vec3(-26.f, 16.f, 0.f)},
+                            {end, vec3(0.f)}});
+    visit.Rotation("Body", {{0.f, 0.f}, {kRestTime, 0.f}, {at(0.25f), 8.f}, {at(0.75f), -8.f}, {end, 0.f}});
+    return visit;
+}
 
 void Part(engine::GameObject& parent, const std::string& name, const std::string& sprite, glm::vec2 size,
           glm::vec2 position) {
@@ -38,30 +71,15 @@ engine::GameObject* BeeAni::Create(engine::GameObject* parent, glm::vec2 positio
     engine::GameObject* root = engine::GameObject::Create("Bee", parent);
     root->transform.localPosition = vec3(position, 0.f);
     if (facingLeft) root->transform.localEulerAngles = {0.f, 180.f, 0.f};
-    // The hover moves the body, so the root keeps the place it was given.
+    // The flight moves the body, so the root keeps the place it was given.
     engine::GameObject* body = engine::GameObject::Create("Body", root);
     Part(*body, "WingBack", "BeeWing", kWingSize, {-4.f, 26.f});
     Part(*body, "Bee", "Bee", kBodySize, {0.f, 0.f});
     Part(*body, "WingFront", "BeeWing", kWingSize, {6.f, 28.f});
 
-    engine::AnimationClip flap("flap", kFlapTime);
-    for (const char* wing : {"Body/WingBack", "Body/WingFront"}) {
-        flap.Scale(wing, {{0.f, vec3(1.f)}, {kFlapTime / 2, vec3(1.f, 0.35f, 1.f)}, {kFlapTime, vec3(1.f)}});
-        flap.Rotation(wing, {{0.f, 10.f}, {kFlapTime / 2, -25.f}, {kFlapTime, 10.f}});
-    }
-    // A lazy loop about its place, nose bobbing.
-    engine::AnimationClip hover("hover", kHoverTime);
-    hover.Position("Body", {{0.f, vec3(0.f)},
-                            {kHoverTime * 0.25f, vec3(22.f, 10.f, 0.f)},
-                            {kHoverTime * 0.5f, vec3(0.f, 18.f, 0.f)},
-                            {kHoverTime * 0.75f, vec3(-22.f, 8.f, 0.f)},
-                            {kHoverTime, vec3(0.f)}});
-    hover.Rotation("Body", {{0.f, 0.f}, {kHoverTime * 0.25f, 6.f}, {kHoverTime * 0.75f, -6.f}, {kHoverTime, 0.f}});
     auto* skeleton = root->AddComponent<engine::SkeletonAnimation>();
-    skeleton->AddClip(std::move(flap));
-    skeleton->AddClip(std::move(hover));
-    skeleton->SetAnimation(0, "flap", true);
-    skeleton->SetAnimation(1, "hover", true);
+    skeleton->AddClip(Visit());
+    skeleton->SetAnimation(0, "visit", true);
     root->AddComponent<SetLayer>()->layerName = layerName;
     root->AddComponent<BeeAni>();
     return root;

@@ -10,8 +10,8 @@ class BeeAni : public engine::Component {
 public:
     void Start() override;
 
-    // A bee hovering about `position` of `parent` (UI units), its wings flapping, drawn on the
-    // sorting layer named `layerName`; `facingLeft` turns it round.
+    // A bee resting at `position` of `parent` (UI units) that now and then takes a turn about it
+    // with its wings beating, drawn on the sorting layer named `layerName`; `facingLeft` turns it round.
     static engine::GameObject* Create(engine::GameObject* parent, glm::vec2 position, const std::string& layerName,
                                       bool facingLeft = false);
 };

@@ -12,12 +12,10 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Resources.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/ManagerPanel.h"
-#include "game/frame/UiBuild.h"
 #include "game/fx/EffectClip.h"
-#include "game/fx/SparkAni.h"
+#include "game/fx/SequenceAni.h"
 
 namespace {
 using engine::AnimationClip;
@@ -68,24 +66,17 @@ engine::ParticleSystem* Sparks(engine::GameObject& parent, const char* sprite, i
 // A UI element, so the map places it with its anchored position like the buttons.
 void MakeElement(engine::GameObject& root) { root.AddComponent<engine::RectTransform>()->sizeDelta = glm::vec2(0.f); }
 
-// The frontier: a wide soft halo and a ring that breathe slowly about the button, with a few
-// twinkles on its rim. It stays as long as the map.
+// The frontier: a wide soft halo and a ring that breathe slowly about the button, and a glint on
+// its rim now and then. It stays as long as the map; it only swells, never fades, so a map left
+// alone changes little from frame to frame.
 void BuildMapButtonLight1(engine::GameObject& root) {
     MakeElement(root);
     // Rings, not a glow: the lights draw over the buttons and must leave their faces clear.
     Picture(root, "Halo", "Ring", glm::vec2(260.f), vec4(glm::vec3(kWarm), 0.6f), kOnMap);
     Picture(root, "Ring", "Ring", glm::vec2(170.f), vec4(glm::vec3(kWarm), 0.9f), kOnMap);
-    const glm::vec2 twinkles[] = {{-62.f, 38.f}, {66.f, 14.f}, {-18.f, -70.f}};
-    for (std::size_t i = 0; i < std::size(twinkles); ++i) {
-        engine::Image* twinkle =
-            UiBuild::Image(&root, "Twinkle" + std::to_string(i), "Sparkle", twinkles[i], glm::vec2(34.f));
-        twinkle->raycastTarget = false;
-        twinkle->color = kWarm;
-        twinkle->gameObject->AddComponent<SparkAni>();
-    }
+    SequenceAni::CreateGlint(&root, {-58.f, 40.f}, 64.f, 3.2f, kWarm);
     AnimationClip clip("play", 2.4f);
     clip.Scale("Halo", {{0.f, vec3(0.9f, 0.9f, 1.f)}, {1.2f, vec3(1.05f, 1.05f, 1.f)}, {2.4f, vec3(0.9f, 0.9f, 1.f)}});
-    clip.Alpha("Halo", {{0.f, 0.45f}, {1.2f, 0.7f}, {2.4f, 0.45f}});
     clip.Scale("Ring", {{0.f, vec3(1.f)}, {1.2f, vec3(1.1f, 1.1f, 1.f)}, {2.4f, vec3(1.f)}});
     EffectClip::Attach(root, std::move(clip), true);
 }

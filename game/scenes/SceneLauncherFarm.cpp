@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/fx/BeeAni.h"
-#include "game/fx/SparkAni.h"
+#include "game/fx/SequenceAni.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/UIGold.h"
@@ -43,10 +43,10 @@ void BuildFarmScene() {
     engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
     UiBuild::Stretched(canvas, "Background")->AddComponent<engine::Image>()->sprite = "BackgroundFarm";
     UIFarmController::Create(canvas);
-    // Dew glinting in the grass and bees over the field, above the animals.
-    SparkAni::Create(canvas, {-170.f, 170.f}, 26.f);
-    SparkAni::Create(canvas, {140.f, -130.f}, 22.f);
-    SparkAni::Create(canvas, {270.f, 300.f}, 24.f);
+    // Dew glinting in the grass now and then, and bees that rest over the field, above the animals.
+    SequenceAni::CreateGlint(canvas, {-170.f, 170.f}, 50.f, 3.1f);
+    SequenceAni::CreateGlint(canvas, {140.f, -130.f}, 44.f, 4.3f);
+    SequenceAni::CreateGlint(canvas, {270.f, 300.f}, 46.f, 5.2f);
     BeeAni::Create(canvas, {-235.f, 330.f}, "Effect");
     BeeAni::Create(canvas, {215.f, 70.f}, "Effect", true);
 

@@ -16,7 +16,6 @@
 #include "game/fx/ButtonAni.h"
 #include "game/fx/SequenceAni.h"
 #include "game/fx/SetScale.h"
-#include "game/fx/SparkAni.h"
 #include "game/fx/UIButtonAni.h"
 #include "game/scenes/SceneRoots.h"
 #include "game/ui/UIRank.h"
@@ -58,12 +57,12 @@ void BuildMainScene() {
         UiBuild::Text(title, "Name", "Meadow Pop", 96, {0.f, 10.f}, {600.f, 160.f}, {0.96f, 0.42f, 0.18f, 1.f});
     name->bold = true;
     title->AddComponent<ButtonAni>()->targetScale = glm::vec3(1.04f);
-    // A few twinkles on the cloud of the name and a glint on its star; bees over the meadow below.
+    // Glints now and then about the cloud of the name, and bees that rest in the meadow below and
+    // now and then take a turn. Between them the title stands still, so a resting screen is not redrawn.
     constexpr glm::vec4 kPaleGold{1.f, 0.93f, 0.55f, 1.f};
-    SparkAni::Create(title, {-250.f, -80.f}, 34.f, kPaleGold);
-    SparkAni::Create(title, {230.f, 120.f}, 28.f, kPaleGold);
-    SparkAni::Create(title, {60.f, -130.f}, 24.f, kPaleGold);
     SequenceAni::CreateGlint(title, {-262.f, 110.f}, 90.f, 2.6f);
+    SequenceAni::CreateGlint(title, {230.f, 120.f}, 60.f, 3.7f, kPaleGold);
+    SequenceAni::CreateGlint(title, {-250.f, -90.f}, 56.f, 4.9f, kPaleGold);
     engine::GameObject* meadow = UiBuild::Element(canvas, "Meadow", {0.f, 0.f}, {720.f, 1280.f});
     meadow->AddComponent<SetScale>();
     BeeAni::Create(meadow, {-210.f, -430.f}, "Effect");

@@ -136,21 +136,29 @@ TEST_F(AnimationComponentsTest, SparksAndBeesTakeNothingFromTheGameDice) {
     EXPECT_EQ(engine::Random::Range(0, 1000000), expected);
 }
 
-// A bee is built on the layer it is given, and its wings beat.
-TEST_F(AnimationComponentsTest, ABeeFlapsOnTheLayerItIsGiven) {
+// A bee is built on the layer it is given; it sits quite still for a while, so a screen with bees
+// can rest, and then flies with its wings beating.
+TEST_F(AnimationComponentsTest, ABeeRestsThenFliesOnTheLayerItIsGiven) {
     engine::GameObject* bee = BeeAni::Create(nullptr, {0.f, 0.f}, "Effect");
     game.Step(1);
     for (const engine::SpriteRenderer* part : bee->GetComponentsInChildren<engine::SpriteRenderer>(true))
         EXPECT_EQ(part->sortingLayer, engine::SortingLayers::Effect);
     const engine::GameObject& wing = *bee->FindChild("Body/WingFront");
-    std::vector<float> heights;
-    for (int frame = 0; frame < 30; ++frame) {
+    const engine::GameObject& body = *bee->FindChild("Body");
+    // At its quickest pace it rests for three seconds of its clip over seven tenths.
+    for (int frame = 0; frame < 240; ++frame) {
+        game.Step(1);
+        ASSERT_EQ(body.transform.localPosition, glm::vec3(0.f)) << "frame " << frame;
+        ASSERT_EQ(wing.transform.localScale, glm::vec3(1.f)) << "frame " << frame;
+    }
+    std::vector<float> heights, rises;
+    for (int frame = 0; frame < 600; ++frame) {
         game.Step(1);
         heights.push_back(wing.transform.localScale.y);
+        rises.push_back(body.transform.localPosition.y);
     }
-    const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
-    EXPECT_LT(*low, 0.7f);
-    EXPECT_GT(*high, 0.9f);
+    EXPECT_LT(*std::min_element(heights.begin(), heights.end()), 0.7f) << "its wings beat";
+    EXPECT_GT(*std::max_element(rises.begin(), rises.end()), 10.f) << "it takes off";
 }
 
 }  // namespace
