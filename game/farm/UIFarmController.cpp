@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/services/Log.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -83,8 +84,21 @@ void UIFarmController::InitAnimal() {
         for (AnimalBase* animal : kind) engine::GameObject::Destroy(animal->gameObject);
         kind.clear();
     }
-    for (const auto& [type, name] : EnumTable<AnimalType>::entries)
-        for (int index = 1; index <= Data().dataFarm.GetAnimalCount(type); ++index) AddAnimal(type, index);
+    // The store may claim any number of animals; the meadow holds what twice a full farm could, which
+    // leaves room for the animals rewards bring beyond the capacity.
+    constexpr int kMostShown = 2 * DataFarm::farmCapacityMax;
+    int shown = 0;
+    long long beyond = 0;
+    for (const auto& [type, name] : EnumTable<AnimalType>::entries) {
+        const int count = Data().dataFarm.GetAnimalCount(type);
+        const int placed = std::min(count, kMostShown - shown);
+        for (int index = 1; index <= placed; ++index) AddAnimal(type, index);
+        shown += placed;
+        beyond += count - placed;
+    }
+    if (beyond > 0)
+        engine::Log::Error("farm: " + std::to_string(beyond) + " stored animals beyond the " +
+                           std::to_string(kMostShown) + " the meadow holds are not shown");
 }
 
 bool UIFarmController::IsUnlocked(int kind) {

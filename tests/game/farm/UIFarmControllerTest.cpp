@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/LogCapture.h"
 #include "engine/services/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/data/ManagerData.h"
@@ -170,5 +173,42 @@ TEST_F(UIFarmControllerTest, AnimalsWalkInsideTheMeadowAndSpreadOut) {
                                     screen.animalGo[0][b]->gameObject->transform.localPosition),
                       20.f);
 }
+
+struct HerdCase {
+    const char* name;
+    std::array<int, DataFarm::kindCount> stored;
+    std::array<std::size_t, DataFarm::kindCount> shown;
+    const char* told;  // the one log line, empty for none
+};
+
+class UIFarmHerdTest : public UIFarmControllerTest, public testing::WithParamInterface<HerdCase> {};
+
+// A store may claim any number of animals; the meadow holds what twice a full farm could, in kind
+// order, and says in one line what it leaves out.
+TEST_P(UIFarmHerdTest, TheMeadowHoldsAtMostTwiceAFullFarm) {
+    const HerdCase& c = GetParam();
+    for (int kind = 0; kind < DataFarm::kindCount; ++kind)
+        Prefs::SetInt("AnimalCount" + std::to_string(kind), c.stored[static_cast<std::size_t>(kind)]);
+    const engine::LogCapture log;
+    UIFarmController& screen = OpenFarm();
+    for (std::size_t kind = 0; kind < screen.animalGo.size(); ++kind)
+        EXPECT_EQ(screen.animalGo[kind].size(), c.shown[kind]) << "kind " << kind;
+    if (*c.told) {
+        ASSERT_EQ(log.Lines().size(), 1u) << log.Text();
+        EXPECT_NE(log.Lines()[0].find(c.told), std::string::npos) << log.Lines()[0];
+    } else {
+        EXPECT_TRUE(log.Lines().empty()) << log.Text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Herds, UIFarmHerdTest,
+    testing::Values(HerdCase{"AFewAnimals", {3, 0, 2, 0, 0, 0, 0}, {3, 0, 2, 0, 0, 0, 0}, ""},
+                    HerdCase{"OverfilledByRewards", {12, 3, 0, 0, 0, 0, 0}, {12, 3, 0, 0, 0, 0, 0}, ""},
+                    HerdCase{"PastTheBound", {15, 15, 0, 0, 0, 0, 1}, {15, 5, 0, 0, 0, 0, 0},
+                             "farm: 11 stored animals beyond the 20 the meadow holds are not shown"},
+                    HerdCase{"AHugeCount", {200000, 0, 0, 0, 0, 0, 0}, {20, 0, 0, 0, 0, 0, 0},
+                             "farm: 99980 stored animals beyond the 20 the meadow holds are not shown"}),
+    [](const testing::TestParamInfo<HerdCase>& param) { return param.param.name; });
 
 }  // namespace
