@@ -11,14 +11,23 @@
 
 namespace engine {
 
-std::optional<DecodedPicture> DecodePicture(std::string_view bytes, int maxSide) {
+std::optional<PictureSize> ReadPictureSize(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                               &height, &channels) ||
+        width <= 0 || height <= 0)
+        return std::nullopt;
+    return PictureSize{width, height};
+}
+
+std::optional<DecodedPicture> DecodePicture(std::string_view bytes, int maxSide) {
+    // The header first, so a huge announced size is refused before any pixel is decoded.
+    const std::optional<PictureSize> size = ReadPictureSize(bytes);
+    if (!size || size->width > maxSide || size->height > maxSide) return std::nullopt;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
-    // The header first, so a huge announced size is refused before any pixel is decoded.
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return std::nullopt;
-    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) return std::nullopt;
     stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
     if (!pixels) return std::nullopt;
     DecodedPicture picture{width, height, {}};

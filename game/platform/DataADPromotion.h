@@ -1,10 +1,13 @@
 #pragma once
+#include <array>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "game/platform/PromotionAnswer.h"
+#include "game/platform/PromotionFetcher.h"
 
 namespace engine {
 struct HttpRequest;
@@ -20,18 +23,27 @@ struct LoadedPromotion {
 };
 
 // One promotion place's list: fetched once per start, its pictures taken from the cache or the
-// network, then ordered so the least-clicked games come first. A picture that does not decode is
-// skipped and never kept, so a later start fetches it again.
+// network, then ordered so the least-clicked games come first. Only as many games as the place can
+// show are loaded, the least clicked first: a list of hundreds costs no more than a list of a few. A
+// picture whose header is no picture the game draws is skipped and never kept, so a later start
+// fetches it again.
 class DataADPromotion {
 public:
-    // doneMessage goes to the development log when loading ends.
-    DataADPromotion(std::string url, std::string clickKey, std::string cachePrefix, std::string doneMessage = "");
+    // How many games a single-picture place loads: enough to rotate through.
+    static constexpr size_t kSmallLoaded = 4;
+    static constexpr size_t kBigLoaded = 1;
+
+    // doneMessage goes to the development log when loading ends. smallLoaded and bigLoaded bound the
+    // games loaded of each size.
+    DataADPromotion(std::string url, std::string clickKey, std::string cachePrefix, std::string doneMessage = "",
+                    size_t smallLoaded = kSmallLoaded, size_t bigLoaded = kBigLoaded);
     virtual ~DataADPromotion() = default;
 
     engine::Event<> OnIconLoaded;
 
-    // Asks for the list; without a server nothing is asked and the list stays empty.
-    void Start(PromotionCache* cache);
+    // Asks for the list; without a server nothing is asked and the list stays empty. Pictures are
+    // fetched through `fetcher`, shared with the other lists; without one the list fetches its own.
+    void Start(PromotionCache* cache, PromotionFetcher* fetcher = nullptr);
     // Takes answers as they arrive; called every frame. Once everything has arrived, loading ends at
     // the first frame that may announce it (the places need the ad configuration to decide).
     void Update(bool mayAnnounce = true);
@@ -40,6 +52,8 @@ public:
     // Small entries in click order; big ones (the more-games list's) in load order.
     const std::vector<LoadedPromotion>& Small() const { return small_; }
     const std::vector<LoadedPromotion>& Big() const { return big_; }
+    // The cache files this run's pictures came from or went to.
+    const std::vector<std::string>& CachedNames() const { return cachedNames_; }
 
     // Whether the place may show its promotion: something loaded, the level the configuration names
     // open, and the player past the advertising clock's first hours.
@@ -65,21 +79,40 @@ protected:
     virtual void RaiseLoaded();
 
 private:
+    struct Candidate {
+        PromotionEntry entry;
+        size_t order;
+    };
+    struct Pending {
+        Candidate candidate;
+        std::shared_ptr<const PromotionFetcher::Fetch> fetch;
+    };
+    // Games of one size: those still to try, how many to load and how many more may be tried.
+    struct Size {
+        std::deque<Candidate> candidates;
+        size_t wanted = 0;
+        size_t triesLeft = 0;
+    };
+
     // Whether every answer has arrived.
     bool Fetch();
+    void TakeList(std::string_view answer);
+    // Starts pictures until each size has as many loaded or on the way as it wants.
+    void StartPictures();
+    void TakePicture(Pending& pending);
     void Finish();
-    void Keep(const PromotionEntry& entry, std::string picture, size_t order);
+    void Keep(const Candidate& candidate, std::string picture);
+    std::vector<LoadedPromotion>& Loaded(bool big) { return big ? big_ : small_; }
 
     std::string url_, clickKey_, cachePrefix_, doneMessage_;
     PromotionCache* cache_ = nullptr;
+    PromotionFetcher ownFetcher_;
+    PromotionFetcher* fetcher_ = &ownFetcher_;
     std::shared_ptr<engine::HttpRequest> listRequest_;
-    struct Pending {
-        PromotionEntry entry;
-        std::shared_ptr<engine::HttpRequest> request;
-        size_t order;
-    };
+    std::array<Size, 2> sizes_;  // [0] small, [1] big
     std::vector<Pending> pending_;
     std::vector<LoadedPromotion> small_, big_;
+    std::vector<std::string> cachedNames_;
     bool started_ = false;
     bool fetched_ = false;
     bool loaded_ = false;
@@ -91,7 +124,9 @@ class DataADMoreGame : public DataADPromotion {
 public:
     static constexpr size_t kSmallShown = 4;
 
-    using DataADPromotion::DataADPromotion;
+    DataADMoreGame(std::string url, std::string clickKey, std::string cachePrefix, std::string doneMessage = "")
+        : DataADPromotion(std::move(url), std::move(clickKey), std::move(cachePrefix), std::move(doneMessage),
+                          kSmallShown, 1) {}
 
     engine::Event<> OnMoreGameCountChange;
 

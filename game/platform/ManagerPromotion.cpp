@@ -1,5 +1,7 @@
 #include "game/platform/ManagerPromotion.h"
 
+#include <algorithm>
+
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerScene.h"
 
@@ -32,11 +34,22 @@ std::array<DataADPromotion*, 4> ManagerPromotion::Lists() {
 
 void ManagerPromotion::StartDownloads(const std::filesystem::path& dataFolder) {
     cache_ = std::make_unique<PromotionCache>(dataFolder);
-    for (DataADPromotion* list : Lists()) list->Start(cache_.get());
+    trimmed_ = false;
+    for (DataADPromotion* list : Lists()) list->Start(cache_.get(), &fetcher_);
 }
 
 void ManagerPromotion::Update() {
     // The places show a loaded list only once the configuration says whether they may.
     const bool configured = ManagerData::Instance()->dataADOnline.IsApplied();
+    fetcher_.Update();
     for (DataADPromotion* list : Lists()) list->Update(configured);
+    const auto lists = Lists();
+    if (trimmed_ || !cache_ || !std::all_of(lists.begin(), lists.end(), [](auto* list) { return list->IsLoaded(); }))
+        return;
+    trimmed_ = true;
+    fetcher_.ForgetFinished();
+    std::vector<std::string> inUse;
+    for (const DataADPromotion* list : lists)
+        inUse.insert(inUse.end(), list->CachedNames().begin(), list->CachedNames().end());
+    cache_->Trim(inUse);
 }

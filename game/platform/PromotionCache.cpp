@@ -22,8 +22,8 @@ bool IsCacheFile(const std::string& name) {
 }
 }  // namespace
 
-PromotionCache::PromotionCache(fs::path folder, std::uintmax_t maxTotalBytes)
-    : folder_(std::move(folder)), maxTotalBytes_(maxTotalBytes) {}
+PromotionCache::PromotionCache(fs::path folder, std::uintmax_t maxTotalBytes, std::size_t maxPictures)
+    : folder_(std::move(folder)), maxTotalBytes_(maxTotalBytes), maxPictures_(maxPictures) {}
 
 std::string PromotionCache::FileName(std::string_view prefix, const PromotionEntry& entry) {
     if (!IsPromotionId(entry.id)) return "";
@@ -44,7 +44,6 @@ bool PromotionCache::Write(const std::string& name, std::string_view bytes) {
         engine::Log::Error("promotion picture " + name + " could not be cached");
         return false;
     }
-    Trim(name);
     return true;
 }
 
@@ -54,7 +53,7 @@ void PromotionCache::Forget(const std::string& name) {
     fs::remove(folder_ / name, ec);
 }
 
-void PromotionCache::Trim(const std::string& keep) {
+void PromotionCache::Trim(const std::vector<std::string>& inUse) {
     struct Picture {
         fs::path file;
         fs::file_time_type written;
@@ -62,6 +61,7 @@ void PromotionCache::Trim(const std::string& keep) {
     };
     std::vector<Picture> pictures;
     std::uintmax_t total = 0;
+    std::size_t count = 0;
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_, ec)) {
         const std::string name = entry.path().filename().string();
@@ -69,12 +69,17 @@ void PromotionCache::Trim(const std::string& keep) {
         const std::uintmax_t bytes = entry.file_size(ec);
         if (ec) continue;
         total += bytes;
-        if (name != keep) pictures.push_back({entry.path(), entry.last_write_time(ec), bytes});
+        ++count;
+        if (std::find(inUse.begin(), inUse.end(), name) == inUse.end())
+            pictures.push_back({entry.path(), entry.last_write_time(ec), bytes});
     }
     std::sort(pictures.begin(), pictures.end(),
               [](const Picture& a, const Picture& b) { return a.written < b.written; });
     for (const Picture& picture : pictures) {
-        if (total <= maxTotalBytes_) break;
-        if (fs::remove(picture.file, ec)) total -= picture.bytes;
+        if (total <= maxTotalBytes_ && count <= maxPictures_) break;
+        if (fs::remove(picture.file, ec)) {
+            total -= picture.bytes;
+            --count;
+        }
     }
 }

@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "PromoRoutes.h"
@@ -179,6 +181,68 @@ TEST_F(DataADPromotionTest, TheRotationStaysWithinWhatLoaded) {
     DataADMoreGame partial("/ad/get_games_from_cocos2d.php?id=0&lang=zh", "ADMoreGame", "ADMoreGame----");
     Load(partial);
     EXPECT_EQ(partial.GetMoreGameCount(), 0) << "no big game and two small: the panel cannot show";
+}
+
+std::string PictureBytes() {
+    std::ifstream in(fs::path(MEADOWPOP_ASSET_DIR) / "promotion" / "tidegarden.png", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A header announcing 4000 x 4000 pixels: a picture, but larger than any the game draws.
+std::string HugePngHeader() {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png += std::string("\0\0\0\x0d", 4) + "IHDR";
+    for (const std::uint32_t side : {4000u, 4000u})
+        for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((side >> shift) & 0xff);
+    png += std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
+    return png;
+}
+
+// A list of hundreds of games costs what the place can show: the least clicked few, two pictures
+// on the way at a time, each failure one line and replaced by the next game.
+TEST_F(DataADPromotionTest, AFloodingListLoadsOnlyWhatThePlaceShowsAFewPicturesAtATime) {
+    std::atomic<int> inFlight = 0, mostInFlight = 0, floodRequests = 0;
+    server.server.Get(R"(/flood/(\d+)\.png)", [&](const httplib::Request& req, httplib::Response& res) {
+        const int now = ++inFlight;
+        for (int most = mostInFlight; now > most && !mostInFlight.compare_exchange_weak(most, now);) {
+        }
+        ++floodRequests;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::string picture = req.matches[1] == "3" ? HugePngHeader() : PictureBytes();
+        res.set_content(picture, "image/png");
+        --inFlight;
+    });
+    for (int i = 0; i < 800; ++i)
+        faultyList += server.Address() + "/flood/" + std::to_string(i) + ".png*market://details?id=flood" +
+                      std::to_string(i) + "*";
+    engine::Prefs::SetInt("ADIcon" + std::string("market://details?id=flood0"), 1);
+    engine::LogCapture log;
+    DataADPromotion list("/faulty", "ADIcon", "ADIcon----");
+    Load(list);
+    EXPECT_THAT(Ids(list.Small()), testing::ElementsAre("flood1", "flood2", "flood4", "flood5"))
+        << "the never-clicked first, the one too large replaced";
+    EXPECT_EQ(floodRequests, 5);
+    EXPECT_LE(mostInFlight, 2);
+    ASSERT_EQ(log.Lines().size(), 1u) << log.Text();
+    EXPECT_THAT(log.Lines()[0], testing::HasSubstr("promotion picture of flood3 skipped (too large: 4000 x 4000, "
+                                                   "at most 2048 a side)"));
+    std::size_t cached = 0;
+    for (const auto& file : fs::directory_iterator(folder)) cached += file.path().string().find("flood") != std::string::npos;
+    EXPECT_EQ(cached, 4u);
+}
+
+// A store address of another form is shown all the same; only its picture is never cached, and
+// nothing of its text names a file.
+TEST_F(DataADPromotionTest, AnEntryWithAnotherStoreAddressIsShownButNotCached) {
+    faultyList = server.Address() + "/pictures/tidegarden.png*market://details?id=../tidegarden&referrer=x*" +
+                 server.Address() + "/pictures/cloudkite.png*" + Store("cloudkite") + "\r\n";
+    DataADPromotion list("/faulty", "ADIcon", "ADIcon----");
+    Load(list);
+    ASSERT_EQ(list.Small().size(), 2u) << "the last game survives the line break";
+    EXPECT_EQ(list.Small()[0].entry.target, "market://details?id=../tidegarden&referrer=x");
+    std::vector<std::string> files;
+    for (const auto& file : fs::directory_iterator(folder)) files.push_back(file.path().filename().string());
+    EXPECT_THAT(files, testing::ElementsAre("ADIcon----org.meadowpop.cloudkite.png"));
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ TEST_F(PromotionCacheTest, TheOldestPicturesGoFirstPastTheBound) {
     ASSERT_TRUE(cache.Write("ADQuit----mid.png", "0123456789"));
     fs::last_write_time(folder / "ADQuit----mid.png", now - std::chrono::hours(1));
     ASSERT_TRUE(cache.Write("ADSetting----new.png", "0123456789"));
+    cache.Trim({});
     EXPECT_THAT(Files(), testing::ElementsAre("data", "data/ADQuit----mid.png", "data/ADSetting----new.png"));
 }
 

@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
+#include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -40,8 +43,15 @@ protected:
         promo::Mount(server.server,
                      {fs::path(MEADOWPOP_CONTENT_DIR) / "promotion", fs::path(MEADOWPOP_ASSET_DIR) / "promotion"},
                      [this](const std::string& line) {
-                         if (line.find(" /pictures/") != std::string::npos || line.find(" /big/") != std::string::npos)
-                             ++pictureRequests;
+                         if (line.find(" /pictures/") == std::string::npos && line.find(" /big/") == std::string::npos)
+                             return;
+                         ++pictureRequests;
+                         // "address GET path status ...": the path is the third word.
+                         std::istringstream words(line);
+                         std::string address, method, path;
+                         words >> address >> method >> path;
+                         const std::lock_guard lock(pathsMutex);
+                         ++picturePaths[path];
                      });
     }
     ~PromotionPlacesTest() override {
@@ -108,6 +118,8 @@ protected:
     GameHarness game;
     LoopbackServer server;
     std::atomic<int> pictureRequests = 0;
+    std::mutex pathsMutex;
+    std::map<std::string, int> picturePaths;
 };
 
 TEST_F(PromotionPlacesTest, TheServedListsFillEveryPlaceWithTheirPictures) {
@@ -140,6 +152,15 @@ TEST_F(PromotionPlacesTest, TheServedListsFillEveryPlaceWithTheirPictures) {
     PanelQuitGame& quit = Open<PanelQuitGame>(PanelType::PanelQuitGame);
     EXPECT_TRUE(quit.adImage->gameObject->ActiveSelf());
     EXPECT_TRUE(quit.quitButton.at(0)->ActiveSelf()) << "on the title screen the way out shows";
+}
+
+// Several lists name the same games: the first start fetches each picture once all the same.
+TEST_F(PromotionPlacesTest, TheFirstStartFetchesEachPictureOnceWhateverListsNameIt) {
+    Qualify();
+    LoadLists();
+    const std::lock_guard lock(pathsMutex);
+    EXPECT_EQ(picturePaths.size(), 6u) << "five games and the big picture of one";
+    for (const auto& [path, count] : picturePaths) EXPECT_EQ(count, 1) << path;
 }
 
 struct HiddenCase {
