@@ -18,6 +18,7 @@
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
 #include "game/ui/Language.h"
+#include "game/ui/ReadingOrder.h"
 #include "game/ui/UiLabel.h"
 
 namespace {
@@ -131,6 +132,7 @@ struct Offer {
     static Offer Build(engine::GameObject* parent, const std::string& objectName, const std::string& name,
                        const std::string& gives, float x, std::function<void()> onClick) {
         engine::Image* card = UiBuild::Image(parent, objectName, "BonusItemSlot", {x, -230.f}, {270.f, 300.f});
+        ReadingOrder::Attach(*card->gameObject);
         UiLabel::Label(card->gameObject, "Title", name, 30, {0.f, 110.f}, {250.f, 60.f});
         UiBuild::Image(card->gameObject, "Icon", "IconLife", {0.f, 20.f}, {110.f, 110.f})->raycastTarget = false;
         Offer offer;

@@ -29,6 +29,7 @@
 #include "game/platform/SystemPorting.h"
 #include "game/types/SortingLayer.h"
 #include "game/ui/Language.h"
+#include "game/ui/ReadingOrder.h"
 #include "game/ui/UiLabel.h"
 
 namespace {
@@ -371,6 +372,7 @@ void BuildPanelPass(engine::GameObject& root) {
         UiLabel::Button(slot, "ButtonShare", "ButtonOrange", "Share", {185.f, -285.f}, {150.f, 100.f},
                         on(&PanelPass::ButtonShare)),
     };
+    for (engine::GameObject* button : panel->button) ReadingOrder::Attach(*button);
 }
 const engine::TemplateRegistration panelPassTemplate("Prefab/Panel/PanelPass", BuildPanelPass);
 }  // namespace

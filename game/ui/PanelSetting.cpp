@@ -16,6 +16,7 @@
 #include "game/frame/UiBuild.h"
 #include "game/platform/ManagerPromotion.h"
 #include "game/ui/Language.h"
+#include "game/ui/ReadingOrder.h"
 #include "game/ui/UiLabel.h"
 
 void PanelSetting::Init() {
@@ -175,8 +176,10 @@ engine::GameObject* Switch(engine::GameObject* slot, const std::string& name, gl
     engine::Button* button = UiBuild::Button(slot, name, "", position, {150.f, 150.f}, std::move(onClick));
     marks[0] = UiBuild::Image(button->gameObject, "On", onSprite, {0.f, 0.f}, {150.f, 150.f})->gameObject;
     marks[1] = UiBuild::Image(button->gameObject, "Off", offSprite, {0.f, 0.f}, {150.f, 150.f})->gameObject;
-    Label(slot, key, 38, position + glm::vec2(0.f, -108.f), {270.f, 60.f}, UiBuild::kTextDark)->gameObject->name =
-        name + "Label";
+    engine::Text* label = Label(slot, key, 38, position + glm::vec2(0.f, -108.f), {270.f, 60.f}, UiBuild::kTextDark);
+    label->gameObject->name = name + "Label";
+    ReadingOrder::Attach(*button->gameObject);
+    ReadingOrder::Attach(*label->gameObject);
     return button->gameObject;
 }
 
@@ -208,7 +211,8 @@ void BuildPanelSetting(engine::GameObject& root) {
                                                call(&PanelSetting::ButtonLanguage));
     panel->languageIcon = UiBuild::Image(language->gameObject, "Flag", "", {-148.f, 5.f}, {96.f, 70.f});
     panel->languageIcon->raycastTarget = false;
-    Label(language->gameObject, "Language", 40, {46.f, 4.f}, {280.f, 100.f}, UiBuild::kTextLight);
+    ReadingOrder::Attach(*panel->languageIcon->gameObject);
+    ReadingOrder::Attach(*Label(language->gameObject, "Language", 40, {46.f, 4.f}, {280.f, 100.f}, UiBuild::kTextLight)->gameObject);
     for (const auto& [type, name] : EnumTable<LanguageType>::entries)
         panel->languageSprite[ToInt(type)] = "Flag" + std::string(name);
 

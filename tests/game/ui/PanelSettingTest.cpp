@@ -176,4 +176,26 @@ TEST_F(PanelSettingTest, WithNothingLoadedThePromotionStaysAtItsFirstPlace) {
     EXPECT_EQ(PanelSetting::adType, 0);
 }
 
+// Arabic reads the rows from the right: the first switch and the flag change sides, and turn back
+// with the language, in a panel already open.
+TEST_F(PanelSettingTest, InArabicTheRowsReadFromTheRightAndTurnBackWithTheLanguage) {
+    PanelSetting& panel = Open(SceneName::Main);
+    engine::GameObject* slot = panel.languageIcon->gameObject->Parent()->Parent();
+    auto x = [](const engine::GameObject* element) {
+        return element->GetComponent<engine::RectTransform>()->anchoredPosition.x;
+    };
+    engine::GameObject* sound = slot->FindChild("ButtonSound");
+    engine::GameObject* flag = panel.languageIcon->gameObject;
+    ASSERT_NE(sound, nullptr);
+    EXPECT_LT(x(sound), 0.f);
+    EXPECT_LT(x(flag), 0.f);
+    ManagerData::Instance()->dataLanguage.SetLanguage(LanguageType::Arabic);
+    EXPECT_GT(x(sound), 0.f);
+    EXPECT_GT(x(slot->FindChild("ButtonSoundLabel")), 0.f) << "the label goes with its switch";
+    EXPECT_GT(x(flag), 0.f);
+    ManagerData::Instance()->dataLanguage.SetLanguage(LanguageType::English);
+    EXPECT_LT(x(sound), 0.f);
+    EXPECT_LT(x(flag), 0.f);
+}
+
 }  // namespace
