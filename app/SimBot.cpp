@@ -133,10 +133,29 @@ int GroupWorth(const BoardGrid<ItemBase*>& items, const std::vector<glm::ivec2>&
     return static_cast<int>(group.size()) + kPerObstacle * static_cast<int>(hit.size()) + IceCreamWorth(items, group) +
            JellyWorth(hit);
 }
+// The first bomb in reading order, else a cell of the largest group (the first of those as large).
+std::optional<glm::ivec2> PlainTap(const BoardGrid<ItemBase*>& items) {
+    std::vector<glm::ivec2> largest;
+    std::vector<bool> seen(static_cast<std::size_t>(items.Rows() * items.Columns()), false);
+    for (int x = 0; x < items.Rows(); ++x) {
+        for (int y = 0; y < items.Columns(); ++y) {
+            const ItemBase* item = items(x, y);
+            if (!Touchable(item)) continue;
+            if (IsBomb(item)) return glm::ivec2(x, y);
+            if (item->ItemType != ItemType::ItemNormal || seen[static_cast<std::size_t>(x * items.Columns() + y)])
+                continue;
+            std::vector<glm::ivec2> cells = Group(items, {x, y}, seen);
+            if (cells.size() >= 2 && cells.size() > largest.size()) largest = std::move(cells);
+        }
+    }
+    if (largest.empty()) return std::nullopt;
+    return largest.front();
+}
 }  // namespace
 
-std::optional<glm::ivec2> SimBot::ChooseTap(const MatchController& controller) {
+std::optional<glm::ivec2> SimBot::ChooseTap(const MatchController& controller, Player player) {
     const BoardGrid<ItemBase*>& items = controller.itemList;
+    if (player == Player::Plain) return PlainTap(items);
     const SimBotGoals goals(controller);
     std::optional<glm::ivec2> bomb;
     int bombWorth = 0;
@@ -174,9 +193,10 @@ std::optional<glm::ivec2> SimBot::ChooseTap(const MatchController& controller) {
     return std::nullopt;
 }
 
-bool SimBot::PlayOut(SimSession& session, int& taps, const std::function<void(int)>& afterTap, std::string& error) {
+bool SimBot::PlayOut(SimSession& session, int& taps, const std::function<void(int)>& afterTap, std::string& error,
+                     Player player) {
     while (!session.IsDecided()) {
-        const std::optional<glm::ivec2> tap = ChooseTap(session.Controller());
+        const std::optional<glm::ivec2> tap = ChooseTap(session.Controller(), player);
         if (!tap || taps >= kMaxTaps) {
             error = "the bot found no move on a board still in play";
             return false;
@@ -191,11 +211,11 @@ bool SimBot::PlayOut(SimSession& session, int& taps, const std::function<void(in
     return true;
 }
 
-std::optional<SimBot::Result> SimBot::Play(const SimSession::Options& options, std::string& error) {
+std::optional<SimBot::Result> SimBot::Play(const SimSession::Options& options, std::string& error, Player player) {
     std::unique_ptr<SimSession> session = SimSession::Open(options, error);
     if (!session) return std::nullopt;
     Result result;
-    if (!PlayOut(*session, result.taps, {}, error)) {
+    if (!PlayOut(*session, result.taps, {}, error, player)) {
         error = options.levelFile + ": " + error;
         return std::nullopt;
     }

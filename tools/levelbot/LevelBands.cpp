@@ -23,9 +23,9 @@ bool Span(std::string_view text, LevelBand& band) {
 }
 }  // namespace
 
-std::optional<LevelBand> LevelBands::For(int level) const {
+std::optional<LevelBand> LevelBands::For(int level, bool plain) const {
     for (auto band = bands.rbegin(); band != bands.rend(); ++band)
-        if (band->Holds(level)) return *band;
+        if (band->plain == plain && band->Holds(level)) return *band;
     return std::nullopt;
 }
 
@@ -41,8 +41,10 @@ std::variant<LevelBands, std::string> LevelBands::Parse(std::string_view text) {
         if (!(words >> span)) continue;
         LevelBand band;
         band.line = number;
+        band.plain = span == "plain";
         const std::string where = "line " + std::to_string(number) + ": ";
-        if (!(words >> min >> max) || (words >> extra)) return where + "needs FIRST-LAST[/STEP] MIN MAX";
+        if ((band.plain && !(words >> span)) || !(words >> min >> max) || (words >> extra))
+            return where + "needs [plain] FIRST-LAST[/STEP] MIN MAX";
         if (!Span(span, band)) return where + "'" + span + "' is not FIRST-LAST[/STEP]";
         if (!Whole(min, band.min) || !Whole(max, band.max) || band.min < 0 || band.max > 100 || band.min > band.max)
             return where + "'" + min + " " + max + "' is not a band of percents from MIN to MAX";

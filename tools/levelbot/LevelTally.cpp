@@ -1,6 +1,7 @@
 #include "LevelTally.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <sstream>
 
@@ -20,6 +21,16 @@ void LevelTally::Add(const PlayOutcome& outcome) {
     }
     for (std::size_t goal = 0; goal < outcome.goalsLeft.size(); ++goal)
         if (outcome.goalsLeft[goal] > 0) ++goalUnmet[goal];
+}
+
+std::pair<double, double> LevelTally::WonInterval() const {
+    if (plays == 0) return {0.0, 100.0};
+    constexpr double z = 1.959964;  // the two-sided 95 % quantile of the normal distribution
+    const double n = plays;
+    const double p = won / n;
+    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+    const double half = z / (1 + z * z / n) * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n));
+    return {100.0 * std::max(0.0, centre - half), 100.0 * std::min(1.0, centre + half)};
 }
 
 int LevelTally::ScoreQuantile(int percent) const {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // How one play of a level ended, as the tally needs it.
@@ -38,6 +39,9 @@ struct LevelTally {
 
     static int Percent(int part, int whole) { return whole ? (100 * part + whole / 2) / whole : 0; }
     int WonPercent() const { return Percent(won, plays); }
+    // The range of win rates, in percent, that these plays leave likely at 95 % confidence (the
+    // Wilson score interval): a level is off its band only when all of it is.
+    std::pair<double, double> WonInterval() const;
     // The score below which `percent` of the plays stayed.
     int ScoreQuantile(int percent) const;
     double MeanMovesLeft() const;

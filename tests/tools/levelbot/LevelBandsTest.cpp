@@ -28,6 +28,17 @@ TEST(LevelBandsTest, TheLastLineNamingALevelSetsItsBand) {
     EXPECT_EQ(bands.For(30)->Target(), 27);
 }
 
+// The plain player's lines and the careful player's are read apart: neither overrides the other.
+TEST(LevelBandsTest, ThePlainPlayerHasBandsOfItsOwn) {
+    const auto parsed = LevelBands::Parse("1-400 40 90\nplain 1-30 50 100\n21-40 30 80\n");
+    ASSERT_TRUE(std::holds_alternative<LevelBands>(parsed)) << std::get<std::string>(parsed);
+    const LevelBands& bands = std::get<LevelBands>(parsed);
+    EXPECT_EQ(bands.For(25)->min, 30);
+    EXPECT_EQ(bands.For(25, true)->min, 50);
+    EXPECT_EQ(bands.For(10, true)->line, 2);
+    EXPECT_FALSE(bands.For(31, true));
+}
+
 struct BandFault {
     const char* name;
     const char* text;
@@ -49,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(Files, LevelBandsFaultTest,
                                            BandFault{"ZeroStep", "1-400/0 40 90\n", "'1-400/0'"},
                                            BandFault{"MinAboveMax", "1-20 90 40\n", "is not a band"},
                                            BandFault{"OverAHundred", "1-20 90 120\n", "is not a band"},
-                                           BandFault{"TrailingWord", "1-20 40 90 hard\n", "needs"}),
+                                           BandFault{"TrailingWord", "1-20 40 90 hard\n", "needs"},
+                                           BandFault{"PlainAlone", "plain\n", "line 1: needs [plain]"},
+                                           BandFault{"PlainWithoutMax", "plain 1-30 50\n", "needs"}),
                          [](const ::testing::TestParamInfo<BandFault>& param) {
                              return std::string(param.param.name);
                          });

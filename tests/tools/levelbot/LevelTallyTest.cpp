@@ -36,6 +36,23 @@ TEST(LevelTallyTest, FindsTheFewestMovesForAShareOfWins) {
     EXPECT_EQ(tally.WonPercentWithin(99), 80);
 }
 
+// Known values of the Wilson interval: it stays inside 0-100 at the ends and narrows with more plays.
+TEST(LevelTallyTest, TheWinRateIntervalIsWilsons) {
+    struct Case {
+        int won, plays;
+        double low, high;
+    };
+    for (const Case c : {Case{50, 100, 40.38, 59.62}, Case{0, 20, 0.0, 16.11}, Case{20, 20, 83.89, 100.0},
+                         Case{9, 10, 59.58, 98.21}, Case{450, 1000, 41.94, 48.10}}) {
+        LevelTally tally;
+        for (int play = 0; play < c.plays; ++play) tally.Add(play < c.won ? Won(10, 1) : Lost({1}));
+        const auto [low, high] = tally.WonInterval();
+        EXPECT_NEAR(low, c.low, 0.01) << c.won << " of " << c.plays;
+        EXPECT_NEAR(high, c.high, 0.01) << c.won << " of " << c.plays;
+    }
+    EXPECT_EQ(LevelTally().WonInterval(), std::make_pair(0.0, 100.0));
+}
+
 TEST(LevelTallyTest, TravelsAsOneLineAndComesBackTheSame) {
     LevelTally tally;
     tally.Add(Won(12, 8));
