@@ -4,12 +4,13 @@
 // band. Plays run in worker processes, one level at a time each.
 //
 //   levelbot [--plays N] [--seed S] [--jobs N] [--player careful|plain]
-//            [--check BANDS [--chart FILE.png] | --fit BANDS] FILE...
+//            [--check BANDS [--luck] [--chart FILE.png] | --fit BANDS] FILE...
 //
-// The check plays each level with the careful player, the plain one and the careful one again with
-// twice the moves, and fails a level when the 95 % interval of a player's win rate lies outside that
-// player's band, when it is won with a third of its moves left in most plays, or when it still
-// loses more than a quarter of its plays with twice its moves: luck, not moves, decides it. The fit
+// The check plays each level with the careful player and the plain one, and fails a level when the
+// 95 % interval of a player's win rate lies outside that player's band, or when it is won with a
+// third of its moves left in most plays. With --luck it plays the careful player once more with
+// twice the moves, and fails a level that still loses more than a quarter of those plays: luck, not
+// moves, decides it. The fit
 // plays seeds from a million on, which the check (from --seed, 1 by default) does not reach.
 
 #include <poll.h>
@@ -44,7 +45,7 @@
 namespace {
 constexpr const char* kUsage =
     "usage: levelbot [--plays N] [--seed S] [--jobs N] [--player careful|plain]\n"
-    "                [--check BANDS [--chart FILE.png] | --fit BANDS] FILE...\n";
+    "                [--check BANDS [--luck] [--chart FILE.png] | --fit BANDS] FILE...\n";
 // Moves a level is given while its moves are being fitted, the most a level of the map has: the moves
 // each won play needed are read off, and a level that needs more is one to make lighter.
 constexpr int kFitMaxMoves = 50;
@@ -349,6 +350,7 @@ int main(int argc, char** argv) {
     SimBot::Player player = SimBot::Player::Careful;
     std::string bandsFile, chartFile;
     bool fit = false;
+    bool luck = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -361,6 +363,8 @@ int main(int argc, char** argv) {
         } else if ((arg == "--check" || arg == "--fit") && i + 1 < argc && bandsFile.empty()) {
             bandsFile = argv[++i];
             fit = arg == "--fit";
+        } else if (arg == "--luck") {
+            luck = true;
         } else if (arg == "--chart" && i + 1 < argc) {
             chartFile = argv[++i];
         } else if (arg == "--player" && i + 1 < argc) {
@@ -378,7 +382,7 @@ int main(int argc, char** argv) {
         }
     }
     const bool check = !bandsFile.empty() && !fit;
-    if (files.empty() || (!chartFile.empty() && !check)) {
+    if (files.empty() || ((!chartFile.empty() || luck) && !check)) {
         std::fputs(kUsage, stderr);
         return 2;
     }
@@ -399,9 +403,10 @@ int main(int argc, char** argv) {
     }
     if (!GameFolders::UseForThisBinary("levelbot", argv[0])) return 1;
 
-    // The check plays the careful player, the plain one, and the careful one with twice the moves.
+    // The check plays the careful player and the plain one, and for luck the careful one with twice the moves.
     std::vector<Run> runs{{player, false}};
-    if (check) runs = {{SimBot::Player::Careful, false}, {SimBot::Player::Plain, false}, {SimBot::Player::Careful, true}};
+    if (check) runs = {{SimBot::Player::Careful, false}, {SimBot::Player::Plain, false}};
+    if (luck) runs.push_back({SimBot::Player::Careful, true});
     if (fit) firstSeed += kFitSeedOffset;
 
     const std::filesystem::path scratch =

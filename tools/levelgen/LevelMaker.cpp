@@ -125,9 +125,8 @@ bool UnitFree(const Board& board, const std::vector<std::pair<int, int>>& cells,
     for (const auto& [x, y] : cells) {
         if (!board.Playable(x, y) || !board.InRegion(x, y, placement.region)) return false;
         if (placement.kind != RecipePlacement::Kind::Bubbles && InAPocket(board, x, y)) return false;
-        if (placement.kind == RecipePlacement::Kind::Bubbles ? board.At(x, y).slotType == SlotType::SlotBubble
-                                                             : board.Taken(x, y))
-            return false;
+        // A bubble under a piece would hide a goal at the opening: the two never share a cell.
+        if (board.At(x, y).slotType == SlotType::SlotBubble || board.Taken(x, y)) return false;
     }
     return true;
 }

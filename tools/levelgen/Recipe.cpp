@@ -318,6 +318,7 @@ std::variant<Recipe, RecipeError> Recipe::Parse(std::string_view text) {
             LevelRecipe level = defaults;
             level.level = Positive(words[1], "the level");
             level.line = lineNumber;
+            level.directives = std::string(Trim(line.substr(colon + 1)));
             if (!recipe.levels.empty() && level.level <= recipe.levels.back().level)
                 Fail("level " + words[1] + " comes after level " + std::to_string(recipe.levels.back().level));
             ApplyAll(line.substr(colon + 1), level, true, lineNumber);

@@ -45,6 +45,8 @@ struct RecipeGoal {
 struct LevelRecipe {
     int level = 0;
     int line = 0;
+    // The text after "level N:", as written.
+    std::string directives;
     std::string shape = "rect";
     int rows = 8;
     int columns = 8;

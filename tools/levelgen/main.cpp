@@ -1,5 +1,7 @@
 // Writes level documents from a recipe: every level of the recipe, or those named, checked by the
-// game's own reader before a file is written. A file that would not change is left alone.
+// game's own reader before a file is written. A file that would not change is left alone. Then
+// checks the variety of every level in DIR, made or drawn by hand, and fails when the map repeats
+// itself (tools/levelgen/MapVariety.h).
 //
 //   levelgen RECIPE --out DIR [--levels FIRST-LAST]
 
@@ -12,6 +14,7 @@
 #include "game/board/MatchLevelMap.h"
 #include "tools/levelgen/LevelCheck.h"
 #include "tools/levelgen/LevelMaker.h"
+#include "tools/levelgen/MapVariety.h"
 #include "tools/levelgen/Recipe.h"
 
 namespace {
@@ -95,5 +98,21 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("levelgen: %d written, %d unchanged, %d faulty\n", written, unchanged, faults);
-    return faults ? 1 : 0;
+
+    std::vector<MapLevel> map;
+    // Level files are numbered in three digits.
+    for (int number = 1; number <= 999; ++number) {
+        const std::filesystem::path path = out / (MatchLevelMap::LevelFileName(number) + ".xml");
+        const std::optional<std::string> level = engine::Resources::ReadFile(path.string());
+        if (!level) continue;
+        const LevelDocumentResult read = LevelDocument::Parse(*level);
+        if (!std::holds_alternative<LevelDocument>(read)) continue;  // the shipped levels' test names it
+        const LevelRecipe* made = recipe.Level(number);
+        map.push_back({number, std::get<LevelDocument>(read), made ? RecipeDesign(made->directives) : ""});
+    }
+    const std::vector<std::string> repeats = CheckMapVariety(map);
+    for (const std::string& repeat : repeats) std::fprintf(stderr, "levelgen: %s\n", repeat.c_str());
+    if (!repeats.empty())
+        std::printf("levelgen: the map of %zu levels repeats itself %zu times\n", map.size(), repeats.size());
+    return faults || !repeats.empty() ? 1 : 0;
 }

@@ -40,8 +40,8 @@ std::vector<std::pair<int, int>> CellsOf(const LevelDocument& document, ItemType
 }
 
 constexpr const char* kBusyLevel =
-    "level 70: board octagon 9x9; moves 25; colours 5; put egg 6 top mirror; put cake*2 5 middle; bubbles 12 "
-    "bottom; put bear 2 any mirror; goal egg all; goal bubble all; goal normal*3 20\n";
+    "level 70: board octagon 9x9; moves 25; colours 5; put egg 6 top mirror; put cake*2 5 middle; put bear 2 any "
+    "mirror; bubbles 12 bottom; goal egg all; goal bubble all; goal normal*3 20\n";
 
 TEST(LevelMakerTest, TheSameRecipeAndSeedGiveTheSameLevel) {
     const Made first = Make(kBusyLevel);
@@ -65,6 +65,10 @@ TEST(LevelMakerTest, PlacesEveryPieceAskedForInsideItsRegionAndCountsGoalsOfAll)
     int bubbles = 0;
     for (const LevelCell& cell : level.cells) {
         bubbles += cell.slotType == SlotType::SlotBubble;
+        // A piece on a bubble would hide the goal at the opening, whichever was placed first.
+        if (cell.slotType == SlotType::SlotBubble) {
+            EXPECT_EQ(cell.itemType, ItemType::ItemNormal);
+        }
         if (cell.slotType == SlotType::SlotNull) {
             EXPECT_EQ(cell.itemType, ItemType::ItemNull);
         }

@@ -1,0 +1,129 @@
+#include "tools/levelgen/MapVariety.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "game/types/EnumNames.h"
+
+namespace {
+constexpr int kChapter = 20;
+constexpr int kShapesPerChapter = 8;
+constexpr int kLevelsPerRecipeLine = 3;
+// Counts within this share of each other, in percent, are the same to a player.
+constexpr int kNearPercent = 10;
+
+// The board's outline: a row of "x" and "." for each row.
+std::string Outline(const LevelDocument& document) {
+    std::string outline;
+    for (int x = 0; x < document.rows; ++x) {
+        for (int y = 0; y < document.columns; ++y)
+            outline += document.cells[static_cast<std::size_t>(x * document.columns + y)].slotType == SlotType::SlotNull
+                           ? '.'
+                           : 'x';
+        outline += '/';
+    }
+    return outline;
+}
+
+bool Mirrored(const LevelDocument& document) {
+    for (int x = 0; x < document.rows; ++x)
+        for (int y = 0; y < document.columns / 2; ++y) {
+            const auto at = [&](int column) {
+                return document.cells[static_cast<std::size_t>(x * document.columns + column)].slotType ==
+                       SlotType::SlotNull;
+            };
+            if (at(y) != at(document.columns - 1 - y)) return false;
+        }
+    return true;
+}
+
+// How many of each kind stand on the board at the opening, a block counted once for its four cells.
+std::map<ItemType, int> Obstacles(const LevelDocument& document) {
+    std::map<ItemType, int> counts;
+    for (const LevelCell& cell : document.cells)
+        if (cell.itemType != ItemType::ItemNull && cell.itemType != ItemType::ItemNormal) ++counts[cell.itemType];
+    if (const int bubbles = static_cast<int>(std::count_if(
+            document.cells.begin(), document.cells.end(), [](const LevelCell& cell) { return cell.slotType == SlotType::SlotBubble; })))
+        counts[ItemType::SlotBubble] = bubbles;
+    return counts;
+}
+
+bool Near(int a, int b) { return 100 * std::abs(a - b) <= kNearPercent * std::max(a, b); }
+
+bool Alike(const MapLevel& a, const MapLevel& b) {
+    if (Outline(a.document) != Outline(b.document) || a.document.goal.size() != b.document.goal.size()) return false;
+    for (std::size_t goal = 0; goal < a.document.goal.size(); ++goal) {
+        const LevelGoalEntry& one = a.document.goal[goal];
+        const LevelGoalEntry& other = b.document.goal[goal];
+        if (one.type != other.type || !Near(one.count, other.count)) return false;
+    }
+    const std::map<ItemType, int> one = Obstacles(a.document);
+    const std::map<ItemType, int> other = Obstacles(b.document);
+    if (one.size() != other.size()) return false;
+    for (auto i = one.begin(), j = other.begin(); i != one.end(); ++i, ++j)
+        if (i->first != j->first || !Near(i->second, j->second)) return false;
+    return true;
+}
+
+std::string Name(int level) { return "level " + std::to_string(level); }
+}  // namespace
+
+std::string RecipeDesign(const std::string& line) {
+    static const std::regex kTuned(R"(;?\s*(moves|seed|score) [0-9]+)");
+    std::string design = std::regex_replace(line, kTuned, "");
+    design.erase(0, design.find_first_not_of(" ;"));
+    return design;
+}
+
+std::vector<std::string> CheckMapVariety(const std::vector<MapLevel>& levels) {
+    std::vector<std::string> faults;
+    // Each level named once, beside the first it repeats.
+    for (std::size_t j = 1; j < levels.size(); ++j) {
+        for (std::size_t i = 0; i < j; ++i) {
+            if (!Alike(levels[i], levels[j])) continue;
+            faults.push_back(Name(levels[j].level) + " is the same as " + Name(levels[i].level) +
+                             ": its board, goals and obstacles");
+            break;
+        }
+    }
+
+    std::map<std::string, std::vector<int>> byLine;
+    for (const MapLevel& level : levels)
+        if (!level.recipeLine.empty()) byLine[level.recipeLine].push_back(level.level);
+    for (const auto& [line, made] : byLine) {
+        if (static_cast<int>(made.size()) <= kLevelsPerRecipeLine) continue;
+        std::string list;
+        for (const int level : made) list += (list.empty() ? "" : ", ") + std::to_string(level);
+        faults.push_back("one recipe line makes " + std::to_string(made.size()) + " levels (" + list + "): " + line);
+    }
+
+    std::map<int, std::set<std::string>> shapes;
+    // The first chapter teaches on a few plain boards; every later one must look its own.
+    for (const MapLevel& level : levels)
+        if (level.level > kChapter) shapes[(level.level - 1) / kChapter].insert(Outline(level.document));
+    for (const auto& [chapter, outlines] : shapes)
+        if (static_cast<int>(outlines.size()) < kShapesPerChapter)
+            faults.push_back("levels " + std::to_string(chapter * kChapter + 1) + "-" +
+                             std::to_string(chapter * kChapter + kChapter) + " have " +
+                             std::to_string(outlines.size()) + " board shapes, fewer than " +
+                             std::to_string(kShapesPerChapter));
+
+    for (const MapLevel& level : levels) {
+        if (!Mirrored(level.document)) faults.push_back(Name(level.level) + ": its board is not the same left and right");
+        const auto& cells = level.document.cells;
+        for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+            const ItemType kind = cells[cell].itemType;
+            if (cells[cell].slotType != SlotType::SlotBubble || kind == ItemType::ItemNormal ||
+                kind == ItemType::ItemNull || kind == ItemType::ItemBomb)
+                continue;
+            faults.push_back(Name(level.level) + ": a " + std::string(EnumName(kind)) + " hides the bubble at row " +
+                             std::to_string(cell / static_cast<std::size_t>(level.document.columns)) + ", column " +
+                             std::to_string(cell % static_cast<std::size_t>(level.document.columns)));
+            break;
+        }
+    }
+    return faults;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/board/LevelDocument.h"
+
+// One level of the map as the variety check sees it.
+struct MapLevel {
+    int level = 0;
+    LevelDocument document;
+    // The recipe's directives for it without its moves and seed, or empty for a level made by hand.
+    std::string recipeLine;
+};
+
+// What keeps a map from being filled rather than designed, one line a fault: two levels alike (the
+// same board, the same goal kinds with counts within a tenth, the same obstacles within a tenth),
+// one recipe line making more than a few levels, a chapter of twenty with fewer than eight board
+// shapes, a board that is not the same left and right, a piece standing on a bubble at the opening.
+std::vector<std::string> CheckMapVariety(const std::vector<MapLevel>& levels);
+
+// The directives of a recipe level, without its moves, seed and score: what makes it the same design.
+std::string RecipeDesign(const std::string& line);
