@@ -77,6 +77,7 @@ public:
                 return std::abs(2 * x - (rows - 1)) <= rows / 2 && std::abs(2 * y - (columns - 1)) <= columns / 2;
             case K::Rows: return x >= region.from && x <= region.to;
             case K::Columns: return y >= region.from && y <= region.to;
+            case K::At: return true;  // the placement chooses only its own cell
         }
         return false;
     }
@@ -153,7 +154,10 @@ void Place(Board& board, const RecipePlacement& placement, Dice& dice) {
     for (int x = 0; x + span <= board.rows; ++x) {
         for (int y = 0; y + span <= board.columns; ++y) {
             const int mirrorY = board.columns - span - y;
-            if (placement.mirror && y > mirrorY) continue;
+            if (placement.region.kind == RecipeRegion::Kind::At &&
+                (x != placement.region.from || y != placement.region.to))
+                continue;
+            if (placement.mirror && y > mirrorY && placement.region.kind != RecipeRegion::Kind::At) continue;
             std::vector<std::vector<std::pair<int, int>>> choice{UnitCells(x, y, block)};
             if (placement.mirror && mirrorY != y) {
                 if (mirrorY < y + span) continue;  // the two halves would overlap

@@ -69,7 +69,61 @@ bool Alike(const MapLevel& a, const MapLevel& b) {
 }
 
 std::string Name(int level) { return "level " + std::to_string(level); }
+
+// Whether the playable cells make more than one piece.
+bool Split(const LevelDocument& document) {
+    std::vector<bool> seen(document.cells.size(), false);
+    int parts = 0;
+    for (std::size_t start = 0; start < document.cells.size(); ++start) {
+        if (seen[start] || document.cells[start].slotType == SlotType::SlotNull) continue;
+        ++parts;
+        std::vector<std::size_t> open{start};
+        seen[start] = true;
+        while (!open.empty()) {
+            const int at = static_cast<int>(open.back());
+            open.pop_back();
+            const int x = at / document.columns, y = at % document.columns;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                if (x + dx < 0 || y + dy < 0 || x + dx >= document.rows || y + dy >= document.columns) continue;
+                const auto next = static_cast<std::size_t>((x + dx) * document.columns + y + dy);
+                if (seen[next] || document.cells[next].slotType == SlotType::SlotNull) continue;
+                seen[next] = true;
+                open.push_back(next);
+            }
+        }
+    }
+    return parts > 1;
+}
+
+std::string BombTier(int value) {
+    switch (value / 10) {
+        case 3: return "a circle bomb";
+        case 4: return "a colour bomb";
+        default: return "a line bomb";
+    }
+}
+
+// Up to this level something new comes at least this often.
+constexpr int kPaceUntil = 300;
+constexpr int kMostLevelsWithNothingNew = 25;
 }  // namespace
+
+std::vector<std::string> ThingsShown(const LevelDocument& document) {
+    std::set<std::string> things;
+    for (const LevelCell& cell : document.cells) {
+        if (cell.itemType == ItemType::ItemBomb) things.insert(BombTier(cell.itemValue));
+        else if (cell.itemType != ItemType::ItemNull && cell.itemType != ItemType::ItemNormal)
+            things.insert(std::string(EnumName(cell.itemType)));
+        if (cell.slotType == SlotType::SlotBubble) things.insert("bubbles");
+    }
+    const auto falls = [](const auto& entries) {
+        return std::any_of(entries.begin(), entries.end(), [](const auto& entry) { return entry.type == ItemType::ItemBomb; });
+    };
+    if (falls(document.resetItem) || falls(document.forceResetItem)) things.insert("bombs falling in");
+    if (document.normalItemColor.size() >= 6) things.insert("six colours");
+    if (Split(document)) things.insert("a board in parts");
+    return {things.begin(), things.end()};
+}
 
 std::string RecipeDesign(const std::string& line) {
     static const std::regex kTuned(R"(;?\s*(moves|seed|score) [0-9]+)");
@@ -125,5 +179,24 @@ std::vector<std::string> CheckMapVariety(const std::vector<MapLevel>& levels) {
             break;
         }
     }
+
+    std::map<std::string, int> firstMet;
+    std::vector<int> newAt;
+    for (const MapLevel& level : levels) {
+        bool somethingNew = level.tutorial;
+        for (const std::string& thing : ThingsShown(level.document)) {
+            if (!firstMet.emplace(thing, level.level).second) continue;
+            somethingNew = true;
+            // The first levels' own groups of five show the first bombs.
+            if (!level.tutorial && thing != "a line bomb")
+                faults.push_back(Name(level.level) + ": " + thing + " is first met here, with no tutorial");
+        }
+        if (somethingNew) newAt.push_back(level.level);
+    }
+    for (std::size_t i = 1; i < newAt.size() && newAt[i - 1] < kPaceUntil; ++i)
+        if (newAt[i] - newAt[i - 1] > kMostLevelsWithNothingNew)
+            faults.push_back("nothing new from " + Name(newAt[i - 1] + 1) + " to " + Name(newAt[i] - 1));
+    if (!newAt.empty() && newAt.back() < kPaceUntil && levels.back().level - newAt.back() > kMostLevelsWithNothingNew)
+        faults.push_back("nothing new after " + Name(newAt.back()));
     return faults;
 }

@@ -164,9 +164,17 @@ void ReadWhere(const std::vector<std::string>& words, std::size_t at, RecipePlac
             if (at + 1 == words.size()) Fail("'" + word + "' needs FROM-TO");
             placement.region.kind = word == "rows" ? K::Rows : K::Columns;
             std::tie(placement.region.from, placement.region.to) = Span(words[++at]);
+        } else if (word == "at") {
+            if (at + 1 == words.size()) Fail("'at' needs ROW,COLUMN");
+            const std::vector<std::string_view> parts = Split(words[++at], ',');
+            if (parts.size() != 2) Fail("'" + words[at] + "' is not ROW,COLUMN");
+            placement.region.kind = K::At;
+            placement.region.from = Number(parts[0], "the row");
+            placement.region.to = Number(parts[1], "the column");
+            if (placement.region.from < 0 || placement.region.to < 0) Fail("'" + words[at] + "' is off the board");
         } else {
             Fail("'" + word +
-                 "' is not a region (any, top, middle, bottom, edge, centre, rows A-B, cols A-B) or mirror");
+                 "' is not a region (any, top, middle, bottom, edge, centre, rows A-B, cols A-B, at R,C) or mirror");
         }
     }
 }

@@ -16,8 +16,9 @@ struct RecipePiece {
 
 // Where on the board a placement may go; rows and columns count from 0, both ends included. Pieces
 // never go into a pocket (a cell with one cell or none beside it), where hardly a match reaches them.
+// At is one cell, row `from` and column `to` (the top left of a 2 x 2 piece), where a tutorial points.
 struct RecipeRegion {
-    enum class Kind { Any, Top, Middle, Bottom, Edge, Centre, Rows, Columns };
+    enum class Kind { Any, Top, Middle, Bottom, Edge, Centre, Rows, Columns, At };
     Kind kind = Kind::Any;
     int from = 0;
     int to = 0;
@@ -82,6 +83,7 @@ struct RecipeError {
 //   defaults: colours 5; moves 25        set for every later level
 //   level 51: board diamond 9x9; moves 24; goal normal*2 30; put egg 8 top mirror
 //   level 52: new normal*0^18,bomb*10; cap bomb*10*3; put bear*2 2 top; goal bear all
+//   level 53: put bomb*40 1 at 4,3; put jelly 6 middle mirror; goal jelly all
 struct Recipe {
     std::map<std::string, std::vector<std::string>, std::less<>> shapes;
     std::vector<LevelRecipe> levels;

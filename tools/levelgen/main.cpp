@@ -1,7 +1,8 @@
 // Writes level documents from a recipe: every level of the recipe, or those named, checked by the
 // game's own reader before a file is written. A file that would not change is left alone. Then
-// checks the variety of every level in DIR, made or drawn by hand, and fails when the map repeats
-// itself (tools/levelgen/MapVariety.h).
+// checks the variety of every level in DIR, made or drawn by hand, with the tutorials beside it in
+// DIR/../MatchTip, and fails when the map repeats itself or goes too long with nothing new
+// (tools/levelgen/MapVariety.h).
 //
 //   levelgen RECIPE --out DIR [--levels FIRST-LAST]
 
@@ -108,7 +109,9 @@ int main(int argc, char** argv) {
         const LevelDocumentResult read = LevelDocument::Parse(*level);
         if (!std::holds_alternative<LevelDocument>(read)) continue;  // the shipped levels' test names it
         const LevelRecipe* made = recipe.Level(number);
-        map.push_back({number, std::get<LevelDocument>(read), made ? RecipeDesign(made->directives) : ""});
+        const bool tutorial =
+            std::filesystem::exists(out.parent_path() / "MatchTip" / (MatchLevelMap::LevelFileName(number) + ".xml"));
+        map.push_back({number, std::get<LevelDocument>(read), made ? RecipeDesign(made->directives) : "", tutorial});
     }
     const std::vector<std::string> repeats = CheckMapVariety(map);
     for (const std::string& repeat : repeats) std::fprintf(stderr, "levelgen: %s\n", repeat.c_str());

@@ -79,6 +79,17 @@ TEST(LevelMakerTest, PlacesEveryPieceAskedForInsideItsRegionAndCountsGoalsOfAll)
                   {ItemType::ItemEgg, 0, 6}, {ItemType::SlotBubble, 0, 12}, {ItemType::ItemNormal, 3, 20}}));
 }
 
+// A tutorial points at a cell, so a piece placed "at" one stands there and nowhere else.
+TEST(LevelMakerTest, APieceAtACellStandsThere) {
+    const Made made = Make(
+        "level 60: board rect 6x6; moves 9; put bomb*30 1 at 2,1; put bear 1 at 3,3; put egg 2 at 0,0 mirror; goal "
+        "bear all; goal egg all\n");
+    EXPECT_EQ(CellsOf(made.document, ItemType::ItemBomb), (std::vector<std::pair<int, int>>{{2, 1}}));
+    EXPECT_EQ(CellsOf(made.document, ItemType::ItemBear),
+              (std::vector<std::pair<int, int>>{{3, 3}, {3, 4}, {4, 3}, {4, 4}}));
+    EXPECT_EQ(CellsOf(made.document, ItemType::ItemEgg), (std::vector<std::pair<int, int>>{{0, 0}, {0, 5}}));
+}
+
 TEST(LevelMakerTest, ATwoByTwoPieceTakesFourCellsNumberedFromItsTopLeft) {
     const LevelDocument level =
         Make("level 60: board rect 6x6; moves 9; put bear*0 1 rows 2-3; goal bear all").document;
@@ -158,6 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The top cell of the drawn shape has only the cell below it.
         MakeFaultCase{"OnlyAPocketLeft",
                       "shape t\n .x.\n xxx\nend\nlevel 60: board t; moves 9; put egg 1 rows 0-0; goal egg all",
+                      "room for only 0 of 1"},
+        MakeFaultCase{"ACellTakenAlready",
+                      "level 60: board rect 4x4; moves 9; put egg 1 at 1,1; put cake*1 1 at 1,1; goal egg all",
+                      "room for only 0 of 1"},
+        MakeFaultCase{"ACellOffTheBoard", "level 60: board rect 4x4; moves 9; put egg 1 at 5,1; goal egg all",
                       "room for only 0 of 1"},
         MakeFaultCase{"UnknownShape", "level 60: board blob 4x4; moves 9; goal egg 3", "'blob' is neither"},
         MakeFaultCase{"AllOfNothing", "level 60: board rect 4x4; moves 9; goal egg all", "no placement put"},

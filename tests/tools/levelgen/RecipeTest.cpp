@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "'upstairs' is not a region"},
         FaultCase{"TwoRegions", "level 51: moves 9; goal egg 3; put egg 3 top bottom", 1, "takes one region"},
         FaultCase{"BackwardSpan", "level 51: moves 9; goal egg 3; put egg 3 rows 5-2", 1, "no span"},
+        FaultCase{"AtWithoutACell", "level 51: moves 9; goal egg 3; put egg 1 at", 1, "needs ROW,COLUMN"},
+        FaultCase{"AtARow", "level 51: moves 9; goal egg 3; put egg 1 at 4", 1, "'4' is not ROW,COLUMN"},
         FaultCase{"PlacementInDefaults", "defaults: put egg 3", 1, "belongs to a level"},
         FaultCase{"BubblesAsAPiece", "level 51: moves 9; goal bubble 3; put bubble 3", 1, "use 'bubbles N'"},
         FaultCase{"CapWithoutMaximum", "level 51: moves 9; goal egg 3; cap egg*0", 1, "kind*value*maximum"},

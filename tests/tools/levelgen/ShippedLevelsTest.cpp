@@ -6,6 +6,7 @@
 
 #include "engine/services/Resources.h"
 #include "game/board/MatchLevelMap.h"
+#include "game/match/MatchTip.h"
 #include "game/types/EnumNames.h"
 #include "tools/levelgen/LevelCheck.h"
 #include "tools/levelgen/LevelMaker.h"
@@ -74,6 +75,32 @@ TEST(ShippedLevelsTest, EveryKindFirstAppearsOnALevelWithItsTutorial) {
         if (kind == ItemType::ItemBomb || level >= kFirstMade) continue;
         EXPECT_TRUE(fs::exists(kContent / "MatchTip" / (MatchLevelMap::LevelFileName(level) + ".xml")))
             << EnumName(kind) << " first appears on level " << level << ", which has no tutorial";
+    }
+}
+
+// A level remade under its tutorial must keep the tutorial on its board: every cell a step points at
+// is a cell of the board, and the hand is on one of the pieces the step leaves touchable.
+TEST(ShippedLevelsTest, EveryTutorialPointsAtItsOwnBoard) {
+    for (const auto& entry : fs::directory_iterator(kContent / "MatchTip")) {
+        const std::string name = entry.path().stem().string();
+        const std::optional<std::string> tip = Read(entry.path());
+        const std::optional<std::string> level = Read(kContent / "Map" / (name + ".xml"));
+        ASSERT_TRUE(tip && level) << name << " has a tutorial and no level";
+        MatchTip steps;
+        ASSERT_TRUE(steps.InitFrom(*tip, name));
+        const LevelDocumentResult parsed = LevelDocument::Parse(*level);
+        ASSERT_TRUE(std::holds_alternative<LevelDocument>(parsed)) << name;
+        const LevelDocument& board = std::get<LevelDocument>(parsed);
+        for (int step = 0; step < steps.tipTotalCount; ++step) {
+            ASSERT_TRUE(steps.StepFitsBoard(step, board.rows, board.columns)) << name << " step " << step;
+            const auto& pieces = steps.tipItemPos[static_cast<std::size_t>(step)];
+            for (const glm::ivec2 at : pieces)
+                EXPECT_NE(board.Cell(at.x, at.y).slotType, SlotType::SlotNull)
+                    << name << " step " << step << " points at the gap " << at.x << "," << at.y;
+            const glm::ivec2 hand = steps.handPos[static_cast<std::size_t>(step)];
+            EXPECT_NE(std::find(pieces.begin(), pieces.end(), hand), pieces.end())
+                << name << " step " << step << ": the hand is on no piece the step leaves touchable";
+        }
     }
 }
 
