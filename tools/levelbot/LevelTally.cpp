@@ -61,6 +61,13 @@ int LevelTally::WonPercentWithin(int moves) const {
                    plays);
 }
 
+int LevelTally::WonPercentWithAThirdLeft(int moves) const {
+    // Left a third: taken no more than two thirds.
+    return Percent(static_cast<int>(std::count_if(movesTaken.begin(), movesTaken.end(),
+                                                  [moves](int taken) { return 3 * (moves - taken) >= moves; })),
+                   plays);
+}
+
 namespace {
 void Put(std::ostringstream& out, const std::vector<int>& values) {
     out << ' ' << values.size();

@@ -50,6 +50,8 @@ struct LevelTally {
     std::optional<int> MovesFor(int percent) const;
     // The share of plays that would have won with `moves`.
     int WonPercentWithin(int moves) const;
+    // The share of plays that would have won with `moves` and a third of them still left.
+    int WonPercentWithAThirdLeft(int moves) const;
 
     std::string Serialise() const;
     static std::optional<LevelTally> Deserialise(std::string_view text);

@@ -463,9 +463,14 @@ int main(int argc, char** argv) {
             const LevelTally& tally = level.tallies.front();
             if (!band || tally.plays == 0) continue;
             // Fitted on the plays with moves to spare: the moves at which the band's middle share won.
-            // The middle of the band where the level can get there, else just inside it.
+            // The middle of the band where the level can get there, else just inside it; and lower
+            // in the band while most plays would win with a third of those moves left.
             std::optional<int> moves = tally.MovesFor(band->Target());
             if (!moves && band->min + kFitInside < band->Target()) moves = tally.MovesFor(band->min + kFitInside);
+            for (int target = band->Target(); moves && band->max < 100 && target > band->min + kFitInside / 4 &&
+                                              2 * tally.WonPercentWithAThirdLeft(*moves) > 100;
+                 target -= 2)
+                if (const std::optional<int> fewer = tally.MovesFor(target - 2)) moves = fewer;
             if (!moves) {
                 std::printf("unfit %s: won %d%% even with %d moves, under the %d%% aimed at\n", level.name.c_str(),
                             tally.WonPercent(), kFitMaxMoves, band->Target());

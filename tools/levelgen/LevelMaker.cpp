@@ -184,6 +184,9 @@ void Place(Board& board, const RecipePlacement& placement, Dice& dice) {
     int left = placement.count;
     for (const auto& choice : choices) {
         const int size = static_cast<int>(choice.size());
+        // A lone piece on the middle column of a mirrored placement only when the count left is odd,
+        // so that an even count is never left one short of a pair.
+        if (placement.mirror && size == 1 && left % 2 == 0 && placement.region.kind != RecipeRegion::Kind::At) continue;
         if (size > left || !std::all_of(choice.begin(), choice.end(),
                                         [&](const auto& unit) { return UnitFree(board, unit, placement); }))
             continue;

@@ -183,12 +183,12 @@ std::vector<std::string> CheckMapVariety(const std::vector<MapLevel>& levels) {
     std::map<std::string, int> firstMet;
     std::vector<int> newAt;
     for (const MapLevel& level : levels) {
-        bool somethingNew = level.tutorial;
+        bool somethingNew = !level.tutorial.empty();
         for (const std::string& thing : ThingsShown(level.document)) {
             if (!firstMet.emplace(thing, level.level).second) continue;
             somethingNew = true;
             // The first levels' own groups of five show the first bombs.
-            if (!level.tutorial && thing != "a line bomb")
+            if (level.tutorial.empty() && thing != "a line bomb")
                 faults.push_back(Name(level.level) + ": " + thing + " is first met here, with no tutorial");
         }
         if (somethingNew) newAt.push_back(level.level);
@@ -196,7 +196,32 @@ std::vector<std::string> CheckMapVariety(const std::vector<MapLevel>& levels) {
     for (std::size_t i = 1; i < newAt.size() && newAt[i - 1] < kPaceUntil; ++i)
         if (newAt[i] - newAt[i - 1] > kMostLevelsWithNothingNew)
             faults.push_back("nothing new from " + Name(newAt[i - 1] + 1) + " to " + Name(newAt[i] - 1));
-    if (!newAt.empty() && newAt.back() < kPaceUntil && levels.back().level - newAt.back() > kMostLevelsWithNothingNew)
+    if (!newAt.empty() && kPaceUntil - newAt.back() > kMostLevelsWithNothingNew)
         faults.push_back("nothing new after " + Name(newAt.back()));
     return faults;
+}
+
+std::vector<std::string> ChapterTable(const std::vector<MapLevel>& levels) {
+    std::map<int, std::set<std::string>> shapes;
+    std::map<int, std::vector<std::string>> news;
+    std::set<std::string> met;
+    for (const MapLevel& level : levels) {
+        const int chapter = (level.level - 1) / kChapter;
+        shapes[chapter].insert(Outline(level.document));
+        std::string shown;
+        for (const std::string& thing : ThingsShown(level.document))
+            if (met.insert(thing).second) shown += (shown.empty() ? "" : ", ") + thing;
+        if (!level.tutorial.empty()) shown += (shown.empty() ? "" : ", ") + ("taught by " + level.tutorial);
+        if (!shown.empty()) news[chapter].push_back(std::to_string(level.level) + " " + shown);
+    }
+    std::vector<std::string> table;
+    for (const auto& [chapter, outlines] : shapes) {
+        std::string line = std::to_string(chapter * kChapter + 1) + "-" + std::to_string(chapter * kChapter + kChapter);
+        line.resize(10, ' ');
+        line += std::to_string(outlines.size()) + " shapes; new: ";
+        std::string list;
+        for (const std::string& item : news[chapter]) list += (list.empty() ? "" : "; ") + item;
+        table.push_back(line + (list.empty() ? "-" : list));
+    }
+    return table;
 }

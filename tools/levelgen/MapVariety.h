@@ -10,8 +10,8 @@ struct MapLevel {
     LevelDocument document;
     // The recipe's directives for it without its moves and seed, or empty for a level made by hand.
     std::string recipeLine;
-    // Whether it has a tutorial, which is where something new is shown.
-    bool tutorial = false;
+    // The text of its tutorial's first step, or empty when it has none: where something new is shown.
+    std::string tutorial;
 };
 
 // What keeps a map from being filled rather than designed, one line a fault: two levels alike (the
@@ -22,6 +22,9 @@ struct MapLevel {
 // levels up to level 300 with nothing new (a kind, a bomb of a tier, bombs falling in, six colours,
 // a board in parts, or whatever a tutorial shows).
 std::vector<std::string> CheckMapVariety(const std::vector<MapLevel>& levels);
+
+// One line per chapter of twenty: its board shapes and the new things first met in it, by level.
+std::vector<std::string> ChapterTable(const std::vector<MapLevel>& levels);
 
 // The new things a level can show, as the pace check names them.
 std::vector<std::string> ThingsShown(const LevelDocument& document);

@@ -4,7 +4,9 @@
 // DIR/../MatchTip, and fails when the map repeats itself or goes too long with nothing new
 // (tools/levelgen/MapVariety.h).
 //
-//   levelgen RECIPE --out DIR [--levels FIRST-LAST]
+//   levelgen RECIPE --out DIR [--levels FIRST-LAST] [--table]
+//
+// --table prints each chapter's board shapes and the new things first met in it.
 
 #include <charconv>
 #include <cstdio>
@@ -13,13 +15,14 @@
 
 #include "engine/services/Resources.h"
 #include "game/board/MatchLevelMap.h"
+#include "game/match/MatchTip.h"
 #include "tools/levelgen/LevelCheck.h"
 #include "tools/levelgen/LevelMaker.h"
 #include "tools/levelgen/MapVariety.h"
 #include "tools/levelgen/Recipe.h"
 
 namespace {
-constexpr const char* kUsage = "usage: levelgen RECIPE --out DIR [--levels FIRST-LAST]\n";
+constexpr const char* kUsage = "usage: levelgen RECIPE --out DIR [--levels FIRST-LAST] [--table]\n";
 
 bool ParseSpan(const std::string& text, int& first, int& last) {
     const std::size_t dash = text.find('-');
@@ -39,10 +42,13 @@ int main(int argc, char** argv) {
     std::filesystem::path out;
     int first = 1;
     int last = 1 << 30;
+    bool table = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--out" && i + 1 < argc) {
             out = argv[++i];
+        } else if (arg == "--table") {
+            table = true;
         } else if (arg == "--levels" && i + 1 < argc) {
             if (!ParseSpan(argv[++i], first, last)) {
                 std::fprintf(stderr, "levelgen: --levels needs FIRST-LAST, like 51-70\n");
@@ -109,10 +115,16 @@ int main(int argc, char** argv) {
         const LevelDocumentResult read = LevelDocument::Parse(*level);
         if (!std::holds_alternative<LevelDocument>(read)) continue;  // the shipped levels' test names it
         const LevelRecipe* made = recipe.Level(number);
-        const bool tutorial =
-            std::filesystem::exists(out.parent_path() / "MatchTip" / (MatchLevelMap::LevelFileName(number) + ".xml"));
+        std::string tutorial;
+        MatchTip tip;
+        if (const std::optional<std::string> steps = engine::Resources::ReadFile(
+                (out.parent_path() / "MatchTip" / (MatchLevelMap::LevelFileName(number) + ".xml")).string());
+            steps && tip.InitFrom(*steps, MatchLevelMap::LevelFileName(number)) && !tip.tipTextName.empty())
+            tutorial = tip.tipTextName.front();
         map.push_back({number, std::get<LevelDocument>(read), made ? RecipeDesign(made->directives) : "", tutorial});
     }
+    if (table)
+        for (const std::string& line : ChapterTable(map)) std::printf("%s\n", line.c_str());
     const std::vector<std::string> repeats = CheckMapVariety(map);
     for (const std::string& repeat : repeats) std::fprintf(stderr, "levelgen: %s\n", repeat.c_str());
     if (!repeats.empty())

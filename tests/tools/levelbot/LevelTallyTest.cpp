@@ -34,6 +34,9 @@ TEST(LevelTallyTest, FindsTheFewestMovesForAShareOfWins) {
     EXPECT_EQ(tally.WonPercentWithin(10), 0);
     EXPECT_EQ(tally.WonPercentWithin(17), 40);
     EXPECT_EQ(tally.WonPercentWithin(99), 80);
+    // With 24 moves a third left is 8: the plays that took 16 or fewer.
+    EXPECT_EQ(tally.WonPercentWithAThirdLeft(24), 30);
+    EXPECT_EQ(tally.WonPercentWithAThirdLeft(10), 0);
 }
 
 // Known values of the Wilson interval: it stays inside 0-100 at the ends and narrows with more plays.

@@ -79,6 +79,16 @@ TEST(LevelMakerTest, PlacesEveryPieceAskedForInsideItsRegionAndCountsGoalsOfAll)
                   {ItemType::ItemEgg, 0, 6}, {ItemType::SlotBubble, 0, 12}, {ItemType::ItemNormal, 3, 20}}));
 }
 
+// On a board of odd width a lone piece may stand on the middle column, but never so that an even
+// count is left one short of a pair, whatever the seed draws first.
+TEST(LevelMakerTest, AnEvenMirroredCountFillsPairsOnAnOddBoard) {
+    for (int seed = 1; seed <= 20; ++seed) {
+        const Made made =
+            Make("level 60: board rect 3x3; moves 9; seed " + std::to_string(seed) + "; put egg 6 mirror; goal egg all\n");
+        EXPECT_EQ(CellsOf(made.document, ItemType::ItemEgg).size(), 6u) << "seed " << seed;
+    }
+}
+
 // A tutorial points at a cell, so a piece placed "at" one stands there and nowhere else.
 TEST(LevelMakerTest, APieceAtACellStandsThere) {
     const Made made = Make(

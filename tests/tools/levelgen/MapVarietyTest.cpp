@@ -32,7 +32,7 @@ std::vector<MapLevel> AVariedChapter() {
     for (int level = 21; level <= 40; ++level) {
         std::vector<std::string> rows(static_cast<std::size_t>(3 + level % 10), "xxxxxx");
         if (level > 30) rows.front() = ".xxxx.";
-        levels.push_back({level, Board(rows, {{ItemType::ItemNormal, 1, 10 + level}}), ""});
+        levels.push_back({level, Board(rows, {{ItemType::ItemNormal, 1, 10 + level}}), "", ""});
     }
     return levels;
 }
@@ -102,6 +102,26 @@ TEST(MapVarietyTest, NamesWhatFillsAMap) {
         c.change(levels);
         EXPECT_TRUE(Names(Faults(levels), c.fault)) << c.name;
     }
+}
+
+// Something new is first met under a tutorial, and up to level 300 no more than 25 levels pass
+// without something new.
+TEST(MapVarietyTest, HoldsThePaceOfDiscovery) {
+    std::vector<MapLevel> levels = AVariedChapter();
+    levels[4].document = Board({"xxxx", "xoox", "xxxx"}, {{ItemType::ItemBoxNormal, 0, 2}});
+    EXPECT_TRUE(Names(Faults(levels), "level 25: ItemBoxNormal is first met here, with no tutorial"));
+    levels[4].tutorial = "TipBox";
+    EXPECT_FALSE(Names(Faults(levels), "first met here"));
+
+    std::vector<MapLevel> map;
+    for (int level = 261; level <= 320; ++level) map.push_back({level, Board({"xxx"}, {}), "", ""});
+    map[0].tutorial = "TipFish";    // 261
+    map[26].tutorial = "TipJelly";  // 287, 26 levels on
+    const std::vector<std::string> faults = Faults(map);
+    EXPECT_TRUE(Names(faults, "nothing new from level 262 to level 286")) << faults.size();
+    EXPECT_FALSE(Names(faults, "nothing new after"));  // 287 is near enough to 300
+    map[26].tutorial.clear();
+    EXPECT_TRUE(Names(Faults(map), "nothing new after level 261"));
 }
 
 TEST(MapVarietyTest, ARecipeDesignLeavesOutWhatIsTuned) {
