@@ -1,6 +1,7 @@
 // Cost of the match engine played headless: whole shipped levels played by the simple bot (levels
 // per second, and simulated seconds per wall second), and one move's resolution on a 9 x 9 board
-// from the touch until the board accepts touches again, plain and full of obstacles.
+// from the touch until the board accepts touches again, plain and full of obstacles, and the same
+// move's cost on plain boards from 9 x 9 to 24 x 24, fitted against the number of cells.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -45,25 +46,25 @@ BENCHMARK(BotPlaysLevel)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 constexpr const char* kObstacles[] = {"3*0",   "4*2",  "5*3",  "6*1",  "7*0",  "8*3",  "9*0",  "10*0",  "11*3",
                                       "12*23", "13*1", "14*0", "21*0", "23*2", "24*0", "25*2", "12*104"};
 
-// Four colours on a full 9 x 9 board, with more moves and goals than a run plays. With obstacles,
-// every third cell holds one and new pieces bring balloons and eggs as well.
-std::string EndlessNineByNine(bool obstacles) {
+// Four colours on a full board of `side` x `side`, with more moves and goals than a run plays. With
+// obstacles, every third cell holds one and new pieces bring balloons and eggs as well.
+std::string EndlessBoard(int side, bool obstacles) {
     std::string map;
-    for (int cell = 0; cell < 81; ++cell) {
+    for (int cell = 0; cell < side * side; ++cell) {
         std::string piece = "1*0";
         if (obstacles && cell % 3 == 1) piece = kObstacles[(cell / 3) % std::size(kObstacles)];
         map += std::string(cell ? "," : "") + "1*0-" + piece;
     }
     const char* newPieces = obstacles ? "1*0,1*0,1*0,3*0,1*0,1*0,9*0" : "1*0";
     return std::string("<LevelData><Move>999</Move><NormalItemColor>1,2,3,4</NormalItemColor><ResetItem>") + newPieces +
-           "</ResetItem><Goal>1*1*9999</Goal><MapSize>9,9</MapSize><Map>" + map + "</Map></LevelData>";
+           "</ResetItem><Goal>1*1*9999</Goal><MapSize>" + std::to_string(side) + "," + std::to_string(side) +
+           "</MapSize><Map>" + map + "</Map></LevelData>";
 }
 
-// One move from the touch until the board accepts touches again: range 0 on plain pieces only,
-// range 1 on a board full of obstacles.
-void MoveOnNineByNine(benchmark::State& state) {
+// Moves from the touch until the board accepts touches again, each chosen by the bot, on `board`.
+void PlayMoves(benchmark::State& state, const std::string& board) {
     const std::string file = (std::filesystem::temp_directory_path() / "meadowpop-bench-Level050.xml").string();
-    std::ofstream(file) << EndlessNineByNine(state.range(0) == 1);
+    std::ofstream(file) << board;
     SimSession::Options options;
     options.levelFile = file;
     std::string error;
@@ -85,7 +86,29 @@ void MoveOnNineByNine(benchmark::State& state) {
     session.reset();
     std::filesystem::remove(file);
 }
+
+// One move on a 9 x 9 board: range 0 on plain pieces only, range 1 on a board full of obstacles.
+void MoveOnNineByNine(benchmark::State& state) { PlayMoves(state, EndlessBoard(9, state.range(0) == 1)); }
 // Fewer moves than the level's 999, so the level never ends under the run.
 BENCHMARK(MoveOnNineByNine)->ArgName("obstacles")->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// One move on plain boards of a growing side; the fit says how the cost grows with the cells. (A
+// board of 32 x 32 stops playing after a few moves: the bot's tap is refused.)
+void MoveByBoardSide(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    PlayMoves(state, EndlessBoard(side, false));
+    state.SetComplexityN(static_cast<int64_t>(side) * side);
+    state.counters["cells"] = side * side;
+}
+BENCHMARK(MoveByBoardSide)
+    ->ArgName("side")
+    ->Arg(9)
+    ->Arg(12)
+    ->Arg(16)
+    ->Arg(20)
+    ->Arg(24)
+    ->Iterations(200)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
