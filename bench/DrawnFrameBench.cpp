@@ -10,11 +10,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/ResidentMemory.h"
 #include "app/HeadlessPlay.h"
 #include "app/SimBot.h"
 #include "app/SimSession.h"
@@ -55,14 +55,6 @@ void* realloc(void* pointer, std::size_t size) {
 
 namespace {
 
-// The process's resident memory now, from the kernel's own count; 0 where it does not tell.
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0.0;
-}
 
 // Milliseconds of each frame, one after another.
 class FrameTimes {

@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "bench/support/ResidentMemory.h"
 #include "app/SimBot.h"
 #include "app/SimSession.h"
 
@@ -17,14 +17,6 @@ constexpr int kPlays = 1000;
 constexpr int kLevels = 400;
 constexpr int kSettledAfter = 10;
 
-// The process's resident set in megabytes, as the kernel counts it now.
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0.0;
-}
 
 std::string ShippedLevel(int levelIndex) {
     char name[64];
