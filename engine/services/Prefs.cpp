@@ -92,7 +92,7 @@ OpenOutcome fail(std::string& error) {
     return outcomeOf(code);
 }
 
-// The first problem quick_check names; its report runs to a hundred lines.
+// The first problem integrity_check names; its report runs to a hundred lines.
 std::string firstProblem(const std::string& report) {
     std::size_t start = 0;
     while (start < report.size()) {
@@ -134,7 +134,7 @@ bool queryText(const char* sql, std::string& answer) {
     if (rc == SQLITE_ROW) {
         if (const unsigned char* text = sqlite3_column_text(statement, 0)) answer = reinterpret_cast<const char*>(text);
         rc = sqlite3_step(statement);
-        // quick_check lists one row per problem; a second row is a problem too.
+        // integrity_check lists one row per problem; a second row is a problem too.
         if (rc == SQLITE_ROW) answer += "; more problems follow";
     }
     sqlite3_finalize(statement);
@@ -165,9 +165,12 @@ OpenOutcome tryOpen(const fs::path& file, std::string& error) {
     // the journal files SQLite would otherwise delete, so that all of it can be moved aside intact.
     keepJournalOnClose(true);
     std::string answer;
-    if (!queryText("PRAGMA quick_check", answer)) return fail(error);
+    // Not quick_check: it leaves indexes unchecked against their table, and a store whose key index
+    // is damaged takes every write and then cannot find what it wrote. The store is small enough
+    // for the full check at every start.
+    if (!queryText("PRAGMA integrity_check", answer)) return fail(error);
     if (answer != "ok") {
-        error = "quick check: " + firstProblem(answer);
+        error = "integrity check: " + firstProblem(answer);
         closeDatabase();
         return OpenOutcome::Damaged;
     }

@@ -190,7 +190,7 @@ struct Unsound {
 
 class PrefsUnsoundStoreTest : public PrefsTest, public testing::WithParamInterface<Unsound> {};
 
-// A store that quick_check rejects: a real database whose table pages were overwritten.
+// A store that the opening check rejects: a real database whose table pages were overwritten.
 void makeDamagedDatabase(const fs::path& file) {
     ASSERT_TRUE(Prefs::Open(file.parent_path().string()));
     for (int i = 0; i < 2000; ++i) Prefs::SetString("Key" + std::to_string(i), std::string(50, 'v'));
