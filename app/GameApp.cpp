@@ -26,6 +26,7 @@
 #include "game/platform/ManagerPromotion.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/types/SceneName.h"
+#include "game/ui/DevelopmentReset.h"
 #include "game/ui/UISaveFailure.h"
 
 namespace {
@@ -80,7 +81,6 @@ int RunGame(const CommandLine& line) {
     engine::Http::SetBaseUrl(line.promotionServer);
     ManagerPromotion::Instance()->StartDownloads(dataDir);
     MatchLevelMap::SetEditorDir(line.editorDir);
-    ManagerData::SetDevelopmentKeys(line.dev);
     DesktopStore::SetApproving(line.dev);
     DesktopVideo::OfferVideos();
     SceneLauncherGame::sceneLevelIndex = line.level.value_or(0);
@@ -98,7 +98,10 @@ int RunGame(const CommandLine& line) {
         return 1;
     }
     engine::SceneManager::LoadScene(scene);
-    if (line.dev) engine::HostConsole::Create()->Queue(consoleCommands);
+    if (line.dev) {
+        engine::HostConsole::Create()->Queue(consoleCommands);
+        DevelopmentReset::Create();
+    }
     engine::World& world = engine::World::Get();
     int exitCode = 0;
     std::optional<FramePacer> pacer;

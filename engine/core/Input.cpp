@@ -9,6 +9,7 @@ struct State {
     glm::vec2 position{0.f};
     float scroll = 0.f;
     std::string typed;
+    bool keyboardHeld = false;
     std::array<bool, static_cast<int>(KeyCode::Count)> keys{}, keysDown{};
 } state;
 }  // namespace
@@ -17,10 +18,18 @@ bool Input::GetMouseButtonDown(int button) { return button == 0 && state.pressed
 bool Input::GetMouseButton(int button) { return button == 0 && state.held; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && state.released; }
 glm::vec2 Input::MousePosition() { return state.position; }
-bool Input::GetKeyDown(KeyCode key) { return state.keysDown[static_cast<int>(key)]; }
-bool Input::GetKey(KeyCode key) { return state.keys[static_cast<int>(key)]; }
+bool Input::GetKeyDown(KeyCode key) { return !state.keyboardHeld && HeldKeyDown(key); }
+bool Input::GetKey(KeyCode key) { return !state.keyboardHeld && state.keys[static_cast<int>(key)]; }
 float Input::MouseScrollDelta() { return state.scroll; }
-const std::string& Input::TypedText() { return state.typed; }
+const std::string& Input::TypedText() {
+    static const std::string nothing;
+    return state.keyboardHeld ? nothing : state.typed;
+}
+
+void Input::HoldKeyboard(bool held) { state.keyboardHeld = held; }
+bool Input::KeyboardHeld() { return state.keyboardHeld; }
+bool Input::HeldKeyDown(KeyCode key) { return state.keysDown[static_cast<int>(key)]; }
+const std::string& Input::HeldTypedText() { return state.typed; }
 
 void Input::BeginFrame() {
     state.pressed = state.released = false;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class KeyCode { Escape, D, F11, Backquote, Return, Backspace, Count };
+enum class KeyCode { Escape, D, F11, Backquote, Return, Backspace, Control, Shift, Count };
 
 // The touch (or mouse) and key state of the current frame. Backends and tests feed it before the
 // frame runs; positions are in screen pixels with y growing downwards.
@@ -22,6 +22,14 @@ public:
     static float MouseScrollDelta();
     // The text the keyboard typed this frame (UTF-8), in order.
     static const std::string& TypedText();
+
+    // While a text line holds the keyboard (the development console, open), the game sees no key go
+    // down and no text typed: a letter typed into the line must never act as a game key. The holder
+    // reads the keyboard through HeldKeyDown and HeldTypedText, which see it whoever holds it.
+    static void HoldKeyboard(bool held);
+    static bool KeyboardHeld();
+    static bool HeldKeyDown(KeyCode key);
+    static const std::string& HeldTypedText();
 
     // Called by the backend once per frame before the events of that frame.
     static void BeginFrame();

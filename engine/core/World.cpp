@@ -83,6 +83,7 @@ void World::Frame(float deltaTime) {
     Time::time += deltaTime;
     ++Time::frameCount;
 
+    RunStep(FrameStep::ReadKeyboard, deltaTime);
     RunStep(FrameStep::PollDownloads, deltaTime);
     auto posted = std::move(posted_);
     posted_.clear();

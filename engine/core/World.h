@@ -15,6 +15,7 @@ class Component;
 // The steps of the frame that modules above the core own. Each module registers its step from a
 // static initialiser, and the frame runs it at its place without knowing the module.
 enum class FrameStep {
+    ReadKeyboard,   // first: a text line that holds the keyboard takes it before anyone reads a key
     PollDownloads,  // first, so that a sequence waiting on a download resumes in the same frame
     AdvanceTweens,  // after the sequences, before the scheduled calls
     Count

@@ -296,6 +296,8 @@ private:
                 break;
             default: break;
         }
+        Input::SetKey(KeyCode::Control, (key.keysym.mod & KMOD_CTRL) != 0);
+        Input::SetKey(KeyCode::Shift, (key.keysym.mod & KMOD_SHIFT) != 0);
     }
 
     void ToggleFullscreen() {

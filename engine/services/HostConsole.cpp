@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/services/Host.h"
 #include "engine/services/Log.h"
@@ -54,6 +55,7 @@ bool ParseSeconds(std::string_view text, double& seconds) {
 }  // namespace
 
 HostConsole* HostConsole::Create() {
+    World::SetFrameStep(FrameStep::ReadKeyboard, [](float) { ReadKeyboardOfCurrent(); });
     GameObject* object = GameObject::Create("HostConsole");
     GameObject::DontDestroyOnLoad(object);
     return object->AddComponent<HostConsole>();
@@ -98,21 +100,14 @@ void HostConsole::Run(std::string_view rawLine) {
 }
 
 void HostConsole::TypeText(std::string_view utf8) {
-    HostConsole* console = current_.Get();
-    if (!console || !console->open_) return;
     for (char c : utf8)
-        if (c != '`' && static_cast<unsigned char>(c) >= 0x20) console->typed_ += c;
-    console->ShowTyped();
+        if (c != '`' && static_cast<unsigned char>(c) >= 0x20) typed_ += c;
 }
 
 void HostConsole::Backspace() {
-    HostConsole* console = current_.Get();
-    if (!console || !console->open_ || console->typed_.empty()) return;
     // Drop a whole UTF-8 character: continuation bytes first, then its lead byte.
-    while (!console->typed_.empty() && (static_cast<unsigned char>(console->typed_.back()) & 0xC0) == 0x80)
-        console->typed_.pop_back();
-    if (!console->typed_.empty()) console->typed_.pop_back();
-    console->ShowTyped();
+    while (!typed_.empty() && (static_cast<unsigned char>(typed_.back()) & 0xC0) == 0x80) typed_.pop_back();
+    if (!typed_.empty()) typed_.pop_back();
 }
 
 void HostConsole::Awake() {
@@ -138,14 +133,35 @@ void HostConsole::Awake() {
     SetOpen(false);
 }
 
-void HostConsole::Update() {
-    if (Input::GetKeyDown(KeyCode::Backquote)) SetOpen(!open_);
-    if (open_ && Input::GetKeyDown(KeyCode::Return)) {
+void HostConsole::Update() { RunPending(); }
+
+void HostConsole::OnDestroy() {
+    if (holding_) Input::HoldKeyboard(false);
+}
+
+void HostConsole::ReadKeyboardOfCurrent() {
+    HostConsole* console = current_.Get();
+    if (console && console->gameObject->ActiveInHierarchy()) console->ReadKeyboard();
+}
+
+void HostConsole::ReadKeyboard() {
+    if (!open_) {
+        // Let go a frame after closing, so that the key that closed the console acts on nothing else.
+        if (holding_) Input::HoldKeyboard(holding_ = false);
+        if (Input::HeldKeyDown(KeyCode::Backquote)) SetOpen(true);
+        return;
+    }
+    if (Input::HeldKeyDown(KeyCode::Backquote) || Input::HeldKeyDown(KeyCode::Escape)) {
+        SetOpen(false);
+        return;
+    }
+    TypeText(Input::HeldTypedText());
+    if (Input::HeldKeyDown(KeyCode::Backspace)) Backspace();
+    if (Input::HeldKeyDown(KeyCode::Return)) {
         Run(typed_);
         typed_.clear();
-        ShowTyped();
     }
-    RunPending();
+    ShowTyped();
 }
 
 void HostConsole::RunPending() {
@@ -173,6 +189,7 @@ void HostConsole::RunPending() {
 
 void HostConsole::SetOpen(bool open) {
     open_ = open;
+    if (open) Input::HoldKeyboard(holding_ = true);
     panel_->SetActive(open);
     ShowTyped();
 }

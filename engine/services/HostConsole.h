@@ -17,7 +17,8 @@ class Text;
 // callbacks ("notifyItemBought 9", "notifyVideoReady 1", "addGold") to the scene object
 // "SystemNotify", from a line typed on screen (the Backquote key opens it, Return runs it) or from a
 // file of commands, where "wait SECONDS" spaces the lines out. Unknown commands and bad arguments are
-// one log line each and change nothing.
+// one log line each and change nothing. While open it holds the keyboard: what is typed goes into its
+// line and no game key acts; Escape or Backquote closes it.
 class HostConsole : public Component {
 public:
     // A development command of the game's own; false when its arguments are bad.
@@ -38,17 +39,19 @@ public:
     // Runs one line at once (a host callback arrives at the start of the next frame).
     static void Run(std::string_view line);
 
-    // Text typed while the console is open; the window backend feeds it.
-    static void TypeText(std::string_view utf8);
-    static void Backspace();
-
     bool IsOpen() const { return open_; }
     std::size_t PendingLines() const { return pending_.size(); }
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    // At the start of the frame, before any component reads a key.
+    static void ReadKeyboardOfCurrent();
+    void ReadKeyboard();
+    void TypeText(std::string_view utf8);
+    void Backspace();
     void RunPending();
     void SetOpen(bool open);
     void ShowTyped();
@@ -57,6 +60,7 @@ private:
     std::deque<std::string> pending_;
     double waitLeft_ = 0.0;
     bool open_ = false;
+    bool holding_ = false;
     std::string typed_;
     GameObject* panel_ = nullptr;
     Text* line_ = nullptr;

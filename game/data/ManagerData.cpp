@@ -1,6 +1,5 @@
 #include "game/data/ManagerData.h"
 
-#include "engine/core/Input.h"
 #include "engine/services/Prefs.h"
 #include "game/frame/ManagerScene.h"
 
@@ -29,11 +28,9 @@ void ManagerData::DataInitialized() {
     Prefs::SetInt("DataInitialized", 1);
 }
 
-void ManagerData::SetDevelopmentKeys(bool enabled) { developmentKeys = enabled; }
+void ManagerData::Update() { dataADOnline.Update(); }
 
-void ManagerData::Update() {
-    dataADOnline.Update();
-    if (!developmentKeys || !engine::Input::GetKeyDown(engine::KeyCode::D)) return;
+void ManagerData::StartAfresh() {
     Prefs::DeleteAll();
     dataADOnline.Init();
     DataInitialized();

@@ -31,8 +31,8 @@ public:
     // The first-start set-up of an empty store; does nothing once it has run.
     void DataInitialized();
 
-    // Lets key D erase the whole store and start afresh; only for a game started for development.
-    static void SetDevelopmentKeys(bool enabled);
+    // Erases the whole store and sets it up as on a first start (a development aid).
+    void StartAfresh();
 
     void Update() override;
 
@@ -42,6 +42,4 @@ protected:
 private:
     // The displays that subscribed belonged to the scene just left.
     void ClearChangeEvents();
-
-    static inline bool developmentKeys = false;
 };

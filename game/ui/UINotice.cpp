@@ -1,6 +1,7 @@
 #include "game/ui/UINotice.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/frame/UiBuild.h"
@@ -12,15 +13,26 @@ namespace {
 constexpr int kOrderOverEverything = 100;
 constexpr glm::vec2 kCardPosition{0.f, 470.f};
 constexpr glm::vec2 kCardSize{640.f, 150.f};
+constexpr glm::vec2 kTextInset{60.f, 30.f};
 }  // namespace
 
 engine::GameObject* UINotice::Show(const std::string& name, const std::string& message, float seconds) {
+    return Card(name, message, seconds, true);
+}
+
+engine::GameObject* UINotice::ShowUntranslated(const std::string& name, const std::string& message, float seconds) {
+    return Card(name, message, seconds, false);
+}
+
+engine::GameObject* UINotice::Card(const std::string& name, const std::string& message, float seconds,
+                                   bool translated) {
     // A notice told again replaces the one still showing.
     if (engine::GameObject* shown = engine::GameObject::Find("/" + name)) engine::GameObject::Destroy(shown);
     engine::GameObject* canvas = UiBuild::Canvas(name, ToInt(SortingLayer::Tip), kOrderOverEverything)->gameObject;
     engine::Image* card = UiBuild::Image(canvas, "Card", "PanelBody", kCardPosition, kCardSize);
     card->raycastTarget = false;
-    UiLabel::Label(card->gameObject, "Text", message, 38, {0.f, 0.f}, kCardSize - glm::vec2(60.f, 30.f));
+    if (translated) UiLabel::Label(card->gameObject, "Text", message, 38, {0.f, 0.f}, kCardSize - kTextInset);
+    else UiBuild::Text(card->gameObject, "Text", message, 38, {0.f, 0.f}, kCardSize - kTextInset)->bold = true;
     engine::GameObject::DontDestroyOnLoad(canvas);
     engine::GameObject::Destroy(canvas, seconds);
     return canvas;

@@ -10,4 +10,10 @@ class GameObject;
 class UINotice {
 public:
     static engine::GameObject* Show(const std::string& name, const std::string& message, float seconds);
+    // The same card for a development aid, which speaks English only and so is not in the label table.
+    static engine::GameObject* ShowUntranslated(const std::string& name, const std::string& message, float seconds);
+
+private:
+    static engine::GameObject* Card(const std::string& name, const std::string& message, float seconds,
+                                    bool translated);
 };

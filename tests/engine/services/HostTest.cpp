@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -133,23 +134,55 @@ TEST_F(HostTest, UnreadableOrOversizedCommandFilesAreRefusedForWhatTheyAre) {
     }
 }
 
+// One frame of the keyboard: the keys pressed (and let go again) and the text typed in it.
+void TypeFrame(std::initializer_list<KeyCode> keys, std::string_view text = {}) {
+    Input::BeginFrame();
+    for (KeyCode key : keys) Input::SetKey(key, true);
+    Input::AddTypedText(text);
+    World::Get().Frame(Time::fixedStep);
+    Input::BeginFrame();
+    for (KeyCode key : keys) Input::SetKey(key, false);
+}
+
 TEST_F(HostTest, TheOnScreenConsoleRunsTheTypedLineOnReturn) {
     HostConsole* console = HostConsole::Create();
     Frames(1);
-    HostConsole::TypeText("ignored while closed");
-    Input::SetKey(KeyCode::Backquote, true);
-    Frames(1);
-    Input::BeginFrame();
-    Input::SetKey(KeyCode::Backquote, false);
+    TypeFrame({}, "ignored while closed");
+    TypeFrame({KeyCode::Backquote}, "`");
     ASSERT_TRUE(console->IsOpen());
-    HostConsole::TypeText("`addGold 7x");
-    HostConsole::Backspace();
-    Input::SetKey(KeyCode::Return, true);
-    Frames(1);
-    Input::BeginFrame();
-    Input::SetKey(KeyCode::Return, false);
+    TypeFrame({}, "addGold 7x");
+    TypeFrame({KeyCode::Backspace});
+    TypeFrame({KeyCode::Return});
     Frames(1);
     EXPECT_EQ(calls, (std::vector<Call>{{"addGold", "7"}}));
+}
+
+TEST_F(HostTest, WhileTheConsoleIsOpenTheGameSeesNoKeyAndNoText) {
+    struct GameKeys : Component {
+        std::string seen;
+        void Update() override {
+            seen += Input::TypedText();
+            if (Input::GetKeyDown(KeyCode::D)) seen += "[D]";
+            if (Input::GetKeyDown(KeyCode::Escape)) seen += "[Esc]";
+        }
+    };
+    HostConsole* console = HostConsole::Create();
+    auto* game = GameObject::Create("Game")->AddComponent<GameKeys>();
+    Frames(1);
+    TypeFrame({KeyCode::D}, "d");
+    EXPECT_EQ(game->seen, "d[D]") << "closed, the console leaves the keyboard to the game";
+    game->seen.clear();
+
+    TypeFrame({KeyCode::Backquote}, "`");
+    TypeFrame({KeyCode::D}, "addGold 5");
+    TypeFrame({KeyCode::Escape});
+    EXPECT_FALSE(console->IsOpen()) << "Escape closes the console";
+    EXPECT_EQ(game->seen, "") << "the game saw keys typed into the console";
+    TypeFrame({KeyCode::Return});
+    EXPECT_TRUE(calls.empty()) << "the line closed with Escape is not run";
+
+    TypeFrame({KeyCode::D}, "d");
+    EXPECT_EQ(game->seen, "d[D]") << "closed again, the keyboard is the game's again";
 }
 
 }  // namespace

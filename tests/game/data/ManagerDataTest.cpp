@@ -5,7 +5,6 @@
 #include <functional>
 #include <iterator>
 
-#include "engine/core/Input.h"
 #include "engine/services/Prefs.h"
 #include "game/data/ClockStamp.h"
 #include "game/frame/ManagerScene.h"
@@ -18,16 +17,6 @@ using engine::Prefs;
 
 class ManagerDataTest : public testing::Test {
 protected:
-    void TearDown() override { ManagerData::SetDevelopmentKeys(false); }
-
-    void PressD() {
-        engine::Input::BeginFrame();
-        engine::Input::SetKey(engine::KeyCode::D, true);
-        harness.Step();
-        engine::Input::SetKey(engine::KeyCode::D, false);
-        harness.Step();
-    }
-
     GameHarness harness;
 };
 
@@ -137,27 +126,6 @@ TEST_F(ManagerDataTest, AChangeOfSceneLeavesOnlyTheNewScenesDisplaysSubscribed) 
 
     EXPECT_EQ(oldScene, 0);
     EXPECT_EQ(newScene, 1);
-}
-
-TEST_F(ManagerDataTest, KeyDStartsAfreshOnlyWithDevelopmentKeys) {
-    ManagerData& data = *ManagerData::Instance();
-    data.dataGold.ChangeGoldValue(500);
-    data.dataLevel.SetLevelUnlock(7, true);
-    data.dataTool.ChangeToolValue(3, 4);
-
-    PressD();
-    EXPECT_EQ(data.dataGold.GetGoldValue(), 500);
-    EXPECT_TRUE(data.dataLevel.GetLevelUnlock(7));
-
-    ManagerData::SetDevelopmentKeys(true);
-    PressD();
-    EXPECT_EQ(data.dataGold.GetGoldValue(), 0);
-    EXPECT_FALSE(data.dataLevel.GetLevelUnlock(7));
-    EXPECT_EQ(data.dataTool.GetToolCount(3), 0);
-    EXPECT_TRUE(data.dataLevel.GetLevelUnlock(1));
-    EXPECT_EQ(data.dataLife.GetLifeValue(), 5);
-    EXPECT_EQ(data.dataBonus.GetLevelBonusLevelCount(), 1);
-    EXPECT_EQ(Prefs::GetInt("DataInitialized"), 1);
 }
 
 }  // namespace
