@@ -5,12 +5,14 @@
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/services/Log.h"
 
 namespace engine {
 namespace {
 bool open = false;
+bool toldSilent = false;
 std::size_t playRequests = 0;
 constexpr int kChannels = 32;
 
@@ -25,7 +27,10 @@ bool AudioDevice::Open() {
     if (open) return true;
     snd_lib_error_set_handler(IgnoreAlsaMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Info(std::string("no audio device, running silent: ") + SDL_GetError());
+        // Said even when not verbose, so a player without sound knows it is the machine, and said once.
+        if (!std::exchange(toldSilent, true))
+            Log::Error(std::string("no audio device, running silent: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(kChannels);
