@@ -8,7 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <tuple>
+#include <utility>
 
 #include "engine/services/Log.h"
 
@@ -26,15 +26,21 @@ std::string FilePath(FontFamily family, bool bold) {
     return {};
 }
 
-using FontKey = std::tuple<std::string, int, int>;  // file, face, pixel size
+using FontKey = std::pair<std::string, int>;  // file, face
 
 struct FontCloser {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 };
 
-// Open for the whole run; closed at exit so the shaping caches behind them go too.
-std::map<FontKey, std::unique_ptr<TTF_Font, FontCloser>>& openFonts() {
-    static std::map<FontKey, std::unique_ptr<TTF_Font, FontCloser>> fonts;
+struct OpenFont {
+    std::unique_ptr<TTF_Font, FontCloser> font;  // null when the file could not be opened
+    int pixelSize = 0;
+};
+
+// Open for the whole run, one per file and face whatever the sizes; closed at exit so the shaping
+// caches behind them go too.
+std::map<FontKey, OpenFont>& openFonts() {
+    static std::map<FontKey, OpenFont> fonts;
     return fonts;
 }
 
@@ -72,17 +78,24 @@ TTF_Font* FontLibrary::ForRun(const TextRun& run, int cjkFace, bool bold, int pi
     }
     const std::string file = FilePath(run.family, bold);
     const int face = run.family == FontFamily::Cjk ? cjkFace : 0;
-    const FontKey key{file, face, pixelSize};
     auto& fonts = openFonts();
-    auto it = fonts.find(key);
+    auto it = fonts.find({file, face});
     if (it == fonts.end()) {
         TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixelSize, face);
         static std::set<std::string> reported;
         if (!font && reported.insert(file).second) Log::Error("font " + file + " not opened: " + TTF_GetError());
-        it = fonts.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(font)).first;
+        it = fonts.emplace(FontKey{file, face}, OpenFont{std::unique_ptr<TTF_Font, FontCloser>(font), pixelSize}).first;
     }
-    TTF_Font* font = it->second.get();
+    OpenFont& open = it->second;
+    TTF_Font* font = open.font.get();
     if (!font) return nullptr;
+    if (open.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(font, pixelSize) != 0) {
+            Log::Error("font " + file + " not set to " + std::to_string(pixelSize) + " pixels: " + TTF_GetError());
+            return nullptr;
+        }
+        open.pixelSize = pixelSize;
+    }
     TTF_SetFontDirection(font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(font, run.script.c_str());
     return font;

@@ -12,7 +12,7 @@ namespace engine {
 // same characters with different faces of the CJK collection.
 enum class TextLanguage { Unspecified, Arabic, Chinese, Japanese, Korean, Hindi };
 
-// The Noto fonts of the system, opened once per file, face and pixel size.
+// The Noto fonts of the system, each file and face opened once and set to the size of each use.
 //   Latin, Cyrillic, Greek: NotoSans        Arabic: NotoSansArabic
 //   Devanagari: NotoSansDevanagari           CJK: NotoSansCJK.ttc, face 0 JP, 1 KR, 2 SC
 class FontLibrary {
@@ -29,7 +29,8 @@ public:
     static int CjkFace(std::string_view text, TextLanguage language);
 
     // The font for a run at a pixel size, set to the run's direction and script; nullptr (reported
-    // once per file) when the font cannot be opened.
+    // once per file) when the font cannot be opened. Runs of every size share the font: it keeps
+    // this size only until the next call asks for another.
     static TTF_Font* ForRun(const TextRun& run, int cjkFace, bool bold, int pixelSize);
 };
 
