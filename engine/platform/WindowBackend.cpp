@@ -332,6 +332,7 @@ std::unique_ptr<Backend> CreateWindowBackend(int width, int height, bool fullscr
     auto backend = std::make_unique<WindowBackend>();
     if (!backend->Open(width, height, fullscreen, renderer)) return nullptr;
     Host::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    Host::SetClipboardWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     return backend;
 }
 

@@ -20,6 +20,11 @@ Host::UrlOpener& Opener() {
     return opener;
 }
 
+Host::ClipboardWriter& Clipboard() {
+    static Host::ClipboardWriter writer;
+    return writer;
+}
+
 bool StartsWithLower(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i)
@@ -83,5 +88,17 @@ void Host::OpenUrl(const std::string& url) {
 }
 
 void Host::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
+
+bool Host::CopyToClipboard(const std::string& text) {
+    if (!Clipboard()) {
+        Log::Info("no clipboard to copy to: " + text);
+        return false;
+    }
+    if (Clipboard()(text)) return true;
+    Log::Error("the system's clipboard took nothing");
+    return false;
+}
+
+void Host::SetClipboardWriter(ClipboardWriter writer) { Clipboard() = std::move(writer); }
 
 }  // namespace engine

@@ -37,6 +37,12 @@ public:
     static void SetUrlOpener(UrlOpener opener);
 
     static constexpr size_t maxUrlLength = 2048;
+
+    // Puts a line of text on the system's clipboard; false when it could not. The window backend
+    // sets the system's way; without one (headless) nothing is copied.
+    static bool CopyToClipboard(const std::string& text);
+    using ClipboardWriter = std::function<bool(const std::string&)>;
+    static void SetClipboardWriter(ClipboardWriter writer);
 };
 
 }  // namespace engine

@@ -4,10 +4,14 @@
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
 #include "game/data/ManagerData.h"
+#include "game/platform/DesktopShell.h"
 #include "game/platform/DesktopStore.h"
 #include "game/platform/DesktopVideo.h"
 
-void SystemPorting::OpenShare() { SendMesseageToAndroid(kOpenShare); }
+void SystemPorting::OpenShare() {
+    SendMesseageToAndroid(kOpenShare);
+    DesktopShell::AnswerShare();
+}
 
 void SystemPorting::OpenFullScreenAd() {
     ManagerData& data = *ManagerData::Instance();
@@ -29,7 +33,10 @@ void SystemPorting::OpenVideoAd() {
     DesktopVideo::Answer();
 }
 
-void SystemPorting::Open5Star() { SendMesseageToAndroid(kOpen5Star); }
+void SystemPorting::Open5Star() {
+    SendMesseageToAndroid(kOpen5Star);
+    DesktopShell::AnswerRate();
+}
 
 void SystemPorting::BuyItem(int itemIndex) {
     // Stored before the host hears of it, so that its answer finds the request even after a restart.
@@ -38,7 +45,10 @@ void SystemPorting::BuyItem(int itemIndex) {
     DesktopStore::Answer(itemIndex);
 }
 
-void SystemPorting::OpenRank() { SendMesseageToAndroid(kOpenRank); }
+void SystemPorting::OpenRank() {
+    SendMesseageToAndroid(kOpenRank);
+    DesktopShell::AnswerRank();
+}
 
 void SystemPorting::EnterStage(int stage) { SendMesseageToAndroid(kEnterStage + stage); }
 

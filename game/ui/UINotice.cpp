@@ -4,8 +4,11 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/data/ManagerData.h"
 #include "game/frame/UiBuild.h"
+#include "game/platform/DesktopShell.h"
 #include "game/types/SortingLayer.h"
+#include "game/ui/LocalizationTable.h"
 #include "game/ui/UiLabel.h"
 
 namespace {
@@ -14,6 +17,16 @@ constexpr int kOrderOverEverything = 100;
 constexpr glm::vec2 kCardPosition{0.f, 470.f};
 constexpr glm::vec2 kCardSize{640.f, 150.f};
 constexpr glm::vec2 kTextInset{60.f, 30.f};
+constexpr float kDesktopNoticeTime = 3.f;
+// The desktop's answers for sharing, rating and the leaderboard are notices like any other.
+[[maybe_unused]] const bool desktopShellRegistered =
+    (DesktopShell::SetInterface(
+         [](const std::string& english) { UINotice::Show("UIDesktopNotice", english, kDesktopNoticeTime); },
+         [](const std::string& english) {
+             const auto language = static_cast<std::size_t>(ToInt(ManagerData::Instance()->dataLanguage.GetLanguage()));
+             return LocalizationTable::Labels().Texts(english)[language];
+         }),
+     true);
 }  // namespace
 
 engine::GameObject* UINotice::Show(const std::string& name, const std::string& message, float seconds) {
