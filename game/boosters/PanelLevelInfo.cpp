@@ -53,13 +53,13 @@ void PanelLevelInfo::OnEnter() {
 }
 
 void PanelLevelInfo::ShowLevel(int level) {
-    if (auto* language = levelIndex->GetComponent<Language>()) language->SetLanguage();
-    levelIndex->text = Language::WithNumber(levelIndex->text, level);
+    Language::ShowComposed(*levelIndex, [level](std::string_view label) { return Language::WithNumber(label, level); });
 }
 
 void PanelLevelInfo::ShowScore(int score) {
-    if (auto* language = scoreText->GetComponent<Language>()) language->SetLanguage();
-    scoreText->text = Language::WithValue(scoreText->text, UIScore::FiveDigits(score));
+    Language::ShowComposed(*scoreText, [digits = UIScore::FiveDigits(score)](std::string_view label) {
+        return Language::WithValue(label, digits);
+    });
 }
 
 void PanelLevelInfo::ShowTool() {

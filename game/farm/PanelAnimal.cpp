@@ -40,9 +40,8 @@ void PanelAnimal::OnEnter() {
 void PanelAnimal::ShowAnimalImage() { animalImage->sprite = std::string(EnumName(animalType)); }
 
 void PanelAnimal::ShowAnimalCount() {
-    if (auto* language = animalCountText->GetComponent<Language>()) language->SetLanguage();
-    animalCountText->text =
-        Language::WithValue(animalCountText->text, "x" + std::to_string(Farm().GetAnimalCount(animalType)));
+    Language::ShowComposed(*animalCountText, [count = "x" + std::to_string(Farm().GetAnimalCount(animalType))](
+                                                 std::string_view label) { return Language::WithValue(label, count); });
 }
 
 void PanelAnimal::ShowAnimalProducing() {

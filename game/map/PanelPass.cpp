@@ -143,8 +143,9 @@ void PanelPass::SaveLevelData() {
 }
 
 void PanelPass::ShowScore() {
-    if (auto* language = scoreText->GetComponent<Language>()) language->SetLanguage();
-    scoreText->text = Language::WithValue(scoreText->text, UIScore::FiveDigits(scoreValue));
+    Language::ShowComposed(*scoreText, [score = UIScore::FiveDigits(scoreValue)](std::string_view label) {
+        return Language::WithValue(label, score);
+    });
 }
 
 void PanelPass::ShowPiggyBank() {

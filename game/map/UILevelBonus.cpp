@@ -9,8 +9,10 @@
 #include "game/ui/Language.h"
 
 std::string UILevelBonus::CountLabel() const {
-    if (auto* language = countText->GetComponent<Language>()) language->SetLanguage();
-    return Language::WithNumber(countText->text, BonusBox::kLevelThreshold * (BonusBox::Index(false) + 1));
+    const int levels = BonusBox::kLevelThreshold * (BonusBox::Index(false) + 1);
+    Language::ShowComposed(*countText,
+                           [levels](std::string_view label) { return Language::WithNumber(label, levels); });
+    return countText->text;
 }
 
 UILevelBonus* UILevelBonus::Create(engine::GameObject* parent, glm::vec2 position) {

@@ -23,7 +23,7 @@ void Language::SetLanguage() {
     for (std::size_t i = 0; i < languageType.size(); ++i) {
         if (languageType[i] != chosen) continue;
         if (languageText[i].empty()) return;
-        label->text = languageText[i];
+        label->text = compose_ ? compose_(languageText[i]) : languageText[i];
         if (chosen == LanguageType::Hindi) label->SetLanguageHint(font[1]);
         else label->SetLanguageHint(font[0].empty() ? EnumName(chosen) : std::string_view(font[0]));
         return;
@@ -34,6 +34,16 @@ Language* Language::Attach(engine::Text& label, std::string_view key) {
     auto* language = label.gameObject->AddComponent<Language>();
     language->languageText = LocalizationTable::Labels().Texts(key);
     return language;
+}
+
+void Language::ShowComposed(engine::Text& label, Composer compose) {
+    auto* language = label.GetComponent<Language>();
+    if (!language) {
+        label.text = compose(label.text);
+        return;
+    }
+    language->compose_ = std::move(compose);
+    language->SetLanguage();
 }
 
 std::string Language::WithValue(std::string_view label, std::string_view value) {

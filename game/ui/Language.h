@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ public:
 
     // Gives `label` a Language holding the label table's texts for `key`.
     static Language* Attach(engine::Text& label, std::string_view key);
+    // Shows `label` as `compose` makes it of its translation ("Level 12" of "Level -"), now and at
+    // every later change of language, so that what was added to the translation is never lost. A
+    // label without a Language is composed of its text as it stands.
+    using Composer = std::function<std::string(std::string_view translation)>;
+    static void ShowComposed(engine::Text& label, Composer compose);
     // A label such as "Score:" followed by `value`. The label is cut after its first colon, the ASCII
     // one or the full-width one of Japanese and Chinese, so that it keeps its own; a label without
     // a colon gets ":".
@@ -41,4 +47,5 @@ private:
     // An owner that localised and then reformatted the label before it started (a panel filling in
     // its score as it opens) keeps its text.
     bool localised_ = false;
+    Composer compose_;
 };
