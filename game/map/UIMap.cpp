@@ -175,8 +175,7 @@ void UIMap::MoveMapToLevel() {
     if (collect) {
         StartCoroutine(CollectStarAni(next, rate));
     } else if (rate) {
-        ManagerPanel::Instance()->EnterPanel(PanelType::PanelRate);
-        engine::EventSystem::SetInputEnabled(true);
+        StartCoroutine(AskRatingThenMoveOn(next));
     } else if (next) {
         StartCoroutine(MoveOn(1.5f));
     } else if (retry) {
@@ -230,7 +229,8 @@ engine::Task UIMap::CollectStarAni(bool moveOn, bool rate) {
         uILevelBonus->ForceTip();
         engine::Prefs::SetInt("LevelBonusForceTip", 1);
     } else if (rate) {
-        ManagerPanel::Instance()->EnterPanel(PanelType::PanelRate);
+        co_await AskRatingThenMoveOn(moveOn);
+        co_return;
     } else if (moveOn) {
         co_await MoveOn(0.f);
         co_return;
@@ -241,6 +241,14 @@ engine::Task UIMap::CollectStarAni(bool moveOn, bool rate) {
 engine::Task UIMap::MoveOn(float waitTime) {
     // The frontier, whatever level was just played: past the last level it is the last level.
     co_await OpenLevelAfter(std::max(openedMaxLevel, 1), waitTime);
+}
+
+engine::Task UIMap::AskRatingThenMoveOn(bool moveOn) {
+    ManagerPanel::Instance()->EnterPanel(PanelType::PanelRate);
+    engine::EventSystem::SetInputEnabled(true);
+    if (!moveOn) co_return;
+    co_await engine::WaitUntil([] { return ManagerPanel::Instance()->OpenCount() == 0; });
+    OpenLevel(std::max(openedMaxLevel, 1));
 }
 
 engine::Task UIMap::OpenLevelAfter(int level, float waitTime) {

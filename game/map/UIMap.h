@@ -89,6 +89,8 @@ private:
     engine::Task UnlockLevelAni(int level);
     engine::Task CollectStarAni(bool moveOn, bool rate);
     engine::Task MoveOn(float waitTime);
+    // The rating prompt; once it is closed, moving on to the next level when asked to.
+    engine::Task AskRatingThenMoveOn(bool moveOn);
     engine::Task OpenLevelAfter(int level, float waitTime);
     void PlaceAvatar(int level);
     void LightFrontier(int level);

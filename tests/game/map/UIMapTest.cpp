@@ -15,7 +15,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/data/ManagerData.h"
+#include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
+#include "game/frame/PanelBase.h"
 #include "game/map/LevelButton.h"
 #include "game/map/MapPath.h"
 #include "game/map/MapSlice.h"
@@ -214,15 +216,32 @@ TEST_F(UIMapTest, RetryReopensTheFailedLevelOnceAndTheFlagIsNotLeftForALaterVisi
     EXPECT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Level) << "a second visit opens nothing by itself";
 }
 
-TEST_F(UIMapTest, ARatingAskedForIsTakenAndNoLevelOpens) {
-    UnlockTo(3);
-    UIMap::isRate = true;
-    UIMap::isNext = true;
-    OpenMap();
-    EXPECT_FALSE(UIMap::isRate);
-    EXPECT_TRUE(engine::EventSystem::InputEnabled()) << "the rating prompt comes first, touches with it";
-    game.StepSeconds(2.0);
-    EXPECT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Level);
+TEST_F(UIMapTest, ARatingAskedForComesFirstAndClosingItMovesOnAsAskedBefore) {
+    struct Case {
+        const char* name;
+        bool next;
+        bool starsToCollect;
+    };
+    for (const Case c : {Case{"moving on", true, false}, Case{"moving on after the stars", true, true},
+                         Case{"staying", false, false}}) {
+        SCOPED_TRACE(c.name);
+        UnlockTo(3);
+        Levels().SetLevelStarCount(2, c.starsToCollect ? 1 : 0);
+        UIMap::isRate = true;
+        UIMap::isNext = c.next;
+        OpenMap();
+        EXPECT_FALSE(UIMap::isRate);
+        ASSERT_TRUE(game.RunUntil([] { return ManagerPanel::Instance()->IsTop(PanelType::PanelRate); }, 5.0));
+        EXPECT_TRUE(engine::EventSystem::InputEnabled()) << "the rating prompt takes touches";
+        game.StepSeconds(2.0);
+        EXPECT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelRate)) << "it waits for the player";
+        ManagerPanel::Instance()->TopPanel()->ButtonExit();
+        game.StepSeconds(1.0);
+        EXPECT_EQ(ManagerPanel::Instance()->IsTop(PanelType::PanelLevelInfo), c.next);
+        if (c.next) EXPECT_EQ(Levels().currentLevelIndex, 3) << "the next level's information";
+        EXPECT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Level);
+        ChangeSceneTo(SceneName::Main);
+    }
 }
 
 TEST_F(UIMapTest, AFlagRaisedWhileStarsAreCollectedIsNotLeftForALaterVisit) {
