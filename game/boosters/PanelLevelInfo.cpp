@@ -82,7 +82,10 @@ void PanelLevelInfo::UseTool(int slot) {
     if (slot < 0 || slot >= kSlots) return;
     const DataTool& tools = ManagerData::Instance()->dataTool;
     const int tool = kFirstTool + slot;
-    if (!tools.GetToolUnlock(tool)) return;
+    if (!tools.GetToolUnlock(tool)) {
+        ToolLook::TellUnlockLevel(tool);
+        return;
+    }
     ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
     if (tools.GetToolCount(tool) < 1) {
         PanelToolShop::toolIndex = tool;

@@ -20,4 +20,11 @@ struct ToolLook {
     static const char* Name(int tool) { return kNames[static_cast<std::size_t>(IsTool(tool) ? tool - 1 : 0)]; }
     // Shows the tool's name on `label` in the chosen language.
     static void ShowName(engine::Text& label, int tool);
+
+    // Tells the player which level unlocks `tool`: a tool a gift pack stocked before then shows its
+    // count, and a tap on it would otherwise do nothing without a word.
+    static constexpr const char* kLockedNotice = "UIToolLocked";
+    static constexpr const char* kOpensAtLevel = "Opens at level #";
+    static constexpr float kLockedNoticeTime = 2.5f;
+    static void TellUnlockLevel(int tool);
 };

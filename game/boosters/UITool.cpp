@@ -11,6 +11,7 @@
 #include "game/board/ItemBase.h"
 #include "game/boosters/PanelToolShop.h"
 #include "game/boosters/PanelToolUnlock.h"
+#include "game/boosters/ToolLook.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
@@ -77,7 +78,11 @@ void UITool::ShowTool() {
 
 void UITool::UseTool(int toolIndex) {
     MatchController* controller = MatchController::Instance.Get();
-    if (!controller || !ManagerData::Instance()->dataTool.GetToolUnlock(toolIndex)) return;
+    if (!controller) return;
+    if (!ManagerData::Instance()->dataTool.GetToolUnlock(toolIndex)) {
+        ToolLook::TellUnlockLevel(toolIndex);
+        return;
+    }
     if (controller->useToolIndex == toolIndex) {
         ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
         controller->CancelTool();

@@ -57,6 +57,12 @@ std::string Language::WithValue(std::string_view label, std::string_view value) 
     return line + std::string(value);
 }
 
+std::string Language::WithNumberAtMark(std::string_view label, int number) {
+    const std::size_t mark = label.find('#');
+    if (mark == std::string_view::npos) return std::string(label) + " " + std::to_string(number);
+    return std::string(label.substr(0, mark)) + std::to_string(number) + std::string(label.substr(mark + 1));
+}
+
 std::string Language::WithNumber(std::string_view label, int number) {
     return std::string(label.substr(0, label.find('-'))) + " " + std::to_string(number);
 }

@@ -40,6 +40,9 @@ public:
     // A label such as "Level -" with its dash and what follows given over to `number`; a label
     // without a dash gets the number after it.
     static std::string WithNumber(std::string_view label, int number);
+    // A label such as "Opens at level #" with its # given over to `number`, wherever the language
+    // puts it; a label without one gets the number after it.
+    static std::string WithNumberAtMark(std::string_view label, int number);
 
 private:
     static std::array<LanguageType, std::tuple_size_v<LanguageTexts>> AllLanguages();

@@ -29,23 +29,28 @@ constexpr float kDesktopNoticeTime = 3.f;
      true);
 }  // namespace
 
-engine::GameObject* UINotice::Show(const std::string& name, const std::string& message, float seconds) {
-    return Card(name, message, seconds, true);
+engine::GameObject* UINotice::Show(const std::string& name, const std::string& message, float seconds,
+                                   Language::Composer compose) {
+    return Card(name, message, seconds, true, std::move(compose));
 }
 
 engine::GameObject* UINotice::ShowUntranslated(const std::string& name, const std::string& message, float seconds) {
-    return Card(name, message, seconds, false);
+    return Card(name, message, seconds, false, {});
 }
 
 engine::GameObject* UINotice::Card(const std::string& name, const std::string& message, float seconds,
-                                   bool translated) {
+                                   bool translated, Language::Composer compose) {
     // A notice told again replaces the one still showing.
     if (engine::GameObject* shown = engine::GameObject::Find("/" + name)) engine::GameObject::Destroy(shown);
     engine::GameObject* canvas = UiBuild::Canvas(name, ToInt(SortingLayer::Tip), kOrderOverEverything)->gameObject;
     engine::Image* card = UiBuild::Image(canvas, "Card", "PanelBody", kCardPosition, kCardSize);
     card->raycastTarget = false;
-    if (translated) UiLabel::Label(card->gameObject, "Text", message, 38, {0.f, 0.f}, kCardSize - kTextInset);
-    else UiBuild::Text(card->gameObject, "Text", message, 38, {0.f, 0.f}, kCardSize - kTextInset)->bold = true;
+    if (translated) {
+        engine::Text* text = UiLabel::Label(card->gameObject, "Text", message, 38, {0.f, 0.f}, kCardSize - kTextInset);
+        if (compose) Language::ShowComposed(*text, std::move(compose));
+    }
+    else
+        UiBuild::Text(card->gameObject, "Text", message, 38, {0.f, 0.f}, kCardSize - kTextInset)->bold = true;
     engine::GameObject::DontDestroyOnLoad(canvas);
     engine::GameObject::Destroy(canvas, seconds);
     return canvas;

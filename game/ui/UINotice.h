@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "game/ui/Language.h"
+
 namespace engine {
 class GameObject;
 }
@@ -9,11 +11,13 @@ class GameObject;
 // for a few seconds, the scene object "/" + `name`. It outlives the scene it appeared in.
 class UINotice {
 public:
-    static engine::GameObject* Show(const std::string& name, const std::string& message, float seconds);
+    // `compose`, when given, adds to the translated message what it needs (a number, a name).
+    static engine::GameObject* Show(const std::string& name, const std::string& message, float seconds,
+                                    Language::Composer compose = {});
     // The same card for a development aid, which speaks English only and so is not in the label table.
     static engine::GameObject* ShowUntranslated(const std::string& name, const std::string& message, float seconds);
 
 private:
-    static engine::GameObject* Card(const std::string& name, const std::string& message, float seconds,
-                                    bool translated);
+    static engine::GameObject* Card(const std::string& name, const std::string& message, float seconds, bool translated,
+                                    Language::Composer compose);
 };

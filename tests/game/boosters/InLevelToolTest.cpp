@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/text/Text.h"
 #include "game/boosters/PanelToolShop.h"
 #include "game/boosters/UITool.h"
@@ -222,6 +223,18 @@ TEST_F(InLevelToolTest, ClosingAPanelGivesTheBoardBackOnlyWhenTheLevelWantsIt) {
         EXPECT_TRUE(game.RunUntilIdle());
         EXPECT_EQ(controller.useToolIndex == 0 ? 0 : 2, controller.useToolIndex) << "a tool chosen still waits";
     }
+}
+
+TEST_F(InLevelToolTest, ALockedToolInStockSaysOnATapWhichLevelUnlocksIt) {
+    MatchController& controller = Play(kBoard);
+    Tools().SetToolUnlock(2, false);
+    controller.uITool.Get()->UseTool(2);
+    game.Step(2);
+    const engine::GameObject* notice = engine::GameObject::Find("/UIToolLocked/Card/Text");
+    ASSERT_NE(notice, nullptr) << "a tap on the locked tool says nothing";
+    EXPECT_EQ(notice->GetComponent<engine::Text>()->text, "Opens at level 12");
+    EXPECT_EQ(controller.useToolIndex, 0) << "a locked tool is not taken up";
+    EXPECT_EQ(Tools().GetToolCount(2), 3);
 }
 
 }  // namespace

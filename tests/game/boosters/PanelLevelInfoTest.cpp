@@ -238,4 +238,21 @@ TEST_F(PanelLevelInfoTest, RetryAfterALostLevelShowsItsInformationAgain) {
     EXPECT_EQ(Info().levelIndex->text, "Level 3");
 }
 
+TEST_F(PanelLevelInfoTest, ALockedToolInStockSaysOnATapWhichLevelUnlocksItInThePlayersLanguage) {
+    Data().dataLanguage.SetLanguage(LanguageType::Japanese);
+    Tools().SetToolUnlock(6, false);
+    Tools().ChangeToolValue(6, 2 - Tools().GetToolCount(6));
+    OpenInfo();
+    PressSlot(1);
+    game.Step(2);
+    const engine::GameObject* notice = engine::GameObject::Find("/UIToolLocked/Card/Text");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetComponent<engine::Text>()->text, "レベル30で解放");
+    EXPECT_FALSE(Info().useTool[1]);
+    Data().dataLanguage.SetLanguage(LanguageType::German);
+    game.Step();
+    EXPECT_EQ(notice->GetComponent<engine::Text>()->text, "Ab Level 30")
+        << "the number stays through a change of language";
+}
+
 }  // namespace
