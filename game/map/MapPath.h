@@ -29,10 +29,12 @@ inline constexpr int SliceButtonCount(int slice) {
 
 inline double ButtonHeight(int buttonInCycle) { return (buttonInCycle + 0.5) * kButtonSpacing; }
 
-// The road's centre at a height of the cycle; periodic in kCycleHeight.
+// The road's centre at a height of the cycle; periodic in kCycleHeight. It swings at most 168 units
+// to either side, so that the level buttons and their stars stay clear of the icons down both sides
+// of the map screen, which stay put while the road scrolls beneath them.
 inline double RoadX(double height) {
     const double turn = 2.0 * std::numbers::pi * height / kCycleHeight;
-    return 185.0 * std::sin(6.0 * turn) + 40.0 * std::sin(19.0 * turn + 1.0);
+    return 138.0 * std::sin(6.0 * turn) + 30.0 * std::sin(19.0 * turn + 1.0);
 }
 
 }  // namespace MapPath

@@ -11,7 +11,7 @@
 #include "game/ui/Language.h"
 
 namespace {
-constexpr glm::vec2 kIconSize{136.f, 136.f};
+constexpr glm::vec2 kIconSize{124.f, 124.f};
 }  // namespace
 
 void UIIconFarm::Init() { ShowIcon(); }
@@ -35,12 +35,14 @@ UIIconFarm* UIIconFarm::Create(engine::GameObject* parent, glm::vec2 position) {
     auto* farm = icon->gameObject->AddComponent<UIIconFarm>();
     farm->icon = icon;
     icon->gameObject->AddComponent<engine::Button>()->onClick.Subscribe(farm, [farm] { farm->ButtonEnterFarm(); });
-    // A dark pill under the hint, so it reads on the meadow and on the grey icon alike.
+    // A dark pill under the hint, so it reads on the meadow and on the grey icon alike; no wider than
+    // the icon, which keeps clear of the road.
     engine::Image* pill =
-        UiBuild::Image(icon->gameObject, "Text", "CurrencyBar", {0.f, -kIconSize.y / 2 + 4.f}, {204.f, 46.f});
+        UiBuild::Image(icon->gameObject, "Text", "CurrencyBar", {0.f, -kIconSize.y / 2 + 4.f}, {kIconSize.x, 60.f});
     pill->raycastTarget = false;
     engine::Text* hint =
-        UiBuild::Text(pill->gameObject, "Label", "", 20, {0.f, 0.f}, {188.f, 40.f}, UiBuild::kTextLight);
+        UiBuild::Text(pill->gameObject, "Label", "", 20, {0.f, 0.f}, {kIconSize.x - 12.f, 54.f}, UiBuild::kTextLight);
+    hint->bestFit = true;
     hint->bold = true;
     hint->raycastTarget = false;
     Language::Attach(*hint, "Opens at level 26");

@@ -293,12 +293,13 @@ UIMap* UIMap::Create(engine::GameObject* canvas) {
     map->scrollView->onValueChanged.Subscribe(map, [map](float) { map->OnMove(); });
     map->uIStarBonus = UIStarBonus::Create(canvas, {-240.f, 470.f});
     map->uILevelBonus = UILevelBonus::Create(canvas, {240.f, 470.f});
-    UIIconFarm::Create(canvas, {-250.f, -410.f});
-    UIIconPiggyBank::Create(canvas, {-290.f, 235.f});
-    UIMagicWandGiftIcon::Create(canvas, {300.f, 360.f});
+    // The side icons keep to the edges, clear of the road that scrolls beneath them.
+    UIIconFarm::Create(canvas, {-296.f, -410.f});
+    UIIconPiggyBank::Create(canvas, {-295.f, 235.f});
+    UIMagicWandGiftIcon::Create(canvas, {296.f, 360.f});
     UIMonsterGift::Create(canvas, {300.f, 225.f});
-    UIMoreGame::Create(canvas, {285.f, 80.f});
-    UIVideo::Create(canvas, {280.f, -410.f});
+    UIMoreGame::Create(canvas, {296.f, 80.f});
+    UIVideo::Create(canvas, {296.f, -410.f});
     FlyVideo::Create(canvas, {-300.f, 100.f});
     map->starTargetPos = map->uIStarBonus->boxIcon;
     return map;

@@ -238,7 +238,9 @@ TEST_F(UIMapTest, ARatingAskedForComesFirstAndClosingItMovesOnAsAskedBefore) {
         ManagerPanel::Instance()->TopPanel()->ButtonExit();
         game.StepSeconds(1.0);
         EXPECT_EQ(ManagerPanel::Instance()->IsTop(PanelType::PanelLevelInfo), c.next);
-        if (c.next) EXPECT_EQ(Levels().currentLevelIndex, 3) << "the next level's information";
+        if (c.next) {
+            EXPECT_EQ(Levels().currentLevelIndex, 3) << "the next level's information";
+        }
         EXPECT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Level);
         ChangeSceneTo(SceneName::Main);
     }
@@ -320,6 +322,27 @@ TEST_F(UIMapTest, RetryInTheEditorLeavesNoFlagForTheMap) {
     engine::GameObject holder("Holder");
     holder.AddComponent<PanelFail>()->ButtonRetry(true);
     EXPECT_FALSE(UIMap::isRetry);
+}
+
+TEST_F(UIMapTest, TheIconsDownTheSidesStandClearOfTheRoadWhereverItScrolls) {
+    UnlockTo(DataLevel::levelIndexMax);
+    OpenMap();
+    // A button's half width, with the stars that crown a won level.
+    constexpr float kButtonReach = 60.f;
+    float roadReach = 0.f;
+    for (int level = 1; level <= DataLevel::levelIndexMax; ++level)
+        roadReach = std::max(roadReach, std::abs(UIMap::LevelPoint(level).x) + kButtonReach);
+    for (const char* icon : {"UIIconDaily", "UIIconPiggyBank", "UIIconFarm", "FlyVideo", "UIMagicWandGiftIcon",
+                             "UIMonsterGift", "UIMoreGame", "UIVideo"}) {
+        const engine::GameObject* root = engine::GameObject::Find(std::string("/LevelScene/Canvas/") + icon);
+        ASSERT_NE(root, nullptr) << icon;
+        for (const auto* rect : root->GetComponentsInChildren<engine::RectTransform>(true)) {
+            // In UI units from the screen's centre line: the canvas is 720 units wide, 0.01 world units each.
+            const float centre = rect->transform().GetPosition().x * 100.f;
+            const float half = rect->Size().x * rect->transform().GetLossyScale().x * 100.f / 2.f;
+            EXPECT_GT(std::abs(centre) - half, roadReach) << rect->gameObject->name << " of " << icon;
+        }
+    }
 }
 
 }  // namespace
