@@ -25,9 +25,8 @@ namespace {
 constexpr float kCardRowY = -150.f;
 constexpr float kCardSpacing = 190.f;
 constexpr glm::vec3 kCardOutOfBox{0.f, 60.f, 0.f};
-// Gold is shown full size, the tools smaller, the placed bombs smaller still.
-constexpr std::array<float, 8> kKindScale{1.f, 0.7f, 0.7f, 0.7f, 0.7f, 0.5f, 0.5f, 0.5f};
-constexpr float kIconSize = 130.f;
+// Every reward shows at one size: the pictures of gold and of every tool are drawn to the same frame.
+constexpr float kIconSize = 112.f;
 // Where the stars burst out of the box: its lid, above the box's centre.
 constexpr glm::vec3 kLid{0.f, 90.f, 0.f};
 
@@ -53,7 +52,6 @@ void PanelBonusBoxOpen::SetBonus() {
         rotateLight[i]->GetComponent<engine::Image>()->color = glm::vec4(1.f);
         const int kind = std::clamp(box[0][i], 1, 8);
         bonusImage[i]->sprite = KindIcon(kind);
-        bonusImage[i]->gameObject->transform.localScale = glm::vec3(kKindScale[static_cast<std::size_t>(kind - 1)]);
         bonusCountText[i]->text = "+" + std::to_string(box[1][i]);
     }
 }

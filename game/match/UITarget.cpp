@@ -5,12 +5,14 @@
 #include "engine/anim/Tweens.h"
 #include "engine/anim/UITweens.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/board/PooledEffect.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPool.h"
+#include "game/frame/UiBuild.h"
 #include "game/fx/MyTool.h"
 #include "game/match/MatchController.h"
 #include "game/match/TargetSlot.h"
@@ -196,4 +198,7 @@ void UITarget::ShowTip(bool isShow) {
     const int layer = ToInt(isShow ? SortingLayer::Tip : SortingLayer::Default);
     for (engine::Canvas* canvas : gameObject->GetComponentsInChildren<engine::Canvas>(true))
         canvas->sortingLayer = layer;
+    // Lifted above the tutorial's mask, the counts stand on the darkened frame: light, they read there.
+    for (TargetSlot* slot : gameObject->GetComponentsInChildren<TargetSlot>(true))
+        slot->numText->color = isShow ? UiBuild::kTextLight : UiBuild::kTextDark;
 }

@@ -4,6 +4,7 @@
 #include "engine/services/Prefs.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/PanelBonus.h"
 #include "game/economy/UIGold.h"
@@ -167,6 +168,21 @@ TEST_F(BonusBoxTest, TheFirstReadyStarBoxIsPointedOutInsteadOfMovingOn) {
     game.Step();
     EXPECT_TRUE(Panels().IsTop(PanelType::PanelBonusBoxOpen));
     EXPECT_FALSE(counter.tipMask->ActiveSelf());
+}
+
+TEST_F(BonusBoxTest, TheRewardsOfAnOpenedBoxShowAtOneSize) {
+    SetStars(20);
+    OpenMap();
+    RevealStarBox();
+    const PanelBonusBoxOpen& box = Opening();
+    auto drawn = [](const engine::Image& icon) {
+        return icon.GetComponent<engine::RectTransform>()->Size() * glm::vec2(icon.transform().GetLossyScale());
+    };
+    ASSERT_NE(box.bonusImage[0]->sprite, box.bonusImage[2]->sprite) << "the box should mix kinds of reward";
+    for (const engine::Image* icon : box.bonusImage) {
+        EXPECT_NEAR(drawn(*icon).x, drawn(*box.bonusImage[0]).x, 0.01f) << icon->sprite;
+        EXPECT_NEAR(drawn(*icon).y, drawn(*box.bonusImage[0]).y, 0.01f) << icon->sprite;
+    }
 }
 
 }  // namespace

@@ -7,12 +7,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/LogCapture.h"
 #include "engine/services/Random.h"
+#include "engine/text/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/ItemBase.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
+#include "game/frame/UiBuild.h"
 #include "game/match/MatchTip.h"
+#include "game/match/TargetSlot.h"
 #include "game/match/UIMove.h"
+#include "game/match/UITarget.h"
 #include "game/match/UITipText.h"
 #include "support/BoardText.h"
 #include "support/GameHarness.h"
@@ -234,5 +238,23 @@ INSTANTIATE_TEST_SUITE_P(Panels, PanelOverTutorialTest,
                          [](const ::testing::TestParamInfo<PanelType>& param) {
                              return std::string(EnumName(param.param));
                          });
+
+TEST_F(TutorialTest, TheGoalCountsReadLightWhileAStepLiftsThemAboveTheMask) {
+    MatchController& controller = Open(
+        kBoard, Tip("TipTapGroup,TipGoal,TipFireBomb", "5,0|5,1|5,2 % 5,3|5,4 %", "0,0,1", "0,0,0", "5,1|5,3|5,3"));
+    auto expectCounts = [&controller](glm::vec4 colour, const char* step) {
+        const auto slots = controller.uITarget.Get()->gameObject->GetComponentsInChildren<TargetSlot>(true);
+        ASSERT_FALSE(slots.empty());
+        for (const TargetSlot* slot : slots) EXPECT_EQ(slot->numText->color, colour) << step;
+    };
+    expectCounts(UiBuild::kTextDark, "the first step leaves the goals under the mask");
+    game.TapCell(5, 1);
+    ASSERT_TRUE(game.RunUntilIdle());
+    ASSERT_EQ(controller.matchTip->tipIndex, 2);
+    expectCounts(UiBuild::kTextLight, "the second step lifts the goals");
+    game.TapCell(5, 3);
+    ASSERT_TRUE(game.RunUntilIdle());
+    expectCounts(UiBuild::kTextDark, "the third step leaves them under the mask again");
+}
 
 }  // namespace
