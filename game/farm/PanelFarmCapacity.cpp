@@ -7,6 +7,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/CurrencyDisplay.h"
 #include "game/frame/ManagerAudio.h"
@@ -20,6 +21,9 @@ constexpr const char* kTitle = "Farm Size";
 constexpr const char* kExpand = "Expand";
 constexpr const char* kFree = "Free";
 constexpr glm::vec2 kBodySize{620.f, 620.f};
+constexpr float kCapacityY = 10.f;
+// How far the two sizes stand either side of the arrow between them.
+constexpr float kCapacityApart = 110.f;
 
 DataFarm& Farm() { return ManagerData::Instance()->dataFarm; }
 }  // namespace
@@ -40,9 +44,13 @@ void PanelFarmCapacity::OnEnter() {
 void PanelFarmCapacity::ShowCapacity() {
     const int capacity = Farm().GetFarmCapacity();
     // A full-grown farm has no next size to promise.
-    capacityText->text = capacity < DataFarm::farmCapacityMax
-                             ? std::to_string(capacity) + "->" + std::to_string(capacity + 1)
-                             : std::to_string(capacity);
+    const bool grows = capacity < DataFarm::farmCapacityMax;
+    capacityText->text = std::to_string(capacity);
+    capacityText->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+        {grows ? -kCapacityApart : 0.f, kCapacityY});
+    nextCapacityText->text = std::to_string(capacity + 1);
+    nextCapacityText->gameObject->SetActive(grows);
+    capacityArrow->SetActive(grows);
 }
 
 void PanelFarmCapacity::ShowPrice() {
@@ -67,8 +75,13 @@ void BuildPanelFarmCapacity(engine::GameObject& root) {
     PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
     Language::Attach(*frame.title, kTitle);
     UiBuild::Image(frame.slot, "Barn", "IconBarn", {0.f, 150.f}, {150.f, 150.f})->raycastTarget = false;
-    panel->capacityText = UiBuild::Text(frame.slot, "Capacity", "", 64, {0.f, 10.f}, {400.f, 90.f});
+    panel->capacityText = UiBuild::Text(frame.slot, "Capacity", "", 64, {0.f, kCapacityY}, {150.f, 90.f});
     panel->capacityText->bold = true;
+    panel->capacityArrow =
+        UiBuild::Image(frame.slot, "Arrow", "ArrowNext", {0.f, kCapacityY}, {84.f, 56.f})->gameObject;
+    panel->nextCapacityText =
+        UiBuild::Text(frame.slot, "NextCapacity", "", 64, {kCapacityApart, kCapacityY}, {150.f, 90.f});
+    panel->nextCapacityText->bold = true;
     UiBuild::Image(frame.slot, "GoldIcon", "IconGold", {-70.f, -80.f}, {56.f, 56.f})->raycastTarget = false;
     panel->priceText = UiBuild::Text(frame.slot, "Price", "", 44, {30.f, -80.f}, {200.f, 60.f});
     panel->priceText->bold = true;

@@ -9,7 +9,10 @@ class Text;
 // Enlarges the farm by one place for gold: the first step is free, and ten places is the most.
 class PanelFarmCapacity : public PanelBase {
 public:
+    // The size now and, after an arrow, the size the next step makes; a full-grown farm shows only its size.
     engine::Text* capacityText = nullptr;
+    engine::Text* nextCapacityText = nullptr;
+    engine::GameObject* capacityArrow = nullptr;
     engine::Text* priceText = nullptr;
     engine::Text* freeText = nullptr;
     engine::GameObject* expandButton = nullptr;

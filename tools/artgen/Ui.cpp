@@ -300,6 +300,27 @@ void DrawCheck(cairo_t* cr, double w) {
     cairo_new_path(cr);
 }
 
+// The arrow from a value to the one it becomes, as in "3 → 4": a warm orange arrow with a dark rim.
+void DrawArrowNext(cairo_t* cr, double w, double h) {
+    auto arrow = [=](cairo_t* p) {
+        const double m = 6, mid = h / 2, shaft = h * 0.17, neck = w - m - w * 0.42;
+        cairo_move_to(p, m, mid - shaft);
+        cairo_line_to(p, neck, mid - shaft);
+        cairo_line_to(p, neck, m);
+        cairo_line_to(p, w - m, mid);
+        cairo_line_to(p, neck, h - m);
+        cairo_line_to(p, neck, mid + shaft);
+        cairo_line_to(p, m, mid + shaft);
+        cairo_close_path(p);
+    };
+    SoftShadow(cr, int(w), int(h), arrow, 0, 2, 3, {0.35, 0.22, 0.1, 0.3});
+    cairo_new_path(cr);
+    arrow(cr);
+    FillLinear(cr, 0, 0, 0, h, {{0, Hex(0xFFC15A)}, {1, Hex(0xE9790C)}});
+    Outline(cr, Hex(0x7A3E0A), 3);
+    cairo_new_path(cr);
+}
+
 // An entry of a list on a panel card: a soft white tile with a pale rim, lighter than a button.
 void DrawListEntry(cairo_t* cr, double w, double h) {
     const double m = 5, r = (h - 2 * m) * 0.32;
@@ -1009,6 +1030,7 @@ void AddUiSprites(SpriteTable& table) {
                      }});
     table.push_back({"Check", 96, 96, [](cairo_t* cr, double w, double) { DrawCheck(cr, w); }});
     table.push_back({"ListEntry", 300, 76, DrawListEntry});
+    table.push_back({"ArrowNext", 96, 64, DrawArrowNext});
     table.push_back({"CountBadge", 48, 48, [](cairo_t* cr, double w, double) { DrawCountBadge(cr, w); }});
     table.push_back({"Star", 128, 128, [](cairo_t* cr, double w, double) { DrawStar(cr, w, true); }});
     table.push_back({"StarEmpty", 128, 128, [](cairo_t* cr, double w, double) { DrawStar(cr, w, false); }});

@@ -30,20 +30,27 @@ protected:
     DataFarm& farm() { return ManagerData::Instance()->dataFarm; }
     DataGold& gold() { return ManagerData::Instance()->dataGold; }
 
+    // The sizes as the panel shows them, the arrow between them written ">".
+    static std::string Capacity(const PanelFarmCapacity& panel) {
+        if (!panel.capacityArrow->ActiveSelf()) return panel.capacityText->text;
+        EXPECT_TRUE(panel.nextCapacityText->gameObject->ActiveSelf());
+        return panel.capacityText->text + " > " + panel.nextCapacityText->text;
+    }
+
     GameHarness game;
 };
 
 TEST_F(FarmPanelsTest, TheCapacityPanelWalksThePricesAndTheDisplayFollows) {
     Prefs::SetInt("GoldValue", 200);
     auto& panel = Open<PanelFarmCapacity>(PanelType::PanelFarmCapacity);
-    EXPECT_EQ(panel.capacityText->text, "1->2");
+    EXPECT_EQ(Capacity(panel), "1 > 2");
     EXPECT_TRUE(panel.freeText->gameObject->ActiveSelf());
     EXPECT_FALSE(panel.priceText->gameObject->ActiveSelf());
     EXPECT_EQ(Display().farmText->text, "0/1");
 
     panel.ButtonExpand();
     EXPECT_EQ(gold().GetGoldValue(), 200);
-    EXPECT_EQ(panel.capacityText->text, "2->3");
+    EXPECT_EQ(Capacity(panel), "2 > 3");
     EXPECT_EQ(panel.priceText->text, "120");
     EXPECT_EQ(Display().farmText->text, "0/2");
     panel.ButtonExpand();
@@ -55,7 +62,7 @@ TEST_F(FarmPanelsTest, TheCapacityPanelWalksThePricesAndTheDisplayFollows) {
     Prefs::SetInt("FarmCapacity", 9);
     Prefs::SetInt("GoldValue", 5000);
     panel.ButtonExpand();
-    EXPECT_EQ(panel.capacityText->text, "10");
+    EXPECT_EQ(Capacity(panel), "10");
     EXPECT_EQ(panel.priceText->text, "????");
     EXPECT_FALSE(panel.expandButton->ActiveSelf());
     EXPECT_EQ(gold().GetGoldValue(), 0);
