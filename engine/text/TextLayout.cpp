@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 #include "engine/render/DrawFormat.h"
@@ -79,21 +80,49 @@ std::vector<std::size_t> BreakOffsets(std::string_view paragraph) {
     return offsets;
 }
 
-void BreakLine(std::string_view line, const Paragraph& paragraph, std::vector<std::string>& out) {
-    if (paragraph.style.wrapWidth <= 0) {
-        out.emplace_back(TrimEnd(line));
-        return;
-    }
+// Each line takes as much as fits in `width`.
+std::vector<std::string> BreakGreedy(std::string_view line, const Paragraph& paragraph, int width) {
+    std::vector<std::string> lines;
     std::size_t lineStart = 0, lineEnd = 0;
     for (std::size_t offset : BreakOffsets(line)) {
         const std::string_view candidate = line.substr(lineStart, offset - lineStart);
-        if (lineEnd > lineStart && Width(candidate, paragraph) > paragraph.style.wrapWidth) {
-            out.emplace_back(TrimEnd(line.substr(lineStart, lineEnd - lineStart)));
+        if (lineEnd > lineStart && Width(candidate, paragraph) > width) {
+            lines.emplace_back(TrimEnd(line.substr(lineStart, lineEnd - lineStart)));
             lineStart = lineEnd;
         }
         lineEnd = offset;
     }
-    out.emplace_back(TrimEnd(line.substr(lineStart)));
+    lines.emplace_back(TrimEnd(line.substr(lineStart)));
+    return lines;
+}
+
+// A last line of one word or one CJK character, which reads as left behind.
+bool EndsAlone(const std::vector<std::string>& lines) {
+    return lines.size() > 1 && BreakOffsets(lines.back()).size() == 1;
+}
+
+void BreakLine(std::string_view line, const Paragraph& paragraph, std::vector<std::string>& out) {
+    const int width = paragraph.style.wrapWidth;
+    if (width <= 0) {
+        out.emplace_back(TrimEnd(line));
+        return;
+    }
+    std::vector<std::string> lines = BreakGreedy(line, paragraph, width);
+    if (EndsAlone(lines)) {
+        // The narrowest width that needs no more lines shares the words evenly between them.
+        int narrow = width / static_cast<int>(lines.size()), wide = width;
+        while (narrow < wide) {
+            const int middle = (narrow + wide) / 2;
+            std::vector<std::string> trial = BreakGreedy(line, paragraph, middle);
+            if (trial.size() > lines.size()) {
+                narrow = middle + 1;
+                continue;
+            }
+            wide = middle;
+            if (!EndsAlone(trial)) lines = std::move(trial);
+        }
+    }
+    out.insert(out.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
 }
 
 struct LineMetrics {

@@ -154,6 +154,29 @@ TEST(TextLayoutTest, BreaksCjkBetweenCharactersButNotBeforeClosingPunctuation) {
     EXPECT_EQ(joined, text);
 }
 
+TEST(TextLayoutTest, ALastLineOfOneWordOrCharacterIsAvoidedWhenTheWidthAllows) {
+    struct Case {
+        const char* text;
+        const char* fitsOnTheFirstLine;  // the greedy first line, which would leave the rest alone
+        TextLanguage language;
+    };
+    const Case cases[] = {
+        {"Tap the piece to pick it up.", "Tap the piece to pick it", TextLanguage::Unspecified},
+        {"Match three pieces to earn 5 gold.", "Match three pieces to earn 5", TextLanguage::Unspecified},
+        {"ハチミツをあつめてください", "ハチミツをあつめてくださ", TextLanguage::Japanese},
+    };
+    for (const Case& c : cases) {
+        TextStyle style;
+        style.pixelSize = 30;
+        style.language = c.language;
+        style.wrapWidth = TextLayout::LineWidth(c.fitsOnTheFirstLine, style) + 2;
+        const auto lines = TextLayout::BreakLines(c.text, style);
+        ASSERT_EQ(lines.size(), 2u) << c.text;
+        EXPECT_NE(lines.front(), c.fitsOnTheFirstLine) << "the last line is one word or character: " << lines.back();
+        for (const std::string& line : lines) EXPECT_LE(TextLayout::LineWidth(line, style), style.wrapWidth) << line;
+    }
+}
+
 TEST(TextLayoutTest, MeasureGivesTheRenderedSize) {
     struct Case {
         const char* text;
