@@ -30,9 +30,11 @@ TEST_P(StartLanguageTest, TheAdConfigurationIsAskedForInTheLanguageGiven) {
         res.set_content("true*3*8*3*10*1", "text/plain");
     });
     ASSERT_TRUE(server.Start());
-    const BinaryRun run = BinaryRun::Of("--headless --frames 30 --data-dir " + (scratch.Path() / "data").string() +
-                                            " --promotion-server " + server.Address() + " " + GetParam().option,
-                                        scratch.Path().string());
+    // Half a second of the wall clock: unpaced, thirty frames can end before the request leaves.
+    const BinaryRun run =
+        BinaryRun::Of("--headless --realtime --frames 30 --data-dir " + (scratch.Path() / "data").string() +
+                          " --promotion-server " + server.Address() + " " + GetParam().option,
+                      scratch.Path().string());
     server.Stop();
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(asked, std::vector<std::string>{GetParam().code});
