@@ -7,9 +7,6 @@
 #include "engine/core/BoxCollider.h"
 #include "game/board/ItemBase.h"
 #include "game/match/MatchController.h"
-#include "game/match/UIScore.h"
-#include "game/match/UIStarSlider.h"
-#include "game/match/UITarget.h"
 #include "game/pieces/ItemBlock.h"
 #include "game/pieces/ItemSodaBox.h"
 
@@ -221,14 +218,13 @@ std::optional<SimBot::Result> SimBot::Play(const SimSession::Options& options, s
     }
     const MatchController& controller = session->Controller();
     result.state = session->CurrentState();
-    result.score = controller.uIScore ? controller.uIScore->scoreValue : 0;
-    result.stars = controller.uIStarSlider ? controller.uIStarSlider->starCount : 0;
+    const LevelRules* rules = controller.rules.get();
+    result.score = rules ? rules->Score() : 0;
+    result.stars = rules ? rules->Stars() : 0;
     result.simulatedSeconds = session->SimulatedSeconds();
     if (result.state == SimSession::State::Won && controller.matchMap)
         result.movesLeft = std::max(0, controller.matchMap->moveValue - result.taps);
-    if (const UITarget* target = controller.uITarget.Get()) {
-        for (std::size_t goal = 0; goal < target->targetValue.size(); ++goal)
-            result.goalsLeft.push_back(std::max(0, target->targetMaxValue[goal] - target->targetValue[goal]));
-    }
+    if (rules)
+        for (const LevelRules::Goal& goal : rules->Goals()) result.goalsLeft.push_back(std::max(0, goal.target - goal.done));
     return result;
 }

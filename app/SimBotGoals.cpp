@@ -6,7 +6,6 @@
 #include "game/board/SlotBubble.h"
 #include "game/bombs/ItemBomb.h"
 #include "game/match/MatchController.h"
-#include "game/match/UITarget.h"
 #include "game/types/BombType.h"
 #include "game/types/LockedItem.h"
 
@@ -34,23 +33,24 @@ bool IsBomb(const ItemBase* item) { return item->ItemType == ItemType::ItemBomb;
 // The goal kind the piece counts for when a hit clears it, or when what it leaves is cleared.
 TargetType ReportedKind(const ItemBase* item) {
     switch (item->ItemType) {
-        case ItemType::ItemBallColor: return UITarget::GetTargetType(ItemType::ItemBallNormal, 0);
-        case ItemType::ItemBoxColor: return UITarget::GetTargetType(ItemType::ItemBoxNormal, 0);
-        case ItemType::ItemHoneyBox: return UITarget::GetTargetType(ItemType::ItemHoney, 0);
+        case ItemType::ItemBallColor: return LevelRules::GoalKind(ItemType::ItemBallNormal, 0);
+        case ItemType::ItemBoxColor: return LevelRules::GoalKind(ItemType::ItemBoxNormal, 0);
+        case ItemType::ItemHoneyBox: return LevelRules::GoalKind(ItemType::ItemHoney, 0);
         case ItemType::ItemLock:
-            if (const auto locked = LockedItemType(item->Value / 10)) return UITarget::GetTargetType(*locked, 0);
+            if (const auto locked = LockedItemType(item->Value / 10)) return LevelRules::GoalKind(*locked, 0);
             break;
         default: break;
     }
-    return UITarget::GetTargetType(item->ItemType, item->Value);
+    return LevelRules::GoalKind(item->ItemType, item->Value);
 }
 }  // namespace
 
 SimBotGoals::SimBotGoals(const MatchController& controller) : controller_(controller) {
-    if (const UITarget* target = controller.uITarget.Get()) {
-        kinds_ = target->targetType;
-        for (std::size_t i = 0; i < kinds_.size(); ++i)
-            left_.push_back(std::max(0, target->targetMaxValue[i] - target->targetValue[i]));
+    if (const LevelRules* rules = controller.rules.get()) {
+        for (const LevelRules::Goal& goal : rules->Goals()) {
+            kinds_.push_back(goal.kind);
+            left_.push_back(std::max(0, goal.target - goal.done));
+        }
     }
 }
 
@@ -75,7 +75,7 @@ int SimBotGoals::GroupBonus(const std::vector<glm::ivec2>& group, TakesAHit take
     const BoardGrid<ItemBase*>& items = controller_.itemList;
     const int colour = items(group.front().x, group.front().y)->Value;
     const int size = static_cast<int>(group.size());
-    int bonus = kWantedColour * std::min(size, Open(UITarget::GetTargetType(ItemType::ItemNormal, colour)));
+    int bonus = kWantedColour * std::min(size, Open(LevelRules::GoalKind(ItemType::ItemNormal, colour)));
     std::vector<const ItemBase*> counted;
     for (const glm::ivec2 at : group) {
         if (BubbleWanted(at)) bonus += kWantedBubble;
@@ -120,7 +120,7 @@ int SimBotGoals::StruckWorth(glm::ivec2 at) const {
     const ItemBase* item = controller_.itemList(at.x, at.y);
     int worth = BubbleWanted(at) ? kWantedBubble : 0;
     if (item->ItemType == ItemType::ItemNormal) {
-        return worth + 1 + (Open(UITarget::GetTargetType(ItemType::ItemNormal, item->Value)) > 0 ? kWantedColour : 0);
+        return worth + 1 + (Open(LevelRules::GoalKind(ItemType::ItemNormal, item->Value)) > 0 ? kWantedColour : 0);
     }
     if (!Wanted(item)) return worth;
     return worth + kWantedObstacle + (GoesBackIfLeft(item) ? kFinishOff : 0);

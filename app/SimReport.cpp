@@ -9,10 +9,6 @@
 #include "game/board/SlotBubble.h"
 #include "game/bombs/ItemBomb.h"
 #include "game/match/MatchController.h"
-#include "game/match/UIMove.h"
-#include "game/match/UIScore.h"
-#include "game/match/UIStarSlider.h"
-#include "game/match/UITarget.h"
 #include "game/pieces/ItemBlock.h"
 #include "game/pieces/ItemLock.h"
 #include "game/pieces/ItemSodaBox.h"
@@ -25,14 +21,14 @@ void AppendName(std::string& out, std::string_view name) {
     out += '"';
 }
 
-void AppendGoals(std::string& out, const UITarget* goals) {
+void AppendGoals(std::string& out, const LevelRules* rules) {
     out += "\"goals\":[";
-    for (std::size_t i = 0; goals && i < goals->targetType.size(); ++i) {
+    for (std::size_t i = 0; rules && i < rules->Goals().size(); ++i) {
+        const LevelRules::Goal& goal = rules->Goals()[i];
         if (i) out += ',';
         out += "{\"kind\":";
-        AppendName(out, EnumName(goals->targetType[i]));
-        out += ",\"done\":" + std::to_string(goals->targetValue[i]) +
-               ",\"target\":" + std::to_string(goals->targetMaxValue[i]) + '}';
+        AppendName(out, EnumName(goal.kind));
+        out += ",\"done\":" + std::to_string(goal.done) + ",\"target\":" + std::to_string(goal.target) + '}';
     }
     out += ']';
 }
@@ -88,16 +84,14 @@ void AppendBoard(std::string& out, const MatchController& controller) {
 
 std::string SimStateLine(const SimSession& session, int tapIndex) {
     const MatchController& controller = session.Controller();
-    const UIMove* moves = controller.uIMove.Get();
-    const UIScore* score = controller.uIScore.Get();
-    const UIStarSlider* stars = controller.uIStarSlider.Get();
+    const LevelRules* rules = controller.rules.get();
 
     std::string out = "{\"tap\":" + std::to_string(tapIndex) + ",\"state\":";
     AppendName(out, SimSession::StateName(session.CurrentState()));
-    out += ",\"moves\":" + std::to_string(moves ? moves->moveValue : 0);
-    out += ",\"score\":" + std::to_string(score ? score->scoreValue : 0);
-    out += ",\"stars\":" + std::to_string(stars ? stars->starCount : 0) + ',';
-    AppendGoals(out, controller.uITarget.Get());
+    out += ",\"moves\":" + std::to_string(rules ? rules->Moves() : 0);
+    out += ",\"score\":" + std::to_string(rules ? rules->Score() : 0);
+    out += ",\"stars\":" + std::to_string(rules ? rules->Stars() : 0) + ',';
+    AppendGoals(out, rules);
     out += ',';
     AppendBoard(out, controller);
     out += ",\"host\":[";

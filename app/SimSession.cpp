@@ -20,8 +20,6 @@
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelBase.h"
 #include "game/match/MatchController.h"
-#include "game/match/UIMove.h"
-#include "game/match/UITarget.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/types/SceneName.h"
 
@@ -230,14 +228,13 @@ void SimSession::SetStock(const std::array<int, 7>& stock) {
 SimSession::State SimSession::CurrentState() const {
     const MatchController* controller = MatchController::Instance.Get();
     if (!controller) return State::Playing;
-    if (IsOpen(PanelType::PanelPass)) return State::Won;
-    const UITarget* goals = controller->uITarget.Get();
-    const UIMove* moves = controller->uIMove.Get();
-    if (controller->isGameOver && moves && moves->moveValue <= 0 && !(goals && goals->IsTargetComplete()))
-        return State::OutOfMoves;
+    const LevelRules* rules = controller->rules.get();
+    if (!rules) return State::Playing;
+    if (rules->LevelResult() == LevelRules::Result::Won) return State::Won;
+    if (controller->isGameOver && rules->Moves() <= 0 && !rules->GoalsMet()) return State::OutOfMoves;
     // With moves left, the failure panel opens only on a board that can be neither played nor
     // reshuffled.
-    if (IsOpen(PanelType::PanelFail)) return State::Stuck;
+    if (rules->LevelResult() == LevelRules::Result::Lost) return State::Stuck;
     return State::Playing;
 }
 

@@ -18,7 +18,6 @@
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
 #include "game/match/MatchController.h"
-#include "game/match/UIMove.h"
 #include "game/types/EffectType.h"
 #include "game/types/SortingLayer.h"
 #include "game/ui/Language.h"
@@ -84,9 +83,12 @@ void PanelAddMove::Close() {
         gameObject->SetActive(false);
     }
     MatchController* controller = MatchController::Instance.Get();
-    const UIMove* moves = controller ? controller->uIMove.Get() : nullptr;
-    if (!moves) return;
-    if (!isPlayOn && moves->moveValue <= 0) ManagerPanel::Instance()->EnterPanel(PanelType::PanelFail);
+    LevelRules* rules = controller ? controller->rules.get() : nullptr;
+    if (!rules) return;
+    if (!isPlayOn && rules->Moves() <= 0) {
+        rules->Lose();
+        ManagerPanel::Instance()->EnterPanel(PanelType::PanelFail);
+    }
     // Moves bought or won on the spin: the settled board is the player's again.
     else controller->SetTouchEffective(true);
 }
@@ -122,7 +124,7 @@ void PanelAddMove::ButtonSpin() {
 
 void PanelAddMove::AddMove() {
     if (MatchController* controller = MatchController::Instance.Get())
-        if (UIMove* moves = controller->uIMove.Get()) moves->ChangeMoveValue(kAddedMoves);
+        if (LevelRules* rules = controller->rules.get()) rules->ChangeMoves(kAddedMoves);
 }
 
 void PanelAddMove::AddBomb(int bombValue) {
@@ -175,10 +177,10 @@ void BuildPanelAddMove(engine::GameObject& root) {
 // The spin's moves go to the level being played, which then goes on.
 bool GiveSpinMoves(int moves) {
     MatchController* controller = MatchController::Instance.Get();
-    UIMove* counter = controller ? controller->uIMove.Get() : nullptr;
-    if (!counter) return false;
+    LevelRules* rules = controller ? controller->rules.get() : nullptr;
+    if (!rules) return false;
     controller->isGameOver = false;
-    counter->ChangeMoveValue(moves);
+    rules->ChangeMoves(moves);
     return true;
 }
 const bool spinMoves = (PanelSpin::MovesHandler() = GiveSpinMoves, true);

@@ -25,7 +25,6 @@
 #include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIScore.h"
-#include "game/match/UIStarSlider.h"
 #include "game/platform/SystemPorting.h"
 #include "game/types/SortingLayer.h"
 #include "game/ui/Language.h"
@@ -116,28 +115,18 @@ void PanelPass::OnEnter() {
         engine::Tweens::Kill(*entry);
         entry->transform.localScale = glm::vec3(0.f);
     }
-    SaveLevelData();
+    ReadLevelResult();
     ShowScore();
     ShowPiggyBank();
     ShowStar();
 }
 
-void PanelPass::SaveLevelData() {
-    MatchController& controller = *MatchController::Instance.Get();
-    scoreValue = controller.uIScore->scoreValue;
-    DataLevel& levels = ManagerData::Instance()->dataLevel;
-    const int level = levels.currentLevelIndex;
-    {
-        // The record, the level box count and the next level belong together: a win is counted once.
-        engine::Prefs::Transaction result;
-        levels.SetLevelScore(level, scoreValue);
-        levels.SetLevelStarCount(level, controller.uIStarSlider->starCount);
-        if (!levels.GetLevelUnlock(level + 1)) {
-            RaiseMapFlag(UIMap::isUnlockLevel);
-            ManagerData::Instance()->dataBonus.ChangeLevelBonusLevelCount(1);
-            levels.SetLevelUnlock(level + 1, true);
-        }
-    }
+void PanelPass::ReadLevelResult() {
+    const LevelRules& rules = *MatchController::Instance->rules;
+    // Opened on a level not won (a development command), it shows the level as it stands.
+    const bool won = rules.LevelResult() == LevelRules::Result::Won;
+    scoreValue = won ? rules.WonRecord().score : rules.Score();
+    if (won && rules.WonRecord().unlockedNext) RaiseMapFlag(UIMap::isUnlockLevel);
     // A win is celebrated, and paid into the piggy bank, with every star: the level keeps those earned.
     starCount = kShownStars;
 }

@@ -11,8 +11,9 @@ class Text;
 class Transform;
 }  // namespace engine
 
-// The level complete panel: stores the result, opens the next level, shows the score and three stars
-// one after another, and pays each star's gold into the piggy bank once per level.
+// The level complete panel: shows the score the level's rules stored and three stars one after
+// another, asks the map to open the next level, and pays each star's gold into the piggy bank once
+// per level.
 class PanelPass : public PanelBase {
 public:
     // Piggy bank gold of star 0, 1 and 2.
@@ -42,7 +43,8 @@ public:
     void OnEnter() override;
     void Pause() override;
 
-    void SaveLevelData();
+    // The score and stars the won level stored, and the map told of the level it opened.
+    void ReadLevelResult();
     void ShowScore();
     void ShowPiggyBank();
     void ShowStar();

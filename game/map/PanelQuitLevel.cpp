@@ -6,12 +6,15 @@
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelFrame.h"
+#include "game/match/MatchController.h"
 #include "game/platform/SystemPorting.h"
 #include "game/ui/Language.h"
 #include "game/ui/UiLabel.h"
 
 void PanelQuitLevel::ButtonQuit() {
     SystemPorting::LoseStage(ManagerData::Instance()->dataLevel.currentLevelIndex);
+    if (const MatchController* controller = MatchController::Instance.Get())
+        if (controller->rules) controller->rules->Lose();
     ManagerPanel::Instance()->EnterPanel(PanelType::PanelFail);
 }
 

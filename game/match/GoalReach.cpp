@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/match/UITarget.h"
+#include "game/match/LevelRules.h"
 #include "game/types/LockedItem.h"
 
 namespace {
@@ -13,9 +13,9 @@ namespace {
 void AddReported(std::set<TargetType>& reached, const LevelDocument& level, ItemType itemType, int value) {
     switch (itemType) {
         case ItemType::ItemNormal:
-            if (value != 0) reached.insert(UITarget::GetTargetType(itemType, value));
+            if (value != 0) reached.insert(LevelRules::GoalKind(itemType, value));
             else
-                for (int colour : level.normalItemColor) reached.insert(UITarget::GetTargetType(itemType, colour));
+                for (int colour : level.normalItemColor) reached.insert(LevelRules::GoalKind(itemType, colour));
             return;
         // Coloured balloons and boxes count with the plain ones.
         case ItemType::ItemBallColor: reached.insert(TargetType::TargetBallNormal); return;
@@ -27,7 +27,7 @@ void AddReported(std::set<TargetType>& reached, const LevelDocument& level, Item
         // Bombs count nothing themselves, empty places and gaps neither.
         case ItemType::ItemNull:
         case ItemType::ItemBomb: return;
-        default: reached.insert(UITarget::GetTargetType(itemType, value));
+        default: reached.insert(LevelRules::GoalKind(itemType, value));
     }
 }
 
@@ -44,7 +44,7 @@ std::vector<TargetType> UnreachableGoals(const LevelDocument& level) {
 
     std::vector<TargetType> unreachable;
     for (const LevelGoalEntry& goal : level.goal) {
-        const TargetType kind = UITarget::GetTargetType(goal.type, goal.value);
+        const TargetType kind = LevelRules::GoalKind(goal.type, goal.value);
         if (!reached.contains(kind) && std::find(unreachable.begin(), unreachable.end(), kind) == unreachable.end())
             unreachable.push_back(kind);
     }

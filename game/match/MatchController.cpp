@@ -71,8 +71,15 @@ bool MatchController::BeginLevel(const std::function<bool(MatchLevelMap&)>& read
     matchTip = std::make_unique<MatchTip>();
     matchTip->Init(levelIndex);
     matchMap = std::make_unique<MatchLevelMap>();
-    if (!readLevel(*matchMap) || !matchMap->InitItemAndSlot(matchMap->Document())) {
+    rules.reset();
+    if (!readLevel(*matchMap)) {
         matchMap.reset();
+        return false;
+    }
+    rules = std::make_unique<LevelRules>(levelIndex, *matchMap);
+    if (!matchMap->InitItemAndSlot(matchMap->Document())) {
+        matchMap.reset();
+        rules.reset();
         return false;
     }
     for (TargetType goal : UnreachableGoals(matchMap->Document()))

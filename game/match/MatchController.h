@@ -12,14 +12,13 @@
 #include "engine/core/Task.h"
 #include "game/board/LevelDocument.h"
 #include "game/match/LevelBoard.h"
+#include "game/match/LevelRules.h"
 #include "game/types/EffectType.h"
 
 class ItemBase;
 class MatchTip;
 class SlotBase;
 class UIMove;
-class UIScore;
-class UIStarSlider;
 class UITarget;
 class UITargetTip;
 class UITool;
@@ -47,10 +46,12 @@ public:
     std::vector<ItemBase*> matchList;
     std::vector<ItemBase*> tipList;
     std::vector<ItemBase*> bombBonusList;
-    // The level displays register themselves here when they initialise.
+    // The rules of the level being played: moves, score, stars, goals and the result. Made with
+    // the level; none while no level is built.
+    std::unique_ptr<LevelRules> rules;
+    // The level displays register themselves here when they initialise: the moves' counter is where
+    // the step bonus starts, the goals are lifted above the tutorial's mask.
     engine::Weak<UIMove> uIMove;
-    engine::Weak<UIScore> uIScore;
-    engine::Weak<UIStarSlider> uIStarSlider;
     engine::Weak<UITarget> uITarget;
     engine::Weak<UITargetTip> uITargetTip;
     engine::Weak<UITool> uITool;

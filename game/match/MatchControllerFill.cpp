@@ -11,8 +11,6 @@
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPool.h"
 #include "game/match/MatchController.h"
-#include "game/match/UIMove.h"
-#include "game/match/UITarget.h"
 #include "game/pieces/ItemJelly.h"
 
 namespace {
@@ -225,10 +223,9 @@ void MatchController::OnFillMapEnd() {
     bombList.clear();
     matchList.clear();
     bombBonusList.clear();
-    if (const UITarget* target = uITarget.Get()) {
-        const UIMove* moves = uIMove.Get();
-        const bool outOfMoves = moves && moves->moveValue <= 0;
-        if (target->IsTargetComplete()) StartCoroutine(outOfMoves ? OnTargetComplete() : StepBonus());
+    if (rules) {
+        const bool outOfMoves = rules->Moves() <= 0;
+        if (rules->GoalsMet()) StartCoroutine(outOfMoves ? OnTargetComplete() : StepBonus());
         else if (outOfMoves) OnOutOfMove();
         else SetTouchEffective(true);
     }

@@ -14,8 +14,6 @@
 #include "game/frame/ManagerPool.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIMove.h"
-#include "game/match/UIScore.h"
-#include "game/match/UITarget.h"
 #include "game/platform/SystemPorting.h"
 #include "game/types/BombType.h"
 
@@ -36,21 +34,18 @@ int CurrentLevel() { return ManagerData::Instance()->dataLevel.currentLevelIndex
 }  // namespace
 
 void MatchController::ChangeScoreValue(int value) {
-    if (UIScore* score = uIScore.Get()) score->ChangeScoreValue(value);
+    if (rules) rules->AddScore(value);
 }
 
 void MatchController::ChangeTargetCount(ItemType itemType, int value, glm::vec3 pos) {
-    if (UITarget* goals = uITarget.Get()) goals->ChangeTargetCount(itemType, value, pos);
+    if (rules) rules->CountCleared(itemType, value, pos);
 }
 
 void MatchController::RaiseGoal(ItemType itemType) {
-    if (UITarget* goals = uITarget.Get()) goals->RaiseTarget(UITarget::GetTargetType(itemType, 0));
+    if (rules) rules->RaiseGoal(LevelRules::GoalKind(itemType, 0));
 }
 
-bool MatchController::IsGoalComplete() const {
-    const UITarget* goals = uITarget.Get();
-    return goals && goals->IsTargetComplete();
-}
+bool MatchController::IsGoalComplete() const { return rules && rules->GoalsMet(); }
 
 engine::Task MatchController::OnTargetComplete() {
     if (isGameOver) co_return;
@@ -59,6 +54,7 @@ engine::Task MatchController::OnTargetComplete() {
     isGameOver = true;
     SetTouchEffective(false);
     co_await engine::WaitUntil([this] { return IsTriggering(); });
+    rules->Win();
     ManagerPanel::Instance()->EnterPanel(PanelType::PanelPass);
 }
 
@@ -95,7 +91,7 @@ engine::Task MatchController::StepBonus() {
                 if (itemList(x, y)->ItemType == ItemType::ItemBomb) bombBonusList.push_back(itemList(x, y));
         co_await engine::Wait(kAfterCompleteTip);
     }
-    const int bonusMoves = uIMove->moveValue;
+    const int bonusMoves = rules->Moves();
     for (int move = 0; move < bonusMoves; ++move) {
         StepBonusAni();
         co_await engine::Wait(kBetweenBonusMoves);
@@ -109,9 +105,10 @@ engine::Task MatchController::StepBonus() {
 }
 
 void MatchController::StepBonusAni() {
-    uIMove->ChangeMoveValue(-1);
+    rules->ChangeMoves(-1);
     ManagerAudio::Instance()->PlaySound(SoundName::StepBonus);
-    const glm::vec3 from = uIMove->moveText->transform().GetPosition();
+    // Each bonus move leaves from the moves' counter; with no counter shown, from the board's middle.
+    const glm::vec3 from = uIMove ? uIMove->moveText->transform().GetPosition() : glm::vec3(0.f);
     engine::GameObject* effect = ShowPooledEffect(EffectType::StepBonus, from, kStepBonusEffectLifetime);
 
     // Draws count only cells of the playing area: a bomb dropped into a gap would sit in the void.

@@ -41,6 +41,7 @@ void LoseOnStuckBoard(MatchController& controller) {
     controller.isSendMassage = true;
     controller.SetTouchEffective(false);
     SystemPorting::LoseStage(ManagerData::Instance()->dataLevel.currentLevelIndex);
+    controller.rules->Lose();
     ManagerPanel::Instance()->EnterPanel(PanelType::PanelFail);
 }
 }  // namespace

@@ -9,7 +9,6 @@
 #include "game/board/SlotBubble.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/match/MatchController.h"
-#include "game/match/UIScore.h"
 #include "game/types/BombType.h"
 
 namespace {
@@ -22,9 +21,7 @@ constexpr float kGatherTime = 0.2f;
 constexpr float kGatheredTime = kBackOffTime + kGatherTime;
 constexpr float kSettleBeforeActions = 0.1f;
 
-void AddScore(MatchController& controller, int points) {
-    if (UIScore* score = controller.uIScore.Get()) score->ChangeScoreValue(points);
-}
+void AddScore(MatchController& controller, int points) { controller.rules->AddScore(points); }
 
 // A piece that has just flown into the new bomb vanishes there without its own burst.
 bool FlewIntoBomb(const ItemBase* item) {

@@ -16,7 +16,6 @@
 #include "game/bombs/ItemBomb.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/match/MatchController.h"
-#include "game/match/UIMove.h"
 #include "game/types/BombType.h"
 
 namespace {
@@ -97,7 +96,7 @@ void MatchController::MatchMonitor() {
 
     SetTouchEffective(false);
     if (CanMatchItem(item)) {
-        if (UIMove* moves = uIMove.Get()) moves->ChangeMoveValue(-1);
+        rules->ChangeMoves(-1);
         StartCoroutine(IsBomb(item) ? MatchBomb(item) : MatchItem(item));
         return;
     }

@@ -5,25 +5,23 @@
 #include "game/frame/ManagerPool.h"
 #include "game/match/MatchController.h"
 #include "game/match/TargetSlot.h"
-#include "game/match/UITarget.h"
 
 void TargetIcons::TakeTargetIcons(engine::GameObject* parent, float scale) {
-    const MatchLevelMap& level = *MatchController::Instance->matchMap;
-    targetMaxValue = level.targetItemCountValue;
-    const std::size_t goals = targetMaxValue.size();
-    targetValue.assign(goals, 0);
-    targetType.assign(goals, TargetType::TargetItem01);
-    targetSlot.assign(goals, nullptr);
-    for (std::size_t i = 0; i < goals; ++i) {
-        targetType[i] = UITarget::GetTargetType(level.targetItemType[i], level.targetItemValue[i]);
-        targetSlot[i] = TakeIcon(targetType[i], parent, scale);
-    }
+    rules = MatchController::Instance->rules.get();
+    targetSlot.clear();
+    for (const LevelRules::Goal& goal : rules->Goals()) targetSlot.push_back(TakeIcon(goal.kind, parent, scale));
+}
+
+void TargetIcons::ShowCount(std::size_t goal, bool finished) {
+    if (!targetSlot[goal]) return;
+    const LevelRules::Goal& shown = rules->Goals()[goal];
+    targetSlot[goal]->ShowTargetCount(shown.done, shown.target, finished);
 }
 
 void TargetIcons::ShowCounts(SortingLayer layer) {
     for (std::size_t i = 0; i < targetSlot.size(); ++i) {
         if (!targetSlot[i]) continue;
-        targetSlot[i]->ShowTargetCount(targetValue[i], targetMaxValue[i], true);
+        ShowCount(i, true);
         targetSlot[i]->SetLayer(layer);
     }
 }

@@ -8,16 +8,14 @@
 namespace engine {
 class GameObject;
 }
+class LevelRules;
 class TargetSlot;
 
-// The level's goals as a row of icons with their counts: what the goals display and the goals
-// announcement at the start of a level have in common.
+// The level's goals as a row of icons with their counts, as the level's rules hold them: what the
+// goals display and the goals announcement at the start of a level have in common.
 class TargetIcons : public UIBase {
 public:
-    // Cleared so far and asked for, per goal, in the order of the level's goals.
-    std::vector<int> targetValue;
-    std::vector<int> targetMaxValue;
-    std::vector<TargetType> targetType;
+    // One icon per goal of the level, in the order of its goals.
     std::vector<TargetSlot*> targetSlot;
 
     // Destroys the icons (they are made afresh for the next level).
@@ -27,8 +25,13 @@ public:
     static TargetSlot* TakeIcon(TargetType kind, engine::GameObject* parent, float scale);
 
 protected:
-    // Reads the goals of the current level and takes one icon per goal.
+    // The rules of the level shown, or nothing before it is built.
+    const LevelRules* rules = nullptr;
+
+    // Takes one icon per goal of the current level.
     void TakeTargetIcons(engine::GameObject* parent, float scale);
     // Shows every goal's count on the icons, drawn on `layer`.
     void ShowCounts(SortingLayer layer);
+    // Shows goal `goal`'s count on its icon; `finished` as it lands.
+    void ShowCount(std::size_t goal, bool finished);
 };

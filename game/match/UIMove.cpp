@@ -1,6 +1,5 @@
 #include "game/match/UIMove.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/text/Text.h"
@@ -9,13 +8,9 @@
 void UIMove::Init() {
     MatchController& controller = *MatchController::Instance.Get();
     controller.uIMove = this;
-    moveValue = controller.matchMap->moveValue;
-    ShowMoveValue();
+    LevelRules& rules = *controller.rules;
+    rules.OnMovesChanged.Subscribe(this, [this](int moves) { ShowMoveValue(moves); });
+    ShowMoveValue(rules.Moves());
 }
 
-void UIMove::ChangeMoveValue(int value) {
-    moveValue = std::max(0, moveValue + value);
-    ShowMoveValue();
-}
-
-void UIMove::ShowMoveValue() { moveText->text = std::to_string(moveValue); }
+void UIMove::ShowMoveValue(int moves) { moveText->text = std::to_string(moves); }

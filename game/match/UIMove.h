@@ -5,16 +5,13 @@ namespace engine {
 class Text;
 }
 
-// The moves the player has left.
+// Shows the moves the player has left, as the level's rules announce them.
 class UIMove : public UIBase {
 public:
     engine::Text* moveText = nullptr;
-    int moveValue = 0;
 
     void Init() override;
-    // Adds `value` (negative to take moves); never below 0.
-    void ChangeMoveValue(int value);
 
 private:
-    void ShowMoveValue();
+    void ShowMoveValue(int moves);
 };

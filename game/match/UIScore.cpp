@@ -4,18 +4,11 @@
 
 #include "engine/text/Text.h"
 #include "game/match/MatchController.h"
-#include "game/match/UIStarSlider.h"
 
 void UIScore::Init() {
-    MatchController::Instance->uIScore = this;
-    scoreValue = 0;
-    scoreText->text = FiveDigits(scoreValue);
-}
-
-void UIScore::ChangeScoreValue(int value) {
-    scoreValue += value;
-    scoreText->text = FiveDigits(scoreValue);
-    if (UIStarSlider* slider = MatchController::Instance->uIStarSlider.Get()) slider->ChangeSliderValue(scoreValue);
+    LevelRules& rules = *MatchController::Instance->rules;
+    rules.OnScoreChanged.Subscribe(this, [this](int score) { scoreText->text = FiveDigits(score); });
+    scoreText->text = FiveDigits(rules.Score());
 }
 
 std::string UIScore::FiveDigits(int value) {

@@ -7,15 +7,12 @@ namespace engine {
 class Text;
 }
 
-// The level's score, always shown in five digits.
+// Shows the level's score, always in five digits, as the level's rules announce it.
 class UIScore : public UIBase {
 public:
     engine::Text* scoreText = nullptr;
-    int scoreValue = 0;
 
     void Init() override;
-    // Adds points and moves the star scale on.
-    void ChangeScoreValue(int value);
 
     // At least five digits with leading zeros: 1234 is "01234".
     static std::string FiveDigits(int value);

@@ -20,10 +20,9 @@ constexpr float kSettleTime = 0.6f;
 }  // namespace
 
 void UIStarSlider::Init() {
-    MatchController::Instance->uIStarSlider = this;
-    starCount = 0;
+    LevelRules& rules = *MatchController::Instance->rules;
+    rules.OnScoreChanged.Subscribe(this, [this, &rules](int score) { ChangeSliderValue(rules.StarScale(score)); });
     slider->fillAmount = 0.f;
-    oneStarScore = MatchController::Instance->matchMap->targetScore;
     for (std::size_t i = 0; i < star.size(); ++i) {
         star[i]->SetActive(false);
         starAni[i]->gameObject->transform.localScale = glm::vec3(0.f);
@@ -31,17 +30,16 @@ void UIStarSlider::Init() {
     }
 }
 
-void UIStarSlider::ChangeSliderValue(int currentValue) {
+void UIStarSlider::ChangeSliderValue(float target) {
     engine::Tweens::Kill(*slider);
-    const float target = std::clamp(float(currentValue) / (float(oneStarScore) * kFullScale), 0.f, 1.f);
     const float duration = std::clamp((target - slider->fillAmount) * kFillTimePerUnit, 0.f, kMaxFillTime);
     engine::UITweens::Fill(*slider, target, duration).SetEase(engine::Ease::Linear).OnUpdate([this] { OnFillStep(); });
 }
 
 void UIStarSlider::OnFillStep() {
     const float fill = slider->fillAmount;
-    for (int index = static_cast<int>(kStarFill.size()) - 1; index >= 0; --index) {
-        const bool pastMark = fill >= kStarFill[static_cast<std::size_t>(index)];
+    for (int index = static_cast<int>(LevelRules::kStarMarks.size()) - 1; index >= 0; --index) {
+        const bool pastMark = fill >= LevelRules::kStarMarks[static_cast<std::size_t>(index)];
         if (!pastMark) continue;
         StartCoroutine(ShowStarAni(index));
         return;
@@ -50,7 +48,6 @@ void UIStarSlider::OnFillStep() {
 
 engine::Task UIStarSlider::ShowStarAni(int index) {
     const auto i = static_cast<std::size_t>(index);
-    starCount = index + 1;
     if (star[i]->ActiveSelf()) co_return;
     if (index == 2) ManagerAudio::Instance()->PlaySound(SoundName::SliderStarMove);
     engine::Image* picture = star[i]->GetComponent<engine::Image>();

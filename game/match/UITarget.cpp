@@ -16,7 +16,6 @@
 #include "game/fx/MyTool.h"
 #include "game/match/MatchController.h"
 #include "game/match/TargetSlot.h"
-#include "game/types/BombType.h"
 
 namespace {
 constexpr float kIconScale = 0.8f;
@@ -33,12 +32,6 @@ constexpr float kDipPull = 0.3f;
 constexpr float kIceCreamScale = 2.f;
 constexpr float kIceCreamScaleTime = 0.2f;
 
-// A colour gives `first` + colour - 1; any other value the first goal kind.
-TargetType ColourKind(TargetType first, int value) {
-    if (!IsColour(value)) return TargetType::TargetItem01;
-    return static_cast<TargetType>(ToInt(first) + value - 1);
-}
-
 enum class FlightLook { Shrink, Trail, Swell };
 
 FlightLook LookOf(TargetType kind) {
@@ -54,10 +47,14 @@ FlightLook LookOf(TargetType kind) {
 }  // namespace
 
 void UITarget::Init() {
-    MatchController::Instance->uITarget = this;
+    MatchController& controller = *MatchController::Instance.Get();
+    controller.uITarget = this;
     gridLayoutGroup = GetComponent<engine::GridLayoutGroup>();
     InitTarget();
     ShowTarget();
+    controller.rules->OnGoalCounted.Subscribe(this, [this](int goal, glm::vec3 from) { FlyIcon(goal, from); });
+    controller.rules->OnGoalRaised.Subscribe(this,
+                                             [this](int goal) { ShowCount(static_cast<std::size_t>(goal), true); });
 }
 
 void UITarget::InitTarget() {
@@ -76,54 +73,14 @@ void UITarget::ArrangeIcons() {
 
 void UITarget::ShowTarget() { ShowCounts(SortingLayer::Default); }
 
-TargetType UITarget::GetTargetType(ItemType itemType, int value) {
-    switch (itemType) {
-        case ItemType::ItemNormal: return ColourKind(TargetType::TargetItem01, value);
-        case ItemType::ItemBallNormal: return TargetType::TargetBallNormal;
-        case ItemType::ItemBallColor: return ColourKind(TargetType::TargetBallColor1, value);
-        case ItemType::ItemBoxNormal: return TargetType::TargetItemBoxNormal;
-        case ItemType::ItemBoxColor: return ColourKind(TargetType::TargetItemBoxColor1, value);
-        case ItemType::ItemBoxIron: return TargetType::TargetItemBoxIron;
-        case ItemType::ItemCake: return TargetType::TargetItemCake;
-        case ItemType::ItemEgg: return TargetType::TargetItemEggNormal;
-        case ItemType::ItemSheep: return TargetType::TargetItemSheep;
-        case ItemType::ItemCorn: return TargetType::TargetItemCorn;
-        case ItemType::ItemFlower: return TargetType::TargetItemFlower;
-        case ItemType::ItemMonster: return TargetType::TargetItemMonster;
-        case ItemType::ItemJelly: return TargetType::TargetItemJelly;
-        case ItemType::ItemBear: return TargetType::TargetItemBear;
-        case ItemType::ItemWatermelon: return TargetType::TargetItemWatermelon;
-        case ItemType::ItemSodaBox: return TargetType::TargetItemSodaBox;
-        case ItemType::ItemIceCream1X1:
-        case ItemType::ItemIceCream2X2: return TargetType::TargetItemIceCream;
-        case ItemType::ItemGem: return TargetType::TargetItemGem;
-        case ItemType::ItemHoney: return TargetType::TargetItemHoney;
-        case ItemType::ItemLight: return TargetType::TargetItemLight;
-        case ItemType::SlotBubble: return TargetType::TargetSlotBubble;
-        default: return TargetType::TargetItem01;
-    }
-}
-
-int UITarget::OpenGoal(TargetType kind) const {
-    for (std::size_t i = 0; i < targetType.size(); ++i)
-        if (targetType[i] == kind && targetValue[i] < targetMaxValue[i]) return static_cast<int>(i);
-    return -1;
-}
-
-void UITarget::ChangeTargetCount(ItemType itemType, int value, glm::vec3 pos) {
-    const int goal = OpenGoal(GetTargetType(itemType, value));
-    if (goal < 0) return;
-    ++targetValue[static_cast<std::size_t>(goal)];
-    FlyIcon(goal, pos);
-}
-
 void UITarget::FlyIcon(int goal, glm::vec3 pos) {
     const auto i = static_cast<std::size_t>(goal);
-    const TargetType kind = targetType[i];
+    const LevelRules::Goal& counted = rules->Goals()[i];
+    const TargetType kind = counted.kind;
     if (!targetSlot[i]) return;
     TargetSlot* flying = TakeIcon(kind, gameObject->Parent(), MatchController::Instance->matchMap->scale);
     if (!flying) return;
-    flying->ShowTargetCount(targetValue[i], targetMaxValue[i], false);
+    flying->ShowTargetCount(counted.done, counted.target, false);
     flying->SetLayer(SortingLayer::Effect);
     engine::GameObject& icon = *flying->gameObject;
     icon.transform.SetPosition(pos);
@@ -162,36 +119,13 @@ void UITarget::FlyIcon(int goal, glm::vec3 pos) {
         .OnComplete([self, i] {
             UITarget* display = self.Get();
             if (!display || !display->targetSlot[i]) return;
-            display->targetSlot[i]->ShowTargetCount(display->targetValue[i], display->targetMaxValue[i], true);
+            display->ShowCount(i, true);
             ManagerAudio::Instance()->PlaySound(SoundName::CollectItem);
             ShowPooledEffect(EffectType::TargetGetEffect, display->targetSlot[i]->transform().GetPosition(),
                              kLandEffectTime);
         });
     engine::UITweens::Fade(*flying->Icon(), 0.f, kFadeTime).SetDelay(duration);
     ManagerPool::Instance()->poolTarget->RecycleObject(kind, &icon, duration + kReturnTail);
-}
-
-void UITarget::ChangeTargetCount(ItemType itemType, int value) {
-    const int goal = OpenGoal(GetTargetType(itemType, value));
-    if (goal < 0) return;
-    const auto i = static_cast<std::size_t>(goal);
-    ++targetValue[i];
-    if (targetSlot[i]) targetSlot[i]->ShowTargetCount(targetValue[i], targetMaxValue[i], true);
-    ManagerAudio::Instance()->PlaySound(SoundName::CollectItem);
-}
-
-void UITarget::RaiseTarget(TargetType kind) {
-    for (std::size_t i = 0; i < targetType.size(); ++i) {
-        if (targetType[i] != kind) continue;
-        ++targetMaxValue[i];
-        if (targetSlot[i]) targetSlot[i]->ShowTargetCount(targetValue[i], targetMaxValue[i], true);
-    }
-}
-
-bool UITarget::IsTargetComplete() const {
-    for (std::size_t i = 0; i < targetValue.size(); ++i)
-        if (targetValue[i] < targetMaxValue[i]) return false;
-    return true;
 }
 
 void UITarget::ShowTip(bool isShow) {

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/match/MatchController.h"
-#include "game/match/UITarget.h"
 
 namespace {
 constexpr glm::vec3 kHiddenPosition{0.f, 1000.f, 0.f};
@@ -24,8 +23,6 @@ void UITargetTip::Init() {
 void UITargetTip::InitTarget() { TakeTargetIcons(targetSlotSlot, 1.f); }
 
 void UITargetTip::ShowTarget() { ShowCounts(SortingLayer::Effect); }
-
-TargetType UITargetTip::GetTargetType(ItemType itemType, int value) { return UITarget::GetTargetType(itemType, value); }
 
 void UITargetTip::ShowTip(bool isShow) {
     engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>();

@@ -1,7 +1,5 @@
 #pragma once
 #include "game/match/TargetIcons.h"
-#include "game/types/ItemType.h"
-#include "game/types/TargetType.h"
 
 namespace engine {
 class GameObject;
@@ -17,7 +15,6 @@ public:
     void Init() override;
     void InitTarget();
     void ShowTarget();
-    static TargetType GetTargetType(ItemType itemType, int value);
     // Drops the card onto the screen (true) or sends it back up (false).
     void ShowTip(bool isShow);
 };

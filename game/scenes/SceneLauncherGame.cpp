@@ -147,8 +147,8 @@ void BuildStarSlider(engine::GameObject* bar) {
     slider->slider = UiBuild::Image(scale, "Fill", "BarFill", {0.f, 0.f}, kSliderSize);
     slider->slider->fill = engine::Image::Fill::Horizontal;
     slider->slider->raycastTarget = false;
-    for (std::size_t i = 0; i < UIStarSlider::kStarFill.size(); ++i) {
-        const float x = kSliderSize.x * (UIStarSlider::kStarFill[i] - 0.5f);
+    for (std::size_t i = 0; i < LevelRules::kStarMarks.size(); ++i) {
+        const float x = kSliderSize.x * (LevelRules::kStarMarks[i] - 0.5f);
         engine::GameObject* mark =
             UiBuild::Element(scale, "Mark" + std::to_string(i), {x, 0.f}, glm::vec2(kSliderStarSize));
         UiBuild::Image(mark, "Empty", "StarEmpty", {0.f, 0.f}, glm::vec2(kSliderStarSize))->raycastTarget = false;

@@ -9,7 +9,6 @@
 #include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"
 #include "game/match/MatchController.h"
-#include "game/match/UITarget.h"
 #include "game/types/SceneName.h"
 #include "support/BoardTest.h"
 #include "support/GameHarness.h"
@@ -39,8 +38,8 @@ protected:
         return sprite ? sprite->sprite : "";
     }
     // Counted so far towards the level's first goal.
-    int GoalDone() { return Controller().uITarget->targetValue.at(0); }
-    TargetType GoalKind() { return Controller().uITarget->targetType.at(0); }
+    int GoalDone() { return Controller().rules->Goals().at(0).done; }
+    TargetType GoalKind() { return Controller().rules->Goals().at(0).kind; }
 
     // Resolves the move that a hit outside a tap has started, as a tool's does.
     void Resolve() {

@@ -39,7 +39,7 @@
 #include "app/SimBot.h"
 #include "engine/services/Resources.h"
 #include "game/board/LevelDocument.h"
-#include "game/match/UITarget.h"
+#include "game/match/LevelRules.h"
 #include "game/types/TargetType.h"
 
 namespace {
@@ -423,7 +423,7 @@ int main(int argc, char** argv) {
             if (auto* document = std::get_if<LevelDocument>(&parsed)) {
                 level.moves = document->move;
                 for (const LevelGoalEntry& goal : document->goal)
-                    level.goalNames.emplace_back(EnumName(UITarget::GetTargetType(goal.type, goal.value)));
+                    level.goalNames.emplace_back(EnumName(LevelRules::GoalKind(goal.type, goal.value)));
                 for (std::size_t run = 0; run < runs.size(); ++run) {
                     if (!fit && !runs[run].twiceTheMoves) continue;
                     // The same level with other moves, under its own name so its tutorial still applies.

@@ -5,7 +5,6 @@
 
 #include "engine/services/Random.h"
 #include "game/board/SlotBase.h"
-#include "game/match/UIMove.h"
 #include "support/MatchBoard.h"
 
 namespace {
@@ -30,7 +29,7 @@ bool AnyEmptyCell(const MatchController& controller) {
 std::string PlayOutTheMove(GameHarness& game, MatchController& controller, int x, int y) {
     const int rows = controller.itemList.Rows();
     const int columns = controller.itemList.Columns();
-    const int movesBefore = controller.uIMove->moveValue;
+    const int movesBefore = controller.rules->Moves();
     game.TapCell(x, y);
     for (int frame = 0; !controller.isTouchEffective; ++frame) {
         if (frame * GameHarness::kFrame > 30.0) return "the board never took touches again";
@@ -39,7 +38,7 @@ std::string PlayOutTheMove(GameHarness& game, MatchController& controller, int x
     }
     if (!controller.IsTriggering()) return "touch taken while a piece is still busy";
     if (AnyEmptyCell(controller)) return "touch taken with a cell left empty";
-    if (controller.uIMove->moveValue != movesBefore - 1) return "a tap during the move took a move";
+    if (controller.rules->Moves() != movesBefore - 1) return "a tap during the move took a move";
     if (CountKind(controller, ItemType::ItemBomb) != 0) return "a converted bomb was left unfired";
     if (CountKind(controller, ItemType::ItemNormal) != rows * columns) return "a cleared cell was not refilled";
     return "";

@@ -6,7 +6,6 @@
 #include "game/boosters/UITool.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
-#include "game/match/UIMove.h"
 #include "support/BombBoard.h"
 
 namespace {
@@ -29,7 +28,7 @@ protected:
         ASSERT_TRUE(Controller().UseTool(tool));
         game.StepSeconds(0.3);
     }
-    int Moves() { return Controller().uIMove->moveValue; }
+    int Moves() { return Controller().rules->Moves(); }
     // Each piece's cell and time as it is first struck; pieces reused by the refill are not
     // counted again where they land.
     std::map<Cell, double> FirstStrikes(double seconds) {

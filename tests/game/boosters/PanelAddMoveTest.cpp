@@ -8,7 +8,6 @@
 
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
-#include "game/match/UIMove.h"
 #include "game/types/BombType.h"
 #include "support/BombBoard.h"
 
@@ -28,7 +27,7 @@ protected:
     // Runs the level out of moves; the offer opens.
     PanelAddMove& RunOut() {
         MatchController& controller = Controller();
-        controller.uIMove->ChangeMoveValue(-controller.uIMove->moveValue);
+        controller.rules->ChangeMoves(-controller.rules->Moves());
         controller.OnFillMapEnd();
         game.Step(2);
         EXPECT_TRUE(Panels().IsTop(PanelType::PanelAddMove));
@@ -62,7 +61,7 @@ TEST_F(PanelAddMoveTest, OffersOfOnePlayRiseInPriceAndAddTheirBombs) {
         offer.ButtonAddMove();
         gold -= offers[i].price;
         EXPECT_EQ(Gold().GetGoldValue(), gold);
-        EXPECT_EQ(Controller().uIMove->moveValue, PanelAddMove::kAddedMoves);
+        EXPECT_EQ(Controller().rules->Moves(), PanelAddMove::kAddedMoves);
         EXPECT_FALSE(Controller().isGameOver);
         ASSERT_TRUE(game.RunUntilIdle(3.0)) << "the board is the player's again";
         EXPECT_EQ(Bombs(30), offers[i].circleBombs) << "offer " << i + 1;
@@ -76,7 +75,7 @@ TEST_F(PanelAddMoveTest, GoldShortTakesNothingAndKeepsTheOfferOpen) {
     PanelAddMove& offer = RunOut();
     offer.ButtonAddMove();
     EXPECT_EQ(Gold().GetGoldValue(), 99);
-    EXPECT_EQ(Controller().uIMove->moveValue, 0);
+    EXPECT_EQ(Controller().rules->Moves(), 0);
     EXPECT_TRUE(Controller().isGameOver);
     EXPECT_TRUE(offer.gameObject->ActiveSelf());
 }
@@ -89,7 +88,7 @@ TEST_F(PanelAddMoveTest, BombLandsOnlyOnAPlainPiece) {
     ASSERT_TRUE(game.RunUntilIdle(3.0));
     EXPECT_EQ(Bombs(30), 1);
     EXPECT_TRUE(At(1, 1)->ItemType == ItemType::ItemBomb || At(1, 2)->ItemType == ItemType::ItemBomb);
-    EXPECT_EQ(Controller().uIMove->moveValue, PanelAddMove::kAddedMoves);
+    EXPECT_EQ(Controller().rules->Moves(), PanelAddMove::kAddedMoves);
 }
 
 // With no plain piece on the board the bomb is skipped and the moves still come.
@@ -99,7 +98,7 @@ TEST_F(PanelAddMoveTest, BoardWithoutPlainPiecesGetsTheMovesWithoutTheBomb) {
     RunOut().ButtonAddMove();
     ASSERT_TRUE(game.RunUntilIdle(3.0));
     EXPECT_EQ(Bombs(30), 0);
-    EXPECT_EQ(Controller().uIMove->moveValue, PanelAddMove::kAddedMoves);
+    EXPECT_EQ(Controller().rules->Moves(), PanelAddMove::kAddedMoves);
     EXPECT_EQ(Gold().GetGoldValue(), 0);
 }
 

@@ -17,7 +17,6 @@
 #include "game/map/LevelButton.h"
 #include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
-#include "game/match/UIMove.h"
 #include "game/types/BombType.h"
 #include "support/GameHarness.h"
 
@@ -224,7 +223,7 @@ TEST_F(PanelLevelInfoTest, RetryAfterALostLevelShowsItsInformationAgain) {
     ASSERT_TRUE(game.RunUntil([] { return ManagerScene::Instance()->NowSceneName == SceneName::Game; }, 3.0));
     ASSERT_TRUE(game.RunUntilIdle(15.0));
     MatchController& controller = *MatchController::Instance.Get();
-    controller.uIMove->ChangeMoveValue(-100);
+    controller.rules->ChangeMoves(-100);
     controller.OnOutOfMove();
     game.StepSeconds(1.0);
     ASSERT_TRUE(ManagerPanel::Instance()->IsTop(PanelType::PanelAddMove));

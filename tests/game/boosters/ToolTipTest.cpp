@@ -14,7 +14,6 @@
 #include "game/boosters/UITool.h"
 #include "game/data/ManagerData.h"
 #include "game/match/MatchController.h"
-#include "game/match/UIMove.h"
 #include "game/match/UITipText.h"
 #include "game/types/SortingLayer.h"
 #include "support/BoardText.h"
@@ -67,10 +66,10 @@ TEST(ToolTipTest, Level10TeachesTheHammerOnThePieceAtRow8Column4) {
     EXPECT_TRUE(Text().handGo->ActiveSelf());
 
     // Nothing but the hammer answers: the board waits.
-    const int moves = controller.uIMove->moveValue;
+    const int moves = controller.rules->Moves();
     game.TapCell(0, 0);
     game.StepSeconds(1.0);
-    EXPECT_EQ(controller.uIMove->moveValue, moves);
+    EXPECT_EQ(controller.rules->Moves(), moves);
     EXPECT_FALSE(controller.isTouchEffective);
 
     game.TapObject(*bar.toolSlot[0]->gameObject);
@@ -92,7 +91,7 @@ TEST(ToolTipTest, Level10TeachesTheHammerOnThePieceAtRow8Column4) {
     EXPECT_EQ(ShownText(), "");
     EXPECT_EQ(bar.toolCanvas[0]->sortingLayer, kDefault);
     EXPECT_TRUE(game.RunUntilIdle());
-    EXPECT_EQ(controller.uIMove->moveValue, moves) << "the hammer costs no move";
+    EXPECT_EQ(controller.rules->Moves(), moves) << "the hammer costs no move";
 }
 
 // A tip that cannot be followed is not shown, and a tool not yet given keeps its tip for later.

@@ -8,7 +8,6 @@
 #include "game/boosters/UITool.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
-#include "game/match/UIScore.h"
 #include "support/GoalLevel.h"
 
 namespace {
@@ -22,7 +21,7 @@ PanelToolUnlock& Unlock() {
 // Wins level `level` with one star and lets the complete panel show its three.
 void Win(GameHarness& game, int level) {
     MatchController& controller = OpenGoalLevel(game, "1*1*5", 10, 1000, level);
-    controller.uIScore->ChangeScoreValue(600);
+    controller.rules->AddScore(600);
     game.StepSeconds(0.3);
     Panels().EnterPanel(PanelType::PanelPass);
     game.StepSeconds(2.7);

@@ -12,7 +12,6 @@
 #include "game/boosters/PanelAddMove.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
-#include "game/match/UIMove.h"
 #include "support/BombBoard.h"
 
 namespace {
@@ -30,7 +29,7 @@ protected:
         Gold().ChangeGoldValue(gold - Gold().GetGoldValue());
         Open(kBoard);
         game.RunUntilIdle();
-        Controller().uIMove->ChangeMoveValue(-Controller().uIMove->moveValue);
+        Controller().rules->ChangeMoves(-Controller().rules->Moves());
         Controller().isGameOver = true;
         Panels().EnterPanel(PanelType::PanelSpin);
         game.Step(2);
@@ -79,7 +78,7 @@ TEST_F(PanelSpinTest, EachSegmentStopsUnderThePointerAndPaysItsRewardOnce) {
         if (c.tool) {
             EXPECT_EQ(Tools().GetToolCount(c.tool), toolsBefore + 1);
         } else {
-            EXPECT_EQ(Controller().uIMove->moveValue, PanelSpin::kMoves);
+            EXPECT_EQ(Controller().rules->Moves(), PanelSpin::kMoves);
             EXPECT_FALSE(Controller().isGameOver);
         }
         game.StepSeconds(PanelSpin::kResultTime + 0.1);
@@ -104,13 +103,13 @@ TEST_F(PanelSpinTest, TooLittleGoldOpensTheGoldShopAndTakesNothing) {
     EXPECT_EQ(Gold().GetGoldValue(), 0);
     std::vector<int> tools;
     for (int tool = 1; tool <= 7; ++tool) tools.push_back(Tools().GetToolCount(tool));
-    const int moves = Controller().uIMove->moveValue;
+    const int moves = Controller().rules->Moves();
     spin.ButtonStop();
     EXPECT_TRUE(Panels().IsTop(PanelType::PanelGoldShop));
     FinishTurn();
     EXPECT_EQ(Gold().GetGoldValue(), 0);
     for (int tool = 1; tool <= 7; ++tool) EXPECT_EQ(Tools().GetToolCount(tool), tools[tool - 1]);
-    EXPECT_EQ(Controller().uIMove->moveValue, moves);
+    EXPECT_EQ(Controller().rules->Moves(), moves);
 }
 
 // A press while the wheel turns draws nothing more and takes nothing more.
@@ -131,7 +130,7 @@ TEST_F(PanelSpinTest, MovesFromTheOffersSpinLetTheLevelGoOn) {
     Gold().ChangeGoldValue(DataGold::addSpinPrice - Gold().GetGoldValue());
     Open(kBoard);
     game.RunUntilIdle();
-    Controller().uIMove->ChangeMoveValue(-Controller().uIMove->moveValue);
+    Controller().rules->ChangeMoves(-Controller().rules->Moves());
     Controller().OnFillMapEnd();
     game.Step(2);
     auto* offer = dynamic_cast<PanelAddMove*>(Panels().TopPanel());
@@ -143,7 +142,7 @@ TEST_F(PanelSpinTest, MovesFromTheOffersSpinLetTheLevelGoOn) {
     engine::Random::Seed(5);  // segment 3, five moves
     spin->ButtonStop();
     game.StepSeconds(PanelSpin::kTurnTime + PanelSpin::kResultTime + 0.2);
-    EXPECT_EQ(Controller().uIMove->moveValue, PanelSpin::kMoves);
+    EXPECT_EQ(Controller().rules->Moves(), PanelSpin::kMoves);
     Panels().ExitPanel();
     game.Step(2);
     EXPECT_TRUE(Panels().IsTop(PanelType::PanelAddMove)) << "the offer waits beneath the spin";

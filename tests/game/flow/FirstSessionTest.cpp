@@ -18,9 +18,6 @@
 #include "game/map/PanelPass.h"
 #include "game/map/UIMap.h"
 #include "game/match/MatchTip.h"
-#include "game/match/UIMove.h"
-#include "game/match/UIScore.h"
-#include "game/match/UIStarSlider.h"
 #include "game/match/UITipText.h"
 #include "support/GameHarness.h"
 #include "support/GoalLevel.h"
@@ -114,7 +111,7 @@ TEST_F(FirstSessionTest, FromTheTitleThroughTheTutorialOfLevel1ToLevel2) {
     // Each tutorial step lets only its own pieces react, and says so.
     const MatchTip& tip = *Controller().matchTip;
     ASSERT_EQ(tip.tipTotalCount, 2);
-    const int moves = Controller().uIMove->moveValue;
+    const int moves = Controller().rules->Moves();
     for (int step = 0; step < tip.tipTotalCount; ++step) {
         SCOPED_TRACE(step);
         EXPECT_EQ(tip.tipIndex, step + 1);
@@ -124,7 +121,7 @@ TEST_F(FirstSessionTest, FromTheTitleThroughTheTutorialOfLevel1ToLevel2) {
         ASSERT_TRUE(tap);
         game.TapCell(tap->x, tap->y);
         ASSERT_TRUE(game.RunUntilIdle());
-        EXPECT_EQ(Controller().uIMove->moveValue, moves - step - 1);
+        EXPECT_EQ(Controller().rules->Moves(), moves - step - 1);
     }
     EXPECT_EQ(ShownText(*Controller().uITipText.Get()), "");
     EXPECT_EQ(Touchable(Controller()).size(), 49u) << "after the tutorial the whole board plays";
@@ -134,10 +131,10 @@ TEST_F(FirstSessionTest, FromTheTitleThroughTheTutorialOfLevel1ToLevel2) {
     PanelPass& pass = *Panels().TopPanel()->GetComponent<PanelPass>();
     ASSERT_TRUE(ButtonsShown(pass));
     EXPECT_EQ(pass.starCount, PanelPass::kShownStars);
-    EXPECT_EQ(pass.scoreValue, Controller().uIScore->scoreValue);
+    EXPECT_EQ(pass.scoreValue, Controller().rules->Score());
     EXPECT_EQ(Data().dataLevel.GetLevelScore(1), pass.scoreValue);
     EXPECT_GE(Data().dataLevel.GetLevelStarCount(1), 1);
-    EXPECT_EQ(Data().dataLevel.GetLevelStarCount(1), Controller().uIStarSlider->starCount);
+    EXPECT_EQ(Data().dataLevel.GetLevelStarCount(1), Controller().rules->Stars());
     EXPECT_TRUE(Data().dataLevel.GetLevelUnlock(2));
 
     const int earned = Data().dataLevel.GetLevelStarCount(1);
@@ -154,7 +151,7 @@ TEST_F(FirstSessionTest, FromTheTitleThroughTheTutorialOfLevel1ToLevel2) {
     ASSERT_TRUE(tap);
     game.TapCell(tap->x, tap->y);
     ASSERT_TRUE(game.RunUntilIdle());
-    EXPECT_EQ(Controller().uIMove->moveValue, Controller().matchMap->moveValue - 1);
+    EXPECT_EQ(Controller().rules->Moves(), Controller().matchMap->moveValue - 1);
 }
 
 TEST_F(FirstSessionTest, ALostLevelCostsALifeAndCanBeTriedAgain) {
@@ -178,7 +175,7 @@ TEST_F(FirstSessionTest, ALostLevelCostsALifeAndCanBeTriedAgain) {
     ASSERT_TRUE(ArriveIn(SceneName::Level));
     PlayFromLevelInfo(game);
     ASSERT_TRUE(ArriveInLevel(1)) << "retry goes back through the map to the same level";
-    EXPECT_EQ(Controller().uIMove->moveValue, 1) << "the level starts afresh";
+    EXPECT_EQ(Controller().rules->Moves(), 1) << "the level starts afresh";
     EXPECT_EQ(Data().dataLife.GetLifeValue(), lives - 1) << "trying again costs nothing more";
 }
 

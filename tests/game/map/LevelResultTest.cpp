@@ -16,8 +16,6 @@
 #include "game/map/PanelPass.h"
 #include "game/map/PanelQuitLevel.h"
 #include "game/map/UIMap.h"
-#include "game/match/UIScore.h"
-#include "game/match/UIStarSlider.h"
 #include "support/GoalLevel.h"
 #include "support/KilledChild.h"
 
@@ -45,12 +43,13 @@ protected:
         return *Panels().panelResourcesDictionary.at(PanelType::PanelPass)->GetComponent<PanelPass>();
     }
 
-    // Plays the level to a score of `points` (the level's score is 1000) and opens the complete
-    // panel, then lets it run for `seconds`.
+    // Plays the level to a score of `points` (the level's score is 1000), wins it and opens the
+    // complete panel as the level's end does, then lets it run for `seconds`.
     void Win(int points, double seconds = 4.5) {
         MatchController& controller = OpenGoalLevel(game, "1*1*5", 10, 1000, kLevel);
-        controller.uIScore->ChangeScoreValue(points);
+        controller.rules->AddScore(points);
         game.StepSeconds(0.3);
+        controller.rules->Win();
         Panels().EnterPanel(PanelType::PanelPass);
         game.StepSeconds(seconds);
     }

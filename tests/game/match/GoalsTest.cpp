@@ -13,7 +13,6 @@
 #include "game/match/UIScore.h"
 #include "game/match/UIStarSlider.h"
 #include "game/match/UITarget.h"
-#include "game/match/UITargetTip.h"
 #include "game/types/ItemType.h"
 #include "support/GoalLevel.h"
 
@@ -29,8 +28,7 @@ class GoalKindTest : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(GoalKindTest, PiecesCountForTheGoalKindOfTheirTypeAndValue) {
     const KindCase& c = GetParam();
-    EXPECT_EQ(UITarget::GetTargetType(c.item, c.value), c.kind);
-    EXPECT_EQ(UITargetTip::GetTargetType(c.item, c.value), c.kind);
+    EXPECT_EQ(LevelRules::GoalKind(c.item, c.value), c.kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GoalKindTest,
@@ -62,17 +60,22 @@ protected:
     static bool Played(SoundName sound) { return ManagerAudio::Instance()->soundClips.count(sound) != 0; }
     static const TargetSlot& Icon(const UITarget& goals, std::size_t goal) { return *goals.targetSlot[goal]; }
     static bool NumberShown(const TargetSlot& icon) { return icon.numText->gameObject->ActiveSelf(); }
+    template <class T>
+    static const T& Display() {
+        return *engine::GameObject::Find("/GameScene")->GetComponentInChildren<T>(true);
+    }
 };
 
 TEST_F(GoalsTest, ClearedPiecesFlyToTheirGoalWhichCountsDownAndTicksWhenMet) {
     MatchController& controller = OpenGoalLevel(game, "1*2*10");
     UITarget& goals = *controller.uITarget.Get();
+    LevelRules& rules = *controller.rules;
     const glm::vec3 piece = controller.itemList(4, 0)->transform().GetPosition();
     const glm::vec3 goal = goals.targetSlot[0]->transform().GetPosition();
     const float flight = 0.125f * glm::distance(piece, goal) + 0.1f;
 
-    for (int i = 0; i < 9; ++i) goals.ChangeTargetCount(ItemType::ItemNormal, 2, piece);
-    EXPECT_EQ(goals.targetValue[0], 9) << "a goal counts a piece when it is sent, before its icon lands";
+    for (int i = 0; i < 9; ++i) rules.CountCleared(ItemType::ItemNormal, 2, piece);
+    EXPECT_EQ(rules.Goals()[0].done, 9) << "a goal counts a piece when it is sent, before its icon lands";
     EXPECT_EQ(Icon(goals, 0).numText->text, "10") << "the number follows the icons as they land";
     game.StepSeconds(flight + 0.05);
     EXPECT_EQ(Icon(goals, 0).numText->text, "1");
@@ -80,16 +83,16 @@ TEST_F(GoalsTest, ClearedPiecesFlyToTheirGoalWhichCountsDownAndTicksWhenMet) {
     EXPECT_FALSE(Icon(goals, 0).mark->ActiveSelf());
     EXPECT_FALSE(Played(SoundName::CollectDone));
 
-    goals.ChangeTargetCount(ItemType::ItemNormal, 2, piece);
-    EXPECT_TRUE(goals.IsTargetComplete());
+    rules.CountCleared(ItemType::ItemNormal, 2, piece);
+    EXPECT_TRUE(rules.GoalsMet());
     game.StepSeconds(flight + 0.05);
     EXPECT_TRUE(Icon(goals, 0).mark->ActiveSelf());
     EXPECT_FALSE(NumberShown(Icon(goals, 0)));
     EXPECT_TRUE(Played(SoundName::CollectDone));
 
     const std::size_t idle = ManagerPool::Instance()->poolTarget->IdleCount(TargetType::TargetItem02);
-    goals.ChangeTargetCount(ItemType::ItemNormal, 2, piece);
-    EXPECT_EQ(goals.targetValue[0], 10) << "a met goal takes no more pieces";
+    EXPECT_EQ(rules.CountCleared(ItemType::ItemNormal, 2, piece), -1);
+    EXPECT_EQ(rules.Goals()[0].done, 10) << "a met goal takes no more pieces";
     EXPECT_EQ(ManagerPool::Instance()->poolTarget->IdleCount(TargetType::TargetItem02), idle) << "and flies no icon";
 }
 
@@ -97,8 +100,8 @@ TEST_F(GoalsTest, FlyingIconsGoBackToThePoolOnceTheyHaveLanded) {
     MatchController& controller = OpenGoalLevel(game, "1*1*5");
     UITarget& goals = *controller.uITarget.Get();
     ObjectPool<TargetType>& pool = *ManagerPool::Instance()->poolTarget;
-    goals.ChangeTargetCount(ItemType::ItemNormal, 1, controller.itemList(4, 4)->transform().GetPosition());
-    goals.ChangeTargetCount(ItemType::ItemNormal, 1, controller.itemList(0, 0)->transform().GetPosition());
+    controller.rules->CountCleared(ItemType::ItemNormal, 1, controller.itemList(4, 4)->transform().GetPosition());
+    controller.rules->CountCleared(ItemType::ItemNormal, 1, controller.itemList(0, 0)->transform().GetPosition());
     EXPECT_EQ(pool.IdleCount(TargetType::TargetItem01), 0u);
     game.StepSeconds(2.0);
     EXPECT_EQ(pool.IdleCount(TargetType::TargetItem01), 2u);
@@ -107,11 +110,16 @@ TEST_F(GoalsTest, FlyingIconsGoBackToThePoolOnceTheyHaveLanded) {
 
 TEST_F(GoalsTest, APieceCountsForTheFirstOpenGoalOfItsKind) {
     MatchController& controller = OpenGoalLevel(game, "1*3*2,1*1*4,1*3*3");
-    UITarget& goals = *controller.uITarget.Get();
-    for (int i = 0; i < 4; ++i) goals.ChangeTargetCount(ItemType::ItemNormal, 3);
-    EXPECT_EQ(goals.targetValue, (std::vector<int>{2, 0, 2}));
-    EXPECT_EQ(goals.targetSlot[2]->numText->text, "1") << "counted at once, without an icon";
-    EXPECT_FALSE(goals.IsTargetComplete());
+    LevelRules& rules = *controller.rules;
+    std::vector<int> counted;
+    for (int i = 0; i < 4; ++i) counted.push_back(rules.CountCleared(ItemType::ItemNormal, 3, glm::vec3(0.f)));
+    EXPECT_EQ(counted, (std::vector<int>{0, 0, 2, 2}));
+    std::vector<int> done;
+    for (const LevelRules::Goal& goal : rules.Goals()) done.push_back(goal.done);
+    EXPECT_EQ(done, (std::vector<int>{2, 0, 2}));
+    game.StepSeconds(2.0);
+    EXPECT_EQ(controller.uITarget->targetSlot[2]->numText->text, "1") << "the display shows what the rules counted";
+    EXPECT_FALSE(rules.GoalsMet());
 }
 
 TEST_F(GoalsTest, GoalIconsAreLaidOutByHowManyThereAre) {
@@ -132,12 +140,14 @@ TEST_F(GoalsTest, GoalIconsAreLaidOutByHowManyThereAre) {
 TEST_F(GoalsTest, MovesNeverFallBelowZero) {
     MatchController& controller = OpenGoalLevel(game, "1*1*5", 3);
     UIMove& moves = *controller.uIMove.Get();
+    LevelRules& rules = *controller.rules;
     EXPECT_EQ(moves.moveText->text, "3");
-    moves.ChangeMoveValue(-5);
-    EXPECT_EQ(moves.moveValue, 0);
+    rules.ChangeMoves(-5);
+    EXPECT_EQ(rules.Moves(), 0);
     EXPECT_EQ(moves.moveText->text, "0");
-    moves.ChangeMoveValue(5);
-    EXPECT_EQ(moves.moveValue, 5);
+    rules.ChangeMoves(5);
+    EXPECT_EQ(rules.Moves(), 5);
+    EXPECT_EQ(moves.moveText->text, "5");
 }
 
 struct StarCase {
@@ -149,16 +159,17 @@ class StarScaleTest : public GoalsTest, public ::testing::WithParamInterface<Sta
 
 TEST_P(StarScaleTest, StarsAreEarnedAtHalfOnceAndOneAndThreeQuarterTimesTheLevelScore) {
     MatchController& controller = OpenGoalLevel(game, "1*1*5", 10, 1000);
-    UIScore& score = *controller.uIScore.Get();
+    const UIScore& score = Display<UIScore>();
     int total = 0;
     for (int points : GetParam().scores) {
-        score.ChangeScoreValue(points);
+        controller.rules->AddScore(points);
         total += points;
         game.StepSeconds(0.3);
     }
     EXPECT_EQ(score.scoreText->text, UIScore::FiveDigits(total));
-    const UIStarSlider& slider = *controller.uIStarSlider.Get();
-    EXPECT_EQ(slider.starCount, GetParam().stars);
+    EXPECT_EQ(controller.rules->Stars(), GetParam().stars);
+    const UIStarSlider& slider = Display<UIStarSlider>();
+    for (int star = 0; star < 3; ++star) EXPECT_EQ(slider.star[static_cast<std::size_t>(star)]->ActiveSelf(), star < GetParam().stars);
     EXPECT_FLOAT_EQ(slider.slider->fillAmount, std::min(1.f, float(total) / 2500.f));
 }
 
@@ -175,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, StarScaleTest,
 
 TEST_F(GoalsTest, AStarLandsOnItsMarkTwoSecondsAfterTheFillPassesIt) {
     MatchController& controller = OpenGoalLevel(game, "1*1*5", 10, 1000);
-    const UIStarSlider& slider = *controller.uIStarSlider.Get();
-    controller.uIScore->ChangeScoreValue(600);
+    const UIStarSlider& slider = Display<UIStarSlider>();
+    controller.rules->AddScore(600);
     game.StepSeconds(0.3);
     EXPECT_TRUE(slider.star[0]->ActiveSelf());
     EXPECT_FALSE(slider.star[0]->GetComponent<engine::Image>()->IsEnabled()) << "the star is still on its way";

@@ -13,7 +13,6 @@
 #include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
-#include "game/match/UIMove.h"
 #include "support/BoardText.h"
 #include "support/GameHarness.h"
 
@@ -119,7 +118,7 @@ TEST_F(HintShuffleTest, AfterAPressThatIsNoMoveTheHintComesBackTenSecondsLater) 
             game.StepSeconds(0.4);
             EXPECT_TRUE(std::all_of(hinted.begin(), hinted.end(), Glows));
         }
-        EXPECT_EQ(controller.uIMove->moveValue, 20) << "the press made no move";
+        EXPECT_EQ(controller.rules->Moves(), 20) << "the press made no move";
     }
 }
 

@@ -8,8 +8,6 @@
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
-#include "game/match/UIMove.h"
-#include "game/match/UITarget.h"
 #include "support/GoalLevel.h"
 
 namespace {
@@ -24,14 +22,16 @@ protected:
         const std::vector<int>& sent = engine::Host::SentMessages();
         return static_cast<int>(std::count(sent.begin(), sent.end(), message));
     }
-    static void MeetGoals(UITarget& goals) {
-        for (std::size_t i = 0; i < goals.targetValue.size(); ++i) goals.targetValue[i] = goals.targetMaxValue[i];
+    // The goals of these levels are pieces of colour 1.
+    static void MeetGoals(LevelRules& rules) {
+        while (rules.CountCleared(ItemType::ItemNormal, 1, glm::vec3(0.f)) >= 0) {}
+        ASSERT_TRUE(rules.GoalsMet());
     }
 };
 
 TEST_F(LevelEndTest, RunningOutOfMovesLosesTheLevelOnceAndDecliningMoreMovesFailsIt) {
     MatchController& controller = OpenGoalLevel(game, "1*1*5", 10, 1000, 37);
-    controller.uIMove->ChangeMoveValue(-100);
+    controller.rules->ChangeMoves(-100);
     controller.OnOutOfMove();
     controller.OnOutOfMove();
     game.Step(2);
@@ -74,9 +74,9 @@ TEST_F(LevelEndTest, ALevelWonAfterRunningOutOfMovesSendsBothResults) {
 
 TEST_F(LevelEndTest, GoalsMetWithMovesLeftTurnEveryMoveIntoABombThenTheLevelIsWon) {
     MatchController& controller = OpenGoalLevel(game, "1*1*5", 3);
-    UIMove& moves = *controller.uIMove.Get();
+    const LevelRules& rules = *controller.rules;
     game.StepSeconds(3.5);
-    MeetGoals(*controller.uITarget.Get());
+    MeetGoals(*controller.rules);
     // The settled board finds the goals met.
     controller.OnFillMapEnd();
     ASSERT_TRUE(controller.isCompleted);
@@ -84,12 +84,12 @@ TEST_F(LevelEndTest, GoalsMetWithMovesLeftTurnEveryMoveIntoABombThenTheLevelIsWo
     std::vector<int> movesSeen;
     std::vector<double> times;
     double t = 0;
-    while (moves.moveValue > 0 && t < 5.0) {
-        const int before = moves.moveValue;
+    while (rules.Moves() > 0 && t < 5.0) {
+        const int before = rules.Moves();
         game.Step(1);
         t += GameHarness::kFrame;
-        if (moves.moveValue != before) {
-            movesSeen.push_back(moves.moveValue);
+        if (rules.Moves() != before) {
+            movesSeen.push_back(rules.Moves());
             times.push_back(t);
         }
     }
@@ -115,7 +115,7 @@ TEST_F(LevelEndTest, TheStepBonusNeverDropsABombIntoAGap) {
     game.Step(1);
     MatchController& controller = *MatchController::Instance.Get();
     game.StepSeconds(3.5);
-    MeetGoals(*controller.uITarget.Get());
+    MeetGoals(*controller.rules);
     controller.OnFillMapEnd();
     ASSERT_TRUE(controller.isCompleted);
     bool sawBomb = false;
@@ -132,8 +132,8 @@ TEST_F(LevelEndTest, TheStepBonusNeverDropsABombIntoAGap) {
 TEST_F(LevelEndTest, GoalsMetOnTheLastMoveGoStraightToTheCompletePanel) {
     MatchController& controller = OpenGoalLevel(game, "1*1*5", 1);
     game.StepSeconds(3.5);
-    MeetGoals(*controller.uITarget.Get());
-    controller.uIMove->ChangeMoveValue(-1);
+    MeetGoals(*controller.rules);
+    controller.rules->ChangeMoves(-1);
     controller.OnFillMapEnd();
     ASSERT_TRUE(game.RunUntil([&] { return Panels().IsTop(PanelType::PanelPass); }, 5.0));
     EXPECT_FALSE(controller.isCompleted) << "no step bonus";

@@ -4,7 +4,6 @@
 #include "game/board/SlotBase.h"
 #include "game/board/SlotBubble.h"
 #include "game/bombs/ItemBomb.h"
-#include "game/match/UIScore.h"
 #include "support/MatchBoard.h"
 
 namespace {
@@ -15,7 +14,7 @@ class MatchResolveTest : public ::testing::Test {
 protected:
     GameHarness game;
 
-    static int Score(const MatchController& controller) { return controller.uIScore->scoreValue; }
+    static int Score(const MatchController& controller) { return controller.rules->Score(); }
 
     // Steps until the cell holds a bomb; answers the seconds that took.
     double StepUntilBomb(MatchController& controller, int x, int y) {

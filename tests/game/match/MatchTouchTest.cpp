@@ -8,7 +8,6 @@
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerAudio.h"
-#include "game/match/UIMove.h"
 #include "support/MatchBoard.h"
 
 namespace {
@@ -23,7 +22,7 @@ protected:
         return engine::Camera::Main()->WorldToScreenPoint(controller.itemList(x, y)->transform().GetPosition());
     }
 
-    static int Moves(const MatchController& controller) { return controller.uIMove->moveValue; }
+    static int Moves(const MatchController& controller) { return controller.rules->Moves(); }
 };
 
 TEST_F(MatchTouchTest, ALonePieceShakesAndCostsNoMove) {

@@ -15,7 +15,6 @@
 #include "game/frame/UiBuild.h"
 #include "game/match/MatchTip.h"
 #include "game/match/TargetSlot.h"
-#include "game/match/UIMove.h"
 #include "game/match/UITarget.h"
 #include "game/match/UITipText.h"
 #include "support/BoardText.h"
@@ -52,7 +51,7 @@ TEST_F(TutorialTest, EachSettledBoardShowsTheNextStepAndOnlyItsPiecesReact) {
     MatchController& controller = Open(
         kBoard, Tip("TipTapGroup,TipGoal,TipFireBomb", "5,0|5,1|5,2 % 5,3|5,4 %", "0,0,1", "0,0,0", "5,1|5,3|5,3"));
     const UITipText& text = *controller.uITipText.Get();
-    const int moves = controller.uIMove->moveValue;
+    const int moves = controller.rules->Moves();
 
     EXPECT_EQ(controller.matchTip->tipIndex, 1);
     EXPECT_EQ(ShownText(text), "TipTapGroup");
@@ -67,12 +66,12 @@ TEST_F(TutorialTest, EachSettledBoardShowsTheNextStepAndOnlyItsPiecesReact) {
 
     game.TapCell(5, 3);  // a group, but not this step's
     game.Step(5);
-    EXPECT_EQ(controller.uIMove->moveValue, moves);
+    EXPECT_EQ(controller.rules->Moves(), moves);
 
     game.TapCell(5, 1);
     EXPECT_EQ(ShownText(text), "") << "a move hides the step";
     ASSERT_TRUE(game.RunUntilIdle());
-    EXPECT_EQ(controller.uIMove->moveValue, moves - 1);
+    EXPECT_EQ(controller.rules->Moves(), moves - 1);
     EXPECT_EQ(ShownText(text), "TipGoal");
     EXPECT_EQ(Touchable(controller), (Cells{{5, 3}, {5, 4}}));
 
@@ -134,17 +133,17 @@ TEST_F(TutorialTest, APressOnTheExitButtonNeverReachesTheBoardUnderIt) {
     ASSERT_TRUE(text.exitGo->ActiveInHierarchy());
     ASSERT_NE(engine::Physics::Raycast(text.exitGo->transform.GetPosition()), nullptr)
         << "the exit button lies over a piece that takes touches";
-    const int moves = controller.uIMove->moveValue;
+    const int moves = controller.rules->Moves();
 
     game.TapObject(*text.exitGo);
     game.StepSeconds(0.5);
     EXPECT_EQ(ShownText(text), "") << "the step is closed";
-    EXPECT_EQ(controller.uIMove->moveValue, moves);
+    EXPECT_EQ(controller.rules->Moves(), moves);
     EXPECT_TRUE(controller.isTouchEffective) << "no move started";
 
     game.TapCell(4, 4);
     ASSERT_TRUE(game.RunUntilIdle());
-    EXPECT_EQ(controller.uIMove->moveValue, moves - 1) << "the board still takes a press of its own";
+    EXPECT_EQ(controller.rules->Moves(), moves - 1) << "the board still takes a press of its own";
 }
 
 class ShippedTutorialTest : public ::testing::TestWithParam<int> {};

@@ -186,7 +186,7 @@ TEST_F(IceCreamTest, AJellyCannotGrowOntoTheCellsTheBlockIsDroppingInto) {
     Tap(2, 0);
     EXPECT_EQ(BigIceCreamRow(0), 1);
     EXPECT_EQ(CountOf(ItemType::ItemJelly), 1);
-    EXPECT_EQ(Controller().uITarget->targetMaxValue.at(0), 9) << "no jelly grew";
+    EXPECT_EQ(Controller().rules->Goals().at(0).target, 9) << "no jelly grew";
 }
 
 // The rows the block leaves wait for the refill; a jelly beside them must not grow there, where the
@@ -196,7 +196,7 @@ TEST_F(IceCreamTest, AJellyDoesNotGrowIntoTheRowsTheBlockLeaves) {
     Tap(2, 0);
     EXPECT_EQ(BigIceCreamRow(0), 1);
     EXPECT_EQ(CountOf(ItemType::ItemJelly), 1);
-    EXPECT_EQ(Controller().uITarget->targetMaxValue.at(0), 9);
+    EXPECT_EQ(Controller().rules->Goals().at(0).target, 9);
     EXPECT_EQ(At(0, 1)->ItemType, ItemType::ItemNormal) << "the left row is refilled with new pieces";
 }
 

@@ -21,7 +21,7 @@ protected:
                 if (items(x, y)->ItemType == ItemType::ItemJelly) found.emplace_back(x, y);
         return found;
     }
-    int GoalAsked() { return Controller().uITarget->targetMaxValue.at(0); }
+    int GoalAsked() { return Controller().rules->Goals().at(0).target; }
 };
 
 struct CandidateCase {

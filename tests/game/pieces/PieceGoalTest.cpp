@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/match/TargetSlot.h"
+#include "game/match/UITarget.h"
 #include "support/PieceBoard.h"
 
 namespace {
@@ -19,7 +20,7 @@ TEST_F(PieceBoardTest, GoalTrayShowsTheIconOfEveryObstacleGoal) {
         EXPECT_EQ(goals.targetSlot[i]->Icon()->sprite, pictures[i]);
     }
     At(1, 1)->Bomb(true);
-    EXPECT_EQ(goals.targetValue[1], 1) << "the box counts as it breaks";
+    EXPECT_EQ(Controller().rules->Goals()[1].done, 1) << "the box counts as it breaks";
     game.StepSeconds(2.0);
     EXPECT_TRUE(goals.targetSlot[1]->mark->ActiveSelf()) << "its icon has landed and ticked the goal";
 }
