@@ -29,6 +29,9 @@ public:
     std::unique_ptr<MatchLevelMap> matchMap;
     // The pieces the running blast has struck, each once.
     std::vector<ItemBase*> bombList;
+    // A jelly was hit in this move, or this move's spreading is decided: no other jelly grows until
+    // the board has settled.
+    bool jellyDecidedThisMove = false;
 
     virtual void AddInBombList(ItemBase* item) = 0;
     // Puts an ItemNull in the cell, which then counts as filled.

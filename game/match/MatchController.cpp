@@ -10,7 +10,6 @@
 #include "game/match/GoalReach.h"
 #include "game/match/MatchTip.h"
 #include "game/match/UITargetTip.h"
-#include "game/pieces/ItemJelly.h"
 #include "game/platform/SystemPorting.h"
 
 namespace {
@@ -87,7 +86,7 @@ bool MatchController::BeginLevel(const std::function<bool(MatchLevelMap&)>& read
                            std::string(EnumName(goal)));
     isGameOver = false;
     openingDone_ = false;
-    ItemJelly::matchJelly = false;
+    jellyDecidedThisMove = false;
     ShowBombIcon();
     isSendMassage = false;
     tipTimer = 0.f;

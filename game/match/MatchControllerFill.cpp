@@ -11,7 +11,6 @@
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPool.h"
 #include "game/match/MatchController.h"
-#include "game/pieces/ItemJelly.h"
 
 namespace {
 constexpr float kFallTimePerRootRow = 0.15f;
@@ -219,7 +218,7 @@ void MatchController::OnFillMapEnd() {
         return;
     }
     ShowBombIcon();
-    ItemJelly::matchJelly = false;
+    jellyDecidedThisMove = false;
     bombList.clear();
     matchList.clear();
     bombBonusList.clear();

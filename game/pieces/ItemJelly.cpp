@@ -60,7 +60,7 @@ void ItemJelly::Match(bool) { Trigger(Value, true); }
 
 void ItemJelly::Trigger(int, bool isShowEffect) {
     if (!BeginHit()) return;
-    matchJelly = true;
+    LevelBoard::Instance->jellyDecidedThisMove = true;
     EmptyCell();
     FadeOutRemoval();
     BusyFor(kBusyTime);
@@ -86,9 +86,9 @@ std::vector<ItemBase*> ItemJelly::Candidates() {
 }
 
 void ItemJelly::JellyNear() {
-    if (matchJelly) return;
-    matchJelly = true;
     LevelBoard& board = *LevelBoard::Instance.Get();
+    if (board.jellyDecidedThisMove) return;
+    board.jellyDecidedThisMove = true;
     // Once the goals are met the level is won: a jelly growing now would take the win back.
     if (board.IsGoalComplete()) return;
     const std::vector<ItemBase*> candidates = Candidates();

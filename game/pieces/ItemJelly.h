@@ -8,10 +8,6 @@
 // piece or empty cell, and the jelly goal grows with it.
 class ItemJelly : public ItemObstacle {
 public:
-    // A jelly was hit in this move, or this move's spreading is decided: shared by every jelly and
-    // cleared by the level once the board is settled, and when a level starts.
-    static inline bool matchJelly = false;
-
     void Init(int x, int y, int value) override;
     void Bomb(bool isShowEffect) override;
     void Match(bool isShowEffect) override;

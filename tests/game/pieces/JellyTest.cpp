@@ -60,7 +60,7 @@ TEST_F(JellyTest, AMoveThatHitsNoJellyGrowsExactlyOneAndTheGoalAsksForIt) {
     EXPECT_NE(std::find(neighbours.begin(), neighbours.end(), grown), neighbours.end());
     EXPECT_EQ(GoalAsked(), 2);
     EXPECT_EQ(GoalDone(), 0);
-    EXPECT_FALSE(ItemJelly::matchJelly) << "the settled board lets the next move spread again";
+    EXPECT_FALSE(Controller().jellyDecidedThisMove) << "the settled board lets the next move spread again";
     Tap(0, 0);
     EXPECT_EQ(Jellies().size(), 3u) << "one per move";
     EXPECT_EQ(GoalAsked(), 3);
