@@ -218,7 +218,7 @@ TEST(LayeringTest, TheCheckAllowsWhatTheTableSaysAndNothingElse) {
     ASSERT_TRUE(table.errors.empty()) << Joined(table.errors);
     const IncludeCase cases[] = {
         {"game/board/ItemBase.cpp", R"(#include "game/board/SlotBase.h")", true},
-        {"game/board/ItemBase.cpp", R"(#include "game/match/LevelBoard.h")", true},
+        {"game/board/ItemBase.cpp", R"(#include "game/board/LevelBoard.h")", true},
         {"game/board/ItemBase.cpp", R"(#include "game/match/MatchController.h")", false},
         {"game/board/ItemBase.cpp", R"(  #  include "game/match/MatchController.h")", false},
         {"game/board/ItemBase.cpp", R"(// #include "game/match/MatchController.h")", true},

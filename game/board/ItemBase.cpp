@@ -9,7 +9,7 @@
 #include "game/board/SlotBubble.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPool.h"
-#include "game/match/LevelBoard.h"
+#include "game/board/LevelBoard.h"
 
 namespace {
 constexpr float kReplaceBusyTime = 0.5f;

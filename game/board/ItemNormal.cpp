@@ -5,7 +5,7 @@
 #include "engine/services/Resources.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"
-#include "game/match/LevelBoard.h"
+#include "game/board/LevelBoard.h"
 #include "game/types/SortingLayer.h"
 
 namespace {

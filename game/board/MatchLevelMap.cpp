@@ -14,7 +14,7 @@
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerPool.h"
 #include "game/frame/ManagerScene.h"
-#include "game/match/LevelBoard.h"
+#include "game/board/LevelBoard.h"
 #include "game/types/LockedItem.h"
 
 namespace {

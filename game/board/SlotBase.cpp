@@ -6,7 +6,7 @@
 #include "game/board/ItemBase.h"
 #include "game/board/SlotBubble.h"
 #include "game/frame/ManagerPool.h"
-#include "game/match/LevelBoard.h"
+#include "game/board/LevelBoard.h"
 
 std::string SlotBase::PositionName(int x, int y) {
     char name[32];

@@ -15,7 +15,7 @@
 #include "game/bombs/BombTriggerFire.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPool.h"
-#include "game/match/LevelBoard.h"
+#include "game/board/LevelBoard.h"
 #include "game/types/SortingLayer.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
 #include "game/board/LevelDocument.h"
-#include "game/match/LevelBoard.h"
+#include "game/board/LevelBoard.h"
 #include "game/match/LevelRules.h"
 #include "game/types/EffectType.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Check.h"
 #include "game/board/BlockLayout.h"
 #include "game/board/PooledEffect.h"
-#include "game/match/LevelBoard.h"
+#include "game/board/LevelBoard.h"
 
 void ItemBlock::Init(int x, int y, int value) {
     ItemObstacle::Init(x, y, BlockLayout::BlockValueOf(value));

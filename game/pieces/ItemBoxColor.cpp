@@ -2,7 +2,7 @@
 
 #include "engine/services/Resources.h"
 #include "game/board/PooledEffect.h"
-#include "game/match/LevelBoard.h"
+#include "game/board/LevelBoard.h"
 #include "game/types/BombType.h"
 
 namespace {

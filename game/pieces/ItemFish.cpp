@@ -8,7 +8,7 @@
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"
 #include "game/board/SlotBubble.h"
-#include "game/match/LevelBoard.h"
+#include "game/board/LevelBoard.h"
 #include "game/types/SortingLayer.h"
 
 namespace {

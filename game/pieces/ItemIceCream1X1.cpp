@@ -1,7 +1,7 @@
 #include "game/pieces/ItemIceCream1X1.h"
 
 #include "engine/services/Resources.h"
-#include "game/match/LevelBoard.h"
+#include "game/board/LevelBoard.h"
 
 namespace {
 constexpr float kBusyTime = 0.25f;

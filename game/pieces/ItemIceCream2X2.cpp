@@ -7,7 +7,7 @@
 #include "engine/services/Resources.h"
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerAudio.h"
-#include "game/match/LevelBoard.h"
+#include "game/board/LevelBoard.h"
 
 namespace {
 constexpr float kBusyTime = 0.25f;

@@ -9,7 +9,7 @@
 #include "engine/services/Resources.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"
-#include "game/match/LevelBoard.h"
+#include "game/board/LevelBoard.h"
 
 namespace {
 constexpr float kBusyTime = 0.25f;

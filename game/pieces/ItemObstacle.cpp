@@ -5,7 +5,7 @@
 #include "engine/anim/Tweens.h"
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"
-#include "game/match/LevelBoard.h"
+#include "game/board/LevelBoard.h"
 
 namespace {
 constexpr float kPulseScale = 1.1f;
