@@ -28,7 +28,7 @@ void ItemBase::Init(int x, int y, int value) {
     Y = y;
     Value = value;
     IsFalling = false;
-    IsTriggering = false;
+    IsBusy = false;
     OnFillMapEnd.Clear();
     gameObject->name = SlotBase::PositionName(x, y);
     for (engine::SpriteRenderer* sprite : SpritesOf(*gameObject)) {
@@ -92,7 +92,7 @@ ItemBase* ItemBase::Replace(::ItemType itemType, int value, bool isAni) {
     ItemBase* item = made->GetComponent<ItemBase>();
     item->Init(X, Y, value);
     made->SetActive(true);
-    item->IsTriggering = true;
+    item->IsBusy = true;
     item->EndTriggerAfter(kReplaceBusyTime);
 
     SlotBase* slot = Slot();
@@ -113,7 +113,7 @@ ItemBase* ItemBase::Replace(::ItemType itemType, int value, bool isAni) {
     return item;
 }
 
-void ItemBase::OnTriggerEnd() { IsTriggering = false; }
+void ItemBase::OnTriggerEnd() { IsBusy = false; }
 
 void ItemBase::ShowCollider(bool isShow) {
     if (auto* collider = GetComponent<engine::BoxCollider>()) collider->SetEnabled(isShow);

@@ -9,7 +9,7 @@ class SlotBase;
 
 // A piece of the board. Each kind derives from it and answers the three hits in its own way:
 // Trigger when a neighbour is cleared by a match, Bomb when a blast or tool strikes its cell, Match
-// when it is cleared as part of the tapped group. While it resolves a hit it is busy (IsTriggering),
+// when it is cleared as part of the tapped group. While it resolves a hit it is busy (IsBusy),
 // and the board waits for it before refilling.
 class ItemBase : public engine::Component {
 public:
@@ -24,7 +24,7 @@ public:
     bool CanFall = false;
     bool CanMatch = false;
     bool IsFalling = false;
-    bool IsTriggering = false;
+    bool IsBusy = false;
     ::ItemType ItemType = ::ItemType::ItemNull;
     // Actions of the piece to run each time the board has been refilled; emptied by Init.
     engine::Event<> OnFillMapEnd;

@@ -34,8 +34,8 @@ void ItemNormal::Init(int x, int y, int value) {
 }
 
 void ItemNormal::Match(bool isShowEffect) {
-    if (IsTriggering) return;
-    IsTriggering = true;
+    if (IsBusy) return;
+    IsBusy = true;
     Slot()->OnItemMatch();
     ShrinkAway(true);
     if (isShowEffect) LevelBoard::Instance->StartCoroutine(ShowDesEffect());
@@ -43,8 +43,8 @@ void ItemNormal::Match(bool isShowEffect) {
 }
 
 void ItemNormal::Bomb(bool isShowEffect) {
-    if (IsTriggering) return;
-    IsTriggering = true;
+    if (IsBusy) return;
+    IsBusy = true;
     LevelBoard::Instance->ChangeScoreValue(kBlastScore);
     Slot()->OnItemMatch();
     CountTowardsGoals();

@@ -96,8 +96,8 @@ void ItemBomb::Bomb(bool) {
 }
 
 void ItemBomb::Match(bool) {
-    if (IsTriggering) return;
-    IsTriggering = true;
+    if (IsBusy) return;
+    IsBusy = true;
     Slot()->OnItemMatch();
     FadePicture(0.f, kMatchFadeTime).OnComplete([this] { Recycle(); });
     EndTriggerAfter(kMatchBusyTime);
@@ -149,7 +149,7 @@ engine::Task ItemBomb::BombLine() { co_await LineBlast(true); }
 engine::Task ItemBomb::BombRow() { co_await LineBlast(false); }
 
 engine::Task ItemBomb::LineBlast(bool alongRow) {
-    IsTriggering = true;
+    IsBusy = true;
     Squash(alongRow ? glm::vec3(0.8f, 1.2f, 1.f) : glm::vec3(1.2f, 0.8f, 1.f));
     co_await engine::Wait(kLeadTime);
     PlaySound(SoundName::BombCross);
@@ -161,7 +161,7 @@ engine::Task ItemBomb::LineBlast(bool alongRow) {
     else lanes = {{{{X, Y, -1, 0}, {X, Y, 1, 0}}}, 2};
     co_await StrikeLanes(lanes, 1, alongRow ? Controller().itemList.Columns() : Controller().itemList.Rows());
     Recycle();
-    IsTriggering = false;
+    IsBusy = false;
 }
 
 engine::Task ItemBomb::StrikeLanes(Lanes lanes, int firstStep, int stepLimit) {
@@ -180,7 +180,7 @@ engine::Task ItemBomb::StrikeLanes(Lanes lanes, int firstStep, int stepLimit) {
 }
 
 engine::Task ItemBomb::BombCircle() {
-    IsTriggering = true;
+    IsBusy = true;
     Squash(glm::vec3(0.8f, 0.8f, 1.f));
     co_await engine::Wait(kLeadTime);
     PlaySound(SoundName::BombCircle);
@@ -190,7 +190,7 @@ engine::Task ItemBomb::BombCircle() {
     for (int i = X - 1; i <= X + 1; ++i)
         for (int j = Y - 1; j <= Y + 1; ++j) Strike(i, j);
     Recycle();
-    IsTriggering = false;
+    IsBusy = false;
 }
 
 engine::Task ItemBomb::BombColor() { co_await ColorBlast(ColorBlastKind::Clear); }
@@ -199,13 +199,13 @@ engine::Task ItemBomb::BombLineRow() {
     PlaySound(SoundName::BombCross);
     ShowTurnedEffect(EffectType::BombCross, Position(), 0.f, kCrossEffectTime);
     ShowTurnedEffect(EffectType::BombCross, Position(), 90.f, kCrossEffectTime);
-    IsTriggering = true;
+    IsBusy = true;
     Slot()->OnItemMatch();
     const Lanes lanes{{{{X, Y, -1, 0}, {X, Y, 1, 0}, {X, Y, 0, -1}, {X, Y, 0, 1}}}, 4};
     const BoardGrid<ItemBase*>& items = Controller().itemList;
     co_await StrikeLanes(lanes, 1, std::max(items.Rows(), items.Columns()));
     Recycle();
-    IsTriggering = false;
+    IsBusy = false;
 }
 
 engine::Task ItemBomb::BombCircleLine() {
@@ -227,14 +227,14 @@ engine::Task ItemBomb::BombCircleLine() {
         lanes.lane[static_cast<std::size_t>(lanes.count++)] = {i, Y, 0, -1};
         lanes.lane[static_cast<std::size_t>(lanes.count++)] = {i, Y, 0, 1};
     }
-    IsTriggering = true;
+    IsBusy = true;
     Slot()->OnItemMatch();
     co_await engine::Wait(kCircleStrikeDelay);
     for (int i = X - 1; i <= X + 1; ++i)
         for (int j = Y - 1; j <= Y + 1; ++j) Strike(i, j);
     co_await StrikeLanes(lanes, 2, std::max(items.Rows(), items.Columns()));
     Recycle();
-    IsTriggering = false;
+    IsBusy = false;
 }
 
 engine::Task ItemBomb::BombCircleCircle() {
@@ -243,13 +243,13 @@ engine::Task ItemBomb::BombCircleCircle() {
         effect->transform.localScale = glm::vec3(1.f);
         effect->transform.localEulerAngles = glm::vec3(0.f);
     }
-    IsTriggering = true;
+    IsBusy = true;
     Slot()->OnItemMatch();
     co_await engine::Wait(kCircleStrikeDelay);
     for (int i = X - 3; i <= X + 3; ++i)
         for (int j = Y - 3; j <= Y + 3; ++j) Strike(i, j);
     Recycle();
-    IsTriggering = false;
+    IsBusy = false;
 }
 
 engine::Task ItemBomb::BombColorLine() { co_await ColorBlast(ColorBlastKind::LineOrRow); }
@@ -292,7 +292,7 @@ engine::Task ItemBomb::ColorBlast(ColorBlastKind kind) {
     ShowPooledEffect(EffectType::BombColorExplosion, Position(), kBlastEffectTime);
     DesDisco();
     FadePicture(kFadeDelay, kFadeTime).OnComplete([this] { Recycle(); });
-    IsTriggering = false;
+    IsBusy = false;
 }
 
 engine::Task ItemBomb::BombColorColor() {
@@ -311,11 +311,11 @@ engine::Task ItemBomb::BombColorColor() {
     ShowPooledEffect(EffectType::BombColorExplosion, Position(), kBlastEffectTime);
     DesDisco();
     Recycle();
-    IsTriggering = false;
+    IsBusy = false;
 }
 
 ItemBomb::ColorEffects ItemBomb::OpenColorBlast(bool hidePicture) {
-    IsTriggering = true;
+    IsBusy = true;
     Slot()->OnItemMatch();
     if (hidePicture) HidePicture();
     ColorEffects effects;

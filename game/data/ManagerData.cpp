@@ -24,7 +24,7 @@ void ManagerData::DataInitialized() {
     dataLevel.SetLevelUnlock(1, true);
     dataDaily.SetDailyDay(1);
     dataBonus.ChangeLevelBonusLevelCount(1);
-    dataMagicWindGift.InitMagicWandGiftTime();
+    dataMagicWandGift.InitMagicWandGiftTime();
     Prefs::SetInt("DataInitialized", 1);
 }
 

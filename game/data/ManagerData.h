@@ -25,7 +25,7 @@ public:
     DataLanguage dataLanguage;
     DataBonus dataBonus;
     DataADOnline dataADOnline;
-    DataMagicWandGift dataMagicWindGift;
+    DataMagicWandGift dataMagicWandGift;
     DataPurchase dataPurchase;
 
     // The first-start set-up of an empty store; does nothing once it has run.

@@ -92,7 +92,7 @@ void PanelGoldShop::Close() {
         // The count and the offer it opens, or neither.
         engine::Prefs::Transaction closed;
         engine::Prefs::SetInt(kExitCountKey, count);
-        if (opensOffer) ManagerData::Instance()->dataMagicWindGift.SetMagicWandGiftTime();
+        if (opensOffer) ManagerData::Instance()->dataMagicWandGift.SetMagicWandGiftTime();
     }
     if (opensOffer) ManagerPanel::Instance()->EnterPanel(PanelType::PanelMagicWandGift);
 }

@@ -39,7 +39,7 @@ void PanelMagicWindPack::OnEnter() { ShowTime(); }
 void PanelMagicWindPack::Update() { ShowTime(); }
 
 void PanelMagicWindPack::ShowTime() {
-    std::string shown = HoursMinutesSeconds(ManagerData::Instance()->dataMagicWindGift.GetMagicWandGiftTime());
+    std::string shown = HoursMinutesSeconds(ManagerData::Instance()->dataMagicWandGift.GetMagicWandGiftTime());
     if (timeText->text != shown) timeText->text = std::move(shown);
 }
 

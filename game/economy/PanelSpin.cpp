@@ -95,11 +95,11 @@ void PanelSpin::ButtonStop() {
             if (!panel) return;
             panel->table->transform.localEulerAngles.z = rest;
             panel->bonusLight->SetActive(true);
-            panel->GetBonus();
+            panel->PayPrize();
         });
 }
 
-void PanelSpin::GetBonus() {
+void PanelSpin::PayPrize() {
     DataGold& gold = ManagerData::Instance()->dataGold;
     {
         // The price and the reward are one write: a game killed mid-turn has paid nothing.

@@ -39,7 +39,8 @@ public:
     void OnEnter() override;
     // Too little gold opens the gold shop and takes nothing.
     void ButtonStop();
-    void GetBonus();
+    // Takes the turn's price and grants the prize the wheel stopped on, in one write.
+    void PayPrize();
     void Spin();
     // The segment under the pointer at the wheel's present angle.
     int SegmentUnderPointer() const;

@@ -38,7 +38,7 @@ bool Shop(std::string_view arguments) {
         return true;
     }
     if (what == "wand" && rest.empty()) {
-        data.dataMagicWindGift.SetMagicWandGiftTime();
+        data.dataMagicWandGift.SetMagicWandGiftTime();
         return true;
     }
     if (!Number(rest, value)) return false;

@@ -21,7 +21,7 @@ engine::Task UIMagicWandGiftIcon::Tick() {
 }
 
 void UIMagicWandGiftIcon::ShowIcon() {
-    const int left = ManagerData::Instance()->dataMagicWindGift.GetMagicWandGiftTime();
+    const int left = ManagerData::Instance()->dataMagicWandGift.GetMagicWandGiftTime();
     timeText->text = HoursMinutesSeconds(left);
     slot->SetActive(left > 0);
 }

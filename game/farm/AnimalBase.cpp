@@ -82,11 +82,11 @@ void AnimalBase::InitAnimal(AnimalType type, int index) {
 }
 
 void AnimalBase::ShowAnimalAni() {
-    GetAnimalState();
+    ReadAnimalState();
     ShowAnimalState();
 }
 
-void AnimalBase::GetAnimalState() { animalState = Data().dataFarm.GetAnimalState(animalType, animalIndex); }
+void AnimalBase::ReadAnimalState() { animalState = Data().dataFarm.GetAnimalState(animalType, animalIndex); }
 
 void AnimalBase::ShowAnimalState() {
     feedAni->SetActive(false);
@@ -167,7 +167,7 @@ engine::Task AnimalBase::CollectGoldAni(int sliver) {
     hungryTip->SetActive(false);
     collectTip->SetActive(false);
     hungrySlider->SetActive(false);
-    GetAnimalState();
+    ReadAnimalState();
 
     engine::GameObject* effect = UiBuild::Element(gameObject, "CollectSliver", {0.f, 60.f}, {220.f, 70.f});
     auto* group = effect->AddComponent<engine::CanvasGroup>();

@@ -46,7 +46,8 @@ public:
     // Places the animal at a free spot of the meadow and starts it in its stored state.
     void InitAnimal(AnimalType type, int index);
     void ShowAnimalAni();
-    void GetAnimalState();
+    // Takes the animal's state from the stored farm.
+    void ReadAnimalState();
     void ShowAnimalState();
 
     float HungryAni();

@@ -71,7 +71,7 @@ void UIMap::CreditStar(int level, int starIndex) {
 void UIMap::Init() {
     current = this;
     ++enterLevelSceneCount;
-    GetOpenedMaxLevel();
+    FindOpenedMaxLevel();
     scrollOriginalPosY = scrollRect->anchoredPosition.y;
     SetMapSlicePos();
     MoveMapToLevel();
@@ -82,7 +82,7 @@ void UIMap::OnDestroy() {
     engine::EventSystem::SetInputEnabled(true);
 }
 
-void UIMap::GetOpenedMaxLevel() {
+void UIMap::FindOpenedMaxLevel() {
     const DataLevel& levels = ManagerData::Instance()->dataLevel;
     openedMaxLevel = 0;
     while (openedMaxLevel < DataLevel::levelIndexMax && levels.GetLevelUnlock(openedMaxLevel + 1)) ++openedMaxLevel;

@@ -58,7 +58,8 @@ public:
 
     void Init() override;
     void OnDestroy() override;
-    void GetOpenedMaxLevel();
+    // Sets openedMaxLevel to the last level of the unbroken run of open levels from level 1.
+    void FindOpenedMaxLevel();
     // Places the three slices for the scroll position and renumbers their buttons.
     void SetMapSlicePos();
     void OnMove();

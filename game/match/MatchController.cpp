@@ -88,7 +88,7 @@ bool MatchController::BeginLevel(const std::function<bool(MatchLevelMap&)>& read
     openingDone_ = false;
     jellyDecidedThisMove = false;
     ShowBombIcon();
-    isSendMassage = false;
+    isResultSent = false;
     tipTimer = 0.f;
     SystemPorting::EnterStage(levelIndex);
     return true;

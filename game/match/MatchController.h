@@ -65,7 +65,7 @@ public:
     engine::Weak<engine::GameObject> useToolMask;
     engine::Weak<UITipText> uITipText;
     float tipTimer = 0.f;
-    bool isSendMassage = false;
+    bool isResultSent = false;
     // The opening has ended and the board is the player's: the tools bar starts its tips here.
     engine::Event<> OnGameStartEnd;
     // A chosen tool has acted or been put down: its tip is over.
@@ -119,7 +119,7 @@ public:
     void AddInBombList(ItemBase* item) override;
     void AddInMatchList(ItemBase* item);
     // True when the board has settled: no piece is busy.
-    bool IsTriggering() const;
+    bool IsBoardSettled() const;
 
     // match resolution
     engine::Task MatchItem(ItemBase* item);

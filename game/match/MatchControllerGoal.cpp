@@ -49,18 +49,18 @@ bool MatchController::IsGoalComplete() const { return rules && rules->GoalsMet()
 
 engine::Task MatchController::OnTargetComplete() {
     if (isGameOver) co_return;
-    isSendMassage = true;
+    isResultSent = true;
     SystemPorting::WinStage(CurrentLevel());
     isGameOver = true;
     SetTouchEffective(false);
-    co_await engine::WaitUntil([this] { return IsTriggering(); });
+    co_await engine::WaitUntil([this] { return IsBoardSettled(); });
     rules->Win();
     ManagerPanel::Instance()->EnterPanel(PanelType::PanelPass);
 }
 
 void MatchController::OnOutOfMove() {
     if (isGameOver) return;
-    isSendMassage = true;
+    isResultSent = true;
     SystemPorting::LoseStage(CurrentLevel());
     isGameOver = true;
     ManagerPanel::Instance()->EnterPanel(PanelType::PanelAddMove);

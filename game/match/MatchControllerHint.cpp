@@ -38,7 +38,7 @@ bool Contains(const std::vector<ItemBase*>& list, const ItemBase* item) {
 void LoseOnStuckBoard(MatchController& controller) {
     if (controller.isGameOver || controller.IsGoalComplete()) return;
     controller.isGameOver = true;
-    controller.isSendMassage = true;
+    controller.isResultSent = true;
     controller.SetTouchEffective(false);
     SystemPorting::LoseStage(ManagerData::Instance()->dataLevel.currentLevelIndex);
     controller.rules->Lose();

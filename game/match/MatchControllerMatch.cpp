@@ -88,12 +88,12 @@ engine::Task MatchController::SetBomb(ItemBase* item) {
 engine::Task MatchController::OnMatchEnd(float delayTime) {
     SetTouchEffective(false);
     co_await engine::Wait(delayTime);
-    co_await engine::WaitUntil([this] { return IsTriggering(); });
+    co_await engine::WaitUntil([this] { return IsBoardSettled(); });
     co_await engine::Wait(FillMatchMap());
     co_await engine::Wait(kSettleBeforeActions);
     for (int x = 0; x < itemList.Rows(); ++x) {
         for (int y = 0; y < itemList.Columns(); ++y) itemList(x, y)->OnFillMapEnd.Invoke();
     }
-    co_await engine::WaitUntil([this] { return IsTriggering(); });
+    co_await engine::WaitUntil([this] { return IsBoardSettled(); });
     OnFillMapEnd();
 }

@@ -168,6 +168,6 @@ void MatchController::AddInMatchList(ItemBase* item) {
     if (!Contains(matchList, item)) matchList.push_back(item);
 }
 
-bool MatchController::IsTriggering() const {
-    return std::none_of(itemList.begin(), itemList.end(), [](const ItemBase* item) { return item->IsTriggering; });
+bool MatchController::IsBoardSettled() const {
+    return std::none_of(itemList.begin(), itemList.end(), [](const ItemBase* item) { return item->IsBusy; });
 }

@@ -60,7 +60,7 @@ std::vector<SlotBase*> ItemFish::Targets() const {
 void ItemFish::ShooterBobble() {
     const std::vector<SlotBase*> targets = Targets();
     if (targets.empty()) return;
-    IsTriggering = true;
+    IsBusy = true;
     SlotBase* target = engine::Random::Pick(targets);
     const int x = target->X;
     const int y = target->Y;
@@ -68,7 +68,7 @@ void ItemFish::ShooterBobble() {
     auto land = [this, x, y] {
         // The cell is looked up again: the board may have replaced it while the bubble flew.
         LevelBoard::Instance->slotList(x, y)->Replace(SlotType::SlotBubble, 0);
-        IsTriggering = false;
+        IsBusy = false;
     };
     engine::GameObject* bubble = ShowPooledEffect(EffectType::ShooterBubble, transform().GetPosition(), kFlightTime);
     if (!bubble) {

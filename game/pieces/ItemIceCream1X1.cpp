@@ -11,7 +11,7 @@ void ItemIceCream1X1::Init(int x, int y, int value) {
     ItemObstacle::Init(x, y, value);
     ItemType = ItemType::ItemIceCream1X1;
     CanFall = true;
-    OnFillMapEnd.Subscribe([this] { IsFallDown(); });
+    OnFillMapEnd.Subscribe([this] { CollectAtBottom(); });
 }
 
 void ItemIceCream1X1::Bomb(bool) {}
@@ -26,7 +26,7 @@ void ItemIceCream1X1::Match(bool) {
 
 void ItemIceCream1X1::Trigger(int, bool) {}
 
-void ItemIceCream1X1::IsFallDown() {
+void ItemIceCream1X1::CollectAtBottom() {
     if (X == LevelBoard::Instance->matchMap->bottomX[static_cast<std::size_t>(Y)]) Match(true);
 }
 

@@ -12,5 +12,6 @@ public:
     void Trigger(int value, bool isShowEffect) override;
 
 private:
-    void IsFallDown();
+    // On the bottom row of its column the ice cream is collected.
+    void CollectAtBottom();
 };

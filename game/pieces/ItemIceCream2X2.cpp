@@ -24,7 +24,7 @@ bool IsOpen(int x, int y) {
 void ItemIceCream2X2::Init(int x, int y, int value) {
     ItemBlock::Init(x, y, value);
     ItemType = ItemType::ItemIceCream2X2;
-    if (blockIndex == 1) OnFillMapEnd.Subscribe([this] { IsFallDown(); });
+    if (blockIndex == 1) OnFillMapEnd.Subscribe([this] { FallOrCollect(); });
 }
 
 void ItemIceCream2X2::Bomb(bool) {}
@@ -46,10 +46,10 @@ int ItemIceCream2X2::FallDistance() const {
     return rows;
 }
 
-void ItemIceCream2X2::IsFallDown() {
+void ItemIceCream2X2::FallOrCollect() {
     // The block is written into its new cells as it starts to drop, so the same round of actions
     // may come upon it again there.
-    if (IsTriggering) return;
+    if (IsBusy) return;
     const int bottom = LevelBoard::Instance->matchMap->bottomX[static_cast<std::size_t>(Y)];
     if (X + 1 == bottom) {
         ReportToGoals(ItemType::ItemIceCream2X2, Value);
@@ -61,7 +61,7 @@ void ItemIceCream2X2::IsFallDown() {
 
 void ItemIceCream2X2::FallDown(int rows) {
     LevelBoard& board = *LevelBoard::Instance.Get();
-    IsTriggering = true;
+    IsBusy = true;
     const int x = X;
     const int y = Y;
     for (int i = 0; i < rows; ++i) {
@@ -92,7 +92,7 @@ void ItemIceCream2X2::FallDown(int rows) {
             fall.OnComplete([self] {
                 if (ItemIceCream2X2* main = self.Get()) {
                     ManagerAudio::Instance()->PlaySound(SoundName::ItemFall);
-                    main->IsTriggering = false;
+                    main->IsBusy = false;
                 }
             });
         }

@@ -17,6 +17,7 @@ public:
     int FallDistance() const;
 
 private:
-    void IsFallDown();
+    // On the bottom rows the block is collected; otherwise it falls as far as both columns are open.
+    void FallOrCollect();
     void FallDown(int rows);
 };

@@ -94,7 +94,7 @@ void ItemJelly::JellyNear() {
     const std::vector<ItemBase*> candidates = Candidates();
     if (candidates.empty()) return;
     ItemBase* chosen = engine::Random::Pick(candidates);
-    IsTriggering = true;
+    IsBusy = true;
     StartCoroutine(AddJelly(chosen));
     board.ShowBombIcon();
     board.RaiseGoal(ItemType::ItemJelly);
@@ -126,7 +126,7 @@ engine::Task ItemJelly::AddJelly(ItemBase* item) {
                      kLandTime);
     co_await engine::Wait(kBeforeGrownTime);
     item->Replace(ItemType::ItemJelly, 0, false);
-    IsTriggering = false;
+    IsBusy = false;
 }
 
 namespace {

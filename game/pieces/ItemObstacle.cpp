@@ -34,12 +34,12 @@ std::vector<std::string> ItemObstacle::Numbered(const std::string& prefix, int f
 int ItemObstacle::RandomLevelColour() { return LevelBoard::Instance->matchMap->RandomNormalItemColor(); }
 
 bool ItemObstacle::BeginHit() {
-    if (IsTriggering || removed) return false;
-    IsTriggering = true;
+    if (IsBusy || removed) return false;
+    IsBusy = true;
     return true;
 }
 
-void ItemObstacle::RefuseHit() { IsTriggering = false; }
+void ItemObstacle::RefuseHit() { IsBusy = false; }
 
 void ItemObstacle::BusyFor(float seconds) { EndTriggerAfter(seconds); }
 

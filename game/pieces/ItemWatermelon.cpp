@@ -33,8 +33,8 @@ void ItemWatermelon::TriggerWatermelon(glm::vec3 pos) {
         ShowBlockEffect(EffectType::DesWatermelon, kSliceEffectTime);
         return;
     }
-    if (IsTriggering) return;
-    IsTriggering = true;
+    if (IsBusy) return;
+    IsBusy = true;
     EmptyBlock();
     ReportToGoals(ItemType::ItemWatermelon, Value, pos);
     FadeOutBlock();

@@ -9,7 +9,7 @@
 #include "game/platform/DesktopVideo.h"
 
 void SystemPorting::OpenShare() {
-    SendMesseageToAndroid(kOpenShare);
+    SendMessageToHost(kOpenShare);
     DesktopShell::AnswerShare();
 }
 
@@ -22,38 +22,38 @@ void SystemPorting::OpenFullScreenAd() {
     if (online.showFullAdCount < online.showFullAdRate || !data.dataLevel.GetLevelUnlock(online.showFullAdLevel))
         return;
     online.showFullAdCount = 0;
-    SendMesseageToAndroid(kOpenFullScreenAd);
+    SendMessageToHost(kOpenFullScreenAd);
     engine::Log::Dev("FullAd");
 }
 
 void SystemPorting::OpenVideoAd() {
     // Stored before the host hears of it, so that its report finds the request even after a restart.
     engine::Prefs::SetInt(kVideoWaitingKey, 1);
-    SendMesseageToAndroid(kOpenVideoAd);
+    SendMessageToHost(kOpenVideoAd);
     DesktopVideo::Answer();
 }
 
 void SystemPorting::Open5Star() {
-    SendMesseageToAndroid(kOpen5Star);
+    SendMessageToHost(kOpen5Star);
     DesktopShell::AnswerRate();
 }
 
 void SystemPorting::BuyItem(int itemIndex) {
     // Stored before the host hears of it, so that its answer finds the request even after a restart.
     ManagerData::Instance()->dataPurchase.AddWaiting(itemIndex);
-    SendMesseageToAndroid(kBuyItem + itemIndex);
+    SendMessageToHost(kBuyItem + itemIndex);
     DesktopStore::Answer(itemIndex);
 }
 
 void SystemPorting::OpenRank() {
-    SendMesseageToAndroid(kOpenRank);
+    SendMessageToHost(kOpenRank);
     DesktopShell::AnswerRank();
 }
 
-void SystemPorting::EnterStage(int stage) { SendMesseageToAndroid(kEnterStage + stage); }
+void SystemPorting::EnterStage(int stage) { SendMessageToHost(kEnterStage + stage); }
 
-void SystemPorting::WinStage(int stage) { SendMesseageToAndroid(kWinStage + stage); }
+void SystemPorting::WinStage(int stage) { SendMessageToHost(kWinStage + stage); }
 
-void SystemPorting::LoseStage(int stage) { SendMesseageToAndroid(kLoseStage + stage); }
+void SystemPorting::LoseStage(int stage) { SendMessageToHost(kLoseStage + stage); }
 
-void SystemPorting::SendMesseageToAndroid(int msg) { engine::Host::Send(msg); }
+void SystemPorting::SendMessageToHost(int msg) { engine::Host::Send(msg); }

@@ -37,5 +37,5 @@ public:
     static void WinStage(int stage);
     static void LoseStage(int stage);
 
-    static void SendMesseageToAndroid(int msg);
+    static void SendMessageToHost(int msg);
 };

@@ -97,7 +97,7 @@ protected:
     }
     // Until the bomb is no longer busy and has gone back to its pool.
     double SecondsUntilDone(ItemBomb* bomb) {
-        return SecondsUntil([bomb] { return !bomb->IsTriggering && !bomb->gameObject->ActiveSelf(); });
+        return SecondsUntil([bomb] { return !bomb->IsBusy && !bomb->gameObject->ActiveSelf(); });
     }
 };
 

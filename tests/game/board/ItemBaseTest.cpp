@@ -94,13 +94,13 @@ TEST_F(ItemBaseTest, ReplacePutsTheNewKindInPlaceBusyForHalfASecond) {
         EXPECT_EQ(made->ItemType, ItemType::ItemNull);
         EXPECT_EQ(made->gameObject->Parent(), controller.slotList(0, 0)->gameObject);
         EXPECT_EQ(made->transform().localPosition, glm::vec3(0.f));
-        EXPECT_TRUE(made->IsTriggering);
+        EXPECT_TRUE(made->IsBusy);
         EXPECT_FALSE(old->gameObject->ActiveSelf()) << "the old piece is back in the pool";
         EXPECT_EQ(ManagerPool::Instance()->poolItem->IdleCount(ItemType::ItemNormal), 1u);
         game.StepSeconds(0.45);
-        EXPECT_TRUE(made->IsTriggering);
+        EXPECT_TRUE(made->IsBusy);
         game.StepSeconds(0.1);
-        EXPECT_FALSE(made->IsTriggering);
+        EXPECT_FALSE(made->IsBusy);
     }
 }
 

@@ -46,7 +46,7 @@ TEST_F(ItemNormalTest, MatchShrinksThePieceAwayThenHitsItsNeighbours) {
     ItemNormal& piece = Piece(0, 0);
     CountingItem& right = Neighbour(0, 1);
     piece.Match(true);
-    EXPECT_TRUE(piece.IsTriggering);
+    EXPECT_TRUE(piece.IsBusy);
     EXPECT_TRUE(MatchController::Instance->slotList(0, 0)->IsEmpty);
 
     game.StepSeconds(0.18);
@@ -56,9 +56,9 @@ TEST_F(ItemNormalTest, MatchShrinksThePieceAwayThenHitsItsNeighbours) {
     EXPECT_EQ(right.hits, 1);
     EXPECT_FALSE(piece.gameObject->ActiveSelf());
     EXPECT_EQ(Idle(ItemType::ItemNormal), 1u);
-    EXPECT_TRUE(piece.IsTriggering) << "busy until 0.25 s";
+    EXPECT_TRUE(piece.IsBusy) << "busy until 0.25 s";
     game.StepSeconds(0.05);
-    EXPECT_FALSE(piece.IsTriggering);
+    EXPECT_FALSE(piece.IsBusy);
 }
 
 TEST_F(ItemNormalTest, BombClearsThePieceWithoutHittingItsNeighbours) {
@@ -70,7 +70,7 @@ TEST_F(ItemNormalTest, BombClearsThePieceWithoutHittingItsNeighbours) {
     game.StepSeconds(0.5);
     EXPECT_EQ(right.hits, 0);
     EXPECT_EQ(Idle(ItemType::ItemNormal), 1u);
-    EXPECT_FALSE(piece.IsTriggering);
+    EXPECT_FALSE(piece.IsBusy);
 }
 
 TEST_F(ItemNormalTest, TheDestructionEffectOfTheColourShowsAfterATenthForOneSecond) {

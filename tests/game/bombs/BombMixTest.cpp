@@ -120,7 +120,7 @@ TEST_P(CombinedBlastTest, StrikesItsShapeRingByRing) {
     EXPECT_EQ(struck, expected);
     for (const auto& [cell, time] : c.times)
         EXPECT_NEAR(times.at(cell), time, kOneFrame) << cell.first << "," << cell.second;
-    EXPECT_FALSE(bomb->IsTriggering);
+    EXPECT_FALSE(bomb->IsBusy);
     EXPECT_FALSE(bomb->gameObject->ActiveSelf());
 }
 
@@ -233,7 +233,7 @@ TEST_F(BombMixTest, TwoColourBombsStrikeEveryPieceOnceAfterTwoSeconds) {
     }
     EXPECT_EQ(first->bombs, 1);
     EXPECT_EQ(second->bombs, 1);
-    EXPECT_FALSE(bomb->IsTriggering);
+    EXPECT_FALSE(bomb->IsBusy);
     EXPECT_FALSE(bomb->gameObject->ActiveSelf());
 }
 

@@ -36,7 +36,7 @@ std::string PlayOutTheMove(GameHarness& game, MatchController& controller, int x
         if (frame % 7 == 3) game.TapCell(engine::Random::Range(0, rows), engine::Random::Range(0, columns));
         else game.Step();
     }
-    if (!controller.IsTriggering()) return "touch taken while a piece is still busy";
+    if (!controller.IsBoardSettled()) return "touch taken while a piece is still busy";
     if (AnyEmptyCell(controller)) return "touch taken with a cell left empty";
     if (controller.rules->Moves() != movesBefore - 1) return "a tap during the move took a move";
     if (CountKind(controller, ItemType::ItemBomb) != 0) return "a converted bomb was left unfired";

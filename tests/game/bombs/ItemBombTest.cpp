@@ -39,7 +39,7 @@ TEST_P(LineBlastTest, StrikesItsLineOutwardsAndEndsWhenTheLongerSideIsSwept) {
     EXPECT_EQ(struck, expected);
     for (const auto& [cell, time] : c.times)
         EXPECT_NEAR(times.at(cell), time, kOneFrame) << cell.first << "," << cell.second;
-    EXPECT_FALSE(bomb->IsTriggering);
+    EXPECT_FALSE(bomb->IsBusy);
     EXPECT_FALSE(bomb->gameObject->ActiveSelf()) << "the bomb is back in its pool";
     EXPECT_TRUE(Controller().slotList(c.bomb.first, c.bomb.second)->IsEmpty);
 }
@@ -90,7 +90,7 @@ TEST_F(ItemBombTest, CircleInACornerStrikesTheThreeCellsOfItsBlockOnTheBoardAtOn
     EXPECT_EQ(times.size(), 4u);
     for (const Cell& cell : {Cell{0, 1}, Cell{1, 0}, Cell{1, 1}})
         EXPECT_NEAR(times.at(cell), After(0.3, 1, 0.1), kOneFrame);
-    EXPECT_FALSE(bomb->IsTriggering);
+    EXPECT_FALSE(bomb->IsBusy);
     EXPECT_FALSE(bomb->gameObject->ActiveSelf());
 }
 
@@ -105,7 +105,7 @@ TEST_F(ItemBombTest, ABlastSetsOffTheBombsItReachesWhichSkipWhatIsStruckAlready)
     EXPECT_NEAR(times.at({0, 2}), reached + After(0.3), kOneFrame);
     EXPECT_NEAR(times.at({2, 2}), reached + After(0.3), kOneFrame);
     EXPECT_NEAR(times.at({3, 2}), reached + After(0.3, 1), kOneFrame);
-    EXPECT_FALSE(row->IsTriggering);
+    EXPECT_FALSE(row->IsBusy);
     const std::vector<ItemBase*>& struck = Controller().bombList;
     EXPECT_EQ(Cells(Struck()).size(), struck.size()) << "every piece is struck once";
 }
@@ -173,7 +173,7 @@ TEST_F(ItemBombTest, ColourBlastBoltsEveryPlainPieceOfItsColourInRowOrderAndClea
     EXPECT_FALSE(first->gameObject->ActiveSelf());
     EXPECT_FALSE(last->gameObject->ActiveSelf());
     EXPECT_EQ(bomb->colorTriggerBombList, (std::vector<ItemBase*>{first, At(1, 0), last}));
-    EXPECT_FALSE(bomb->IsTriggering);
+    EXPECT_FALSE(bomb->IsBusy);
     EXPECT_EQ(BombAt(1, 2)->gameObject->ActiveSelf(), true);
 }
 
@@ -190,7 +190,7 @@ TEST_F(ItemBombTest, ColourBlastWithoutPiecesOfItsColourShowsItselfAndEndsAfterS
     Open({"K4 1 2", "3 1 2"});
     ItemBomb* bomb = BombAt(0, 0);
     Fire(0, 0);
-    EXPECT_NEAR(SecondsUntil([bomb] { return !bomb->IsTriggering; }), After(0.1) + After(0.5), kOneFrame);
+    EXPECT_NEAR(SecondsUntil([bomb] { return !bomb->IsBusy; }), After(0.1) + After(0.5), kOneFrame);
     EXPECT_NEAR(SecondsUntilDone(bomb), 0.5, kOneFrame) << "the picture fades over 0.25 s after 0.25 s";
     EXPECT_EQ(Struck(), (Cells{{0, 0}}));
 }
@@ -242,10 +242,10 @@ TEST_F(ItemBombTest, MatchRemovesTheBombWithoutABlast) {
     ItemBomb* bomb = BombAt(0, 0);
     bomb->Match(false);
     bomb->Match(false);
-    EXPECT_TRUE(bomb->IsTriggering);
+    EXPECT_TRUE(bomb->IsBusy);
     EXPECT_TRUE(Controller().slotList(0, 0)->IsEmpty);
     game.StepSeconds(0.3);
-    EXPECT_FALSE(bomb->IsTriggering);
+    EXPECT_FALSE(bomb->IsBusy);
     EXPECT_FALSE(bomb->gameObject->ActiveSelf());
     EXPECT_EQ(Struck(), Cells{});
 }

@@ -34,7 +34,7 @@ TEST_F(ManagerDataTest, FirstStartSetsUpAnEmptyStoreAndASecondStartChangesNothin
     EXPECT_EQ(data.dataDaily.GetDailyDay(), 1);
     EXPECT_EQ(data.dataBonus.GetLevelBonusLevelCount(), 1);
     EXPECT_EQ(data.dataBonus.GetStarBonusStarCount(), 0);
-    EXPECT_EQ(data.dataMagicWindGift.GetMagicWandGiftTime(), 0);
+    EXPECT_EQ(data.dataMagicWandGift.GetMagicWandGiftTime(), 0);
     for (int tool = 1; tool <= 7; ++tool) EXPECT_EQ(data.dataTool.GetToolCount(tool), 0) << "tool " << tool;
 
     data.dataGold.ChangeGoldValue(50);

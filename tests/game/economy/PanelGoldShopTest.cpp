@@ -279,7 +279,7 @@ TEST_F(PanelGoldShopTest, ClosingTheShopOpensTheWandOfferWhoseClockOutlivesARest
     for (int close = 1; close <= 3; ++close)
         if (closeShop()) offeredAt.push_back(close);
     EXPECT_EQ(offeredAt, std::vector<int>{3});
-    EXPECT_EQ(ManagerData::Instance()->dataMagicWindGift.GetMagicWandGiftTime(), 1200);
+    EXPECT_EQ(ManagerData::Instance()->dataMagicWandGift.GetMagicWandGiftTime(), 1200);
 
     game.Clock().AdvanceSeconds(300);
     game.Restart();

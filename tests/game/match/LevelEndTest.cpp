@@ -37,7 +37,7 @@ TEST_F(LevelEndTest, RunningOutOfMovesLosesTheLevelOnceAndDecliningMoreMovesFail
     game.Step(2);
     EXPECT_EQ(Count(40037), 1);
     EXPECT_TRUE(controller.isGameOver);
-    EXPECT_TRUE(controller.isSendMassage);
+    EXPECT_TRUE(controller.isResultSent);
     EXPECT_EQ(Panels().OpenCount(), 1u);
     ASSERT_TRUE(Panels().IsTop(PanelType::PanelAddMove)) << "more moves are offered first";
     Panels().ExitPanel();
@@ -50,14 +50,14 @@ TEST_F(LevelEndTest, WinningWaitsForTheBoardToSettleThenOpensTheCompletePanelOnc
     for (int tool = 1; tool <= 4; ++tool) ManagerData::Instance()->dataTool.SetToolUnlock(tool, true);
     MatchController& controller = OpenGoalLevel(game, "1*1*5", 10, 1000, 37);
     game.StepSeconds(3.5);
-    controller.itemList(2, 2)->IsTriggering = true;
+    controller.itemList(2, 2)->IsBusy = true;
     controller.StartCoroutine(controller.OnTargetComplete());
     controller.StartCoroutine(controller.OnTargetComplete());
     EXPECT_EQ(Count(30037), 1);
     EXPECT_FALSE(controller.isTouchEffective);
     game.StepSeconds(0.5);
     EXPECT_EQ(Panels().OpenCount(), 0u) << "a piece is still busy";
-    controller.itemList(2, 2)->IsTriggering = false;
+    controller.itemList(2, 2)->IsBusy = false;
     game.Step(2);
     EXPECT_EQ(Panels().OpenCount(), 1u);
     EXPECT_TRUE(Panels().IsTop(PanelType::PanelPass));

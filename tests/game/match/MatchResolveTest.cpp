@@ -36,7 +36,7 @@ TEST_F(MatchResolveTest, AGroupOfFourIsClearedForTwentyPointsEach) {
     EXPECT_EQ(Score(controller), 80);
     for (int y = 0; y < 4; ++y) {
         EXPECT_TRUE(controller.slotList(0, y)->IsEmpty) << y;
-        EXPECT_TRUE(group[static_cast<std::size_t>(y)]->IsTriggering) << y;
+        EXPECT_TRUE(group[static_cast<std::size_t>(y)]->IsBusy) << y;
     }
     EXPECT_NE(controller.itemList(0, 1)->ItemType, ItemType::ItemBomb);
     ASSERT_TRUE(game.RunUntilIdle());
@@ -117,7 +117,7 @@ TEST_F(MatchResolveTest, ALoneBombScoresAHundredAndFires) {
     ItemBase* bomb = controller.itemList(0, 1);
     game.TapCell(0, 1);
     EXPECT_EQ(Score(controller), 100);
-    EXPECT_TRUE(bomb->IsTriggering) << "it is blasting";
+    EXPECT_TRUE(bomb->IsBusy) << "it is blasting";
     EXPECT_NE(std::find(controller.bombList.begin(), controller.bombList.end(), bomb), controller.bombList.end());
     EXPECT_TRUE(game.RunUntil([&] { return controller.slotList(1, 1)->IsEmpty; }, 1.0))
         << "the blast strikes around it";
@@ -129,7 +129,7 @@ TEST_F(MatchResolveTest, TwoLinkedBombsScoreTwoHundredAndFireTogether) {
     ItemBase* touched = controller.itemList(0, 0);
     ItemBase* other = controller.itemList(0, 1);
     game.TapCell(0, 0);
-    ASSERT_TRUE(game.RunUntil([&] { return other->IsTriggering; }, 1.0));
+    ASSERT_TRUE(game.RunUntil([&] { return other->IsBusy; }, 1.0));
     EXPECT_EQ(static_cast<ItemBomb*>(touched)->bombEffectType, BombEffectType::BombLine_Row);
     ASSERT_TRUE(game.RunUntilIdle());
     EXPECT_EQ(Score(controller), 200 + 4 * 60) << "the bombs, then the four plain pieces the cross struck";
@@ -153,7 +153,7 @@ TEST_F(MatchResolveTest, AMoveSettlesRefillsAndHandsTheBoardBack) {
     game.StepSeconds(0.25);  // the last landings spring back
     for (const ItemBase* item : controller.itemList) {
         EXPECT_NEAR(glm::length(item->transform().localPosition), 0.f, kNear);
-        EXPECT_FALSE(item->IsTriggering);
+        EXPECT_FALSE(item->IsBusy);
     }
 }
 

@@ -63,7 +63,7 @@ TEST_F(MatchTouchTest, APairIsClearedForOneMove) {
     EXPECT_EQ(Moves(controller), 19);
     EXPECT_TRUE(controller.slotList(0, 2)->IsEmpty);
     EXPECT_TRUE(controller.slotList(0, 3)->IsEmpty);
-    EXPECT_TRUE(left->IsTriggering && right->IsTriggering);
+    EXPECT_TRUE(left->IsBusy && right->IsBusy);
     EXPECT_FALSE(Played(SoundName::CantMove));
 
     ASSERT_TRUE(game.RunUntilIdle());

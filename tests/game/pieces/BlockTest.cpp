@@ -63,7 +63,7 @@ TEST_P(BlockHitTest, TakesItsHitsByItsOwnRules) {
     } else {
         ASSERT_NE(Block(), nullptr);
         EXPECT_EQ(Block()->BlockValue(), c.valueAfter);
-        EXPECT_FALSE(Block()->IsTriggering);
+        EXPECT_FALSE(Block()->IsBusy);
     }
     if (c.bottlesAfter >= 0 && Block()) {
         EXPECT_EQ(static_cast<int>(Bottles().size()), c.bottlesAfter);

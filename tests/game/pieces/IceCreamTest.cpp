@@ -126,7 +126,7 @@ TEST_F(IceCreamTest, ABigOneFallsThreeRowsInTheTimeOfAPiece) {
     game.TapCell(2, 1);
     ASSERT_TRUE(game.RunUntil([&] { return At(3, 0) == main; })) << "the block never dropped";
     double falling = 0.0;
-    while (main->IsTriggering && falling < 1.0) {
+    while (main->IsBusy && falling < 1.0) {
         game.Step(1);
         falling += GameHarness::kFrame;
     }

@@ -63,11 +63,11 @@ TEST_P(WrongColourTest, LeavesThePieceUntouchedAndFree) {
     ItemBase* piece = At(1, 1);
     const std::string picture = PictureAt(1, 1);
     piece->Trigger(1, true);
-    EXPECT_FALSE(piece->IsTriggering);
+    EXPECT_FALSE(piece->IsBusy);
     EXPECT_EQ(piece->Value, 2);
     EXPECT_EQ(PictureAt(1, 1), picture);
     piece->Trigger(2, true);
-    EXPECT_TRUE(piece->IsTriggering);
+    EXPECT_TRUE(piece->IsBusy);
     EXPECT_TRUE(Controller().slotList(1, 1)->IsEmpty) << "its own colour takes it";
 }
 

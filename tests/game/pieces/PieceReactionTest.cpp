@@ -40,7 +40,7 @@ TEST_P(PieceReactionTest, ReactsToItsHit) {
         EXPECT_EQ(At(1, 2)->Value, c.value);
     }
     EXPECT_EQ(GoalDone(), c.counted);
-    EXPECT_FALSE(At(1, 2)->IsTriggering);
+    EXPECT_FALSE(At(1, 2)->IsBusy);
 }
 
 using enum ItemType;
