@@ -34,15 +34,14 @@ std::string StepName(int toolIndex, int step) {
 
 std::string UITool::TipKey(int toolIndex) { return "UseToopTip" + std::to_string(toolIndex); }
 
-void UITool::Init() {
+void UITool::ShowLevel(MatchController& level) {
     tipMask->SetActive(false);
     tipIndex = 0;
     tipType = 0;
-    if (MatchController* controller = MatchController::Instance.Get()) {
-        controller->uITool = this;
-        controller->OnGameStartEnd.Subscribe(this, [this] { tipsWaiting_ = !StartTips(); });
-        controller->OnToolEnd.Subscribe(this, [this] { HideTip(); });
-    }
+    level_ = &level;
+    level.uITool = this;
+    level.OnGameStartEnd.Subscribe(this, [this] { tipsWaiting_ = !StartTips(); });
+    level.OnToolEnd.Subscribe(this, [this] { HideTip(); });
     ShowTool();
     ManagerData::Instance()->dataTool.OnChangeTool.Subscribe(this, [this] { ShowTool(); });
 }
@@ -52,7 +51,7 @@ void UITool::Update() {
 }
 
 bool UITool::StartTips() {
-    const MatchController* controller = MatchController::Instance.Get();
+    const MatchController* controller = level_.Get();
     if (!controller || controller->isGameOver) return true;
     // Two tips at once would talk over each other: the level's tutorial goes first.
     const UITipText* text = controller->uITipText.Get();
@@ -77,7 +76,7 @@ void UITool::ShowTool() {
 }
 
 void UITool::UseTool(int toolIndex) {
-    MatchController* controller = MatchController::Instance.Get();
+    MatchController* controller = level_.Get();
     if (!controller) return;
     if (!ManagerData::Instance()->dataTool.GetToolUnlock(toolIndex)) {
         ToolLook::TellUnlockLevel(toolIndex);
@@ -114,7 +113,7 @@ void UITool::UnlockTool() { PanelToolUnlock::AnnounceDueTool(1, kToolCount); }
 
 void UITool::UseToolTip(int toolIndex) {
     if (toolIndex < 1 || toolIndex > kToolCount) return;
-    MatchController* controller = MatchController::Instance.Get();
+    MatchController* controller = level_.Get();
     UITipText* text = controller ? controller->uITipText.Get() : nullptr;
     const DataTool& tools = ManagerData::Instance()->dataTool;
     const int level = ManagerData::Instance()->dataLevel.currentLevelIndex;
@@ -140,7 +139,7 @@ void UITool::UseToolTip(int toolIndex) {
 }
 
 void UITool::CloseExplainingTip() {
-    MatchController* controller = MatchController::Instance.Get();
+    MatchController* controller = level_.Get();
     UITipText* text = controller ? controller->uITipText.Get() : nullptr;
     if (!text) return;
     ++tipIndex;
@@ -158,7 +157,7 @@ void UITool::RestoreTipExit(UITipText& text) {
 
 void UITool::TipWhenUseTool() {
     if (tipType < 1 || tipType > kToolCount || tipIndex != 1) return;
-    MatchController* controller = MatchController::Instance.Get();
+    MatchController* controller = level_.Get();
     UITipText* text = controller ? controller->uITipText.Get() : nullptr;
     if (!text) return;
     tipIndex = 2;

@@ -2,7 +2,8 @@
 #include <array>
 #include <string>
 
-#include "game/frame/UIBase.h"
+#include "engine/core/Handle.h"
+#include "game/match/LevelDisplay.h"
 
 namespace engine {
 class Canvas;
@@ -14,7 +15,7 @@ class UITipText;
 
 // The four in-level tools under the board: strike one piece, sweep a row, sweep a column, shuffle.
 // Index i of each array is tool i + 1.
-class UITool : public UIBase {
+class UITool : public LevelDisplay {
 public:
     static constexpr int kToolCount = 4;
     // The level that teaches each tool, the first time it is played with that tool unlocked.
@@ -36,7 +37,7 @@ public:
     // The tool whose tip was started in this level; 0 none.
     int tipType = 0;
 
-    void Init() override;
+    void ShowLevel(MatchController& level) override;
     // Starts the tips held back by the level's own tutorial once its last words have gone.
     void Update() override;
     // Redraws the buttons from the stock and the unlock flags.
@@ -62,6 +63,7 @@ private:
     // player's with no tutorial step on it; false while they must wait.
     bool StartTips();
     bool tipsWaiting_ = false;
+    engine::Weak<MatchController> level_;
     // Tools 3 and 4 explain only: their exit button closes the step, and then serves the tutorial again.
     void CloseExplainingTip();
     static void RestoreTipExit(UITipText& text);

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/frame/ManagerPool.h"
-#include "game/match/MatchController.h"
+#include "game/match/LevelRules.h"
 #include "game/match/TargetSlot.h"
 
-void TargetIcons::TakeTargetIcons(engine::GameObject* parent, float scale) {
-    rules = MatchController::Instance->rules.get();
+void TargetIcons::TakeTargetIcons(const LevelRules& shown, engine::GameObject* parent, float scale) {
+    rules = &shown;
     targetSlot.clear();
     for (const LevelRules::Goal& goal : rules->Goals()) targetSlot.push_back(TakeIcon(goal.kind, parent, scale));
 }

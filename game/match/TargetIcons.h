@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/frame/UIBase.h"
+#include "game/match/LevelDisplay.h"
 #include "game/types/SortingLayer.h"
 #include "game/types/TargetType.h"
 
@@ -13,7 +13,7 @@ class TargetSlot;
 
 // The level's goals as a row of icons with their counts, as the level's rules hold them: what the
 // goals display and the goals announcement at the start of a level have in common.
-class TargetIcons : public UIBase {
+class TargetIcons : public LevelDisplay {
 public:
     // One icon per goal of the level, in the order of its goals.
     std::vector<TargetSlot*> targetSlot;
@@ -28,8 +28,8 @@ protected:
     // The rules of the level shown, or nothing before it is built.
     const LevelRules* rules = nullptr;
 
-    // Takes one icon per goal of the current level.
-    void TakeTargetIcons(engine::GameObject* parent, float scale);
+    // Takes one icon per goal of the level `shown` rules.
+    void TakeTargetIcons(const LevelRules& shown, engine::GameObject* parent, float scale);
     // Shows every goal's count on the icons, drawn on `layer`.
     void ShowCounts(SortingLayer layer);
     // Shows goal `goal`'s count on its icon; `finished` as it lands.

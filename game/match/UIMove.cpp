@@ -5,10 +5,9 @@
 #include "engine/text/Text.h"
 #include "game/match/MatchController.h"
 
-void UIMove::Init() {
-    MatchController& controller = *MatchController::Instance.Get();
-    controller.uIMove = this;
-    LevelRules& rules = *controller.rules;
+void UIMove::ShowLevel(MatchController& level) {
+    level.uIMove = this;
+    LevelRules& rules = *level.rules;
     rules.OnMovesChanged.Subscribe(this, [this](int moves) { ShowMoveValue(moves); });
     ShowMoveValue(rules.Moves());
 }

@@ -5,8 +5,8 @@
 #include "engine/text/Text.h"
 #include "game/match/MatchController.h"
 
-void UIScore::Init() {
-    LevelRules& rules = *MatchController::Instance->rules;
+void UIScore::ShowLevel(MatchController& level) {
+    LevelRules& rules = *level.rules;
     rules.OnScoreChanged.Subscribe(this, [this](int score) { scoreText->text = FiveDigits(score); });
     scoreText->text = FiveDigits(rules.Score());
 }

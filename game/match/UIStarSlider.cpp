@@ -19,8 +19,8 @@ constexpr float kFlightTime = 1.4f;
 constexpr float kSettleTime = 0.6f;
 }  // namespace
 
-void UIStarSlider::Init() {
-    LevelRules& rules = *MatchController::Instance->rules;
+void UIStarSlider::ShowLevel(MatchController& level) {
+    LevelRules& rules = *level.rules;
     rules.OnScoreChanged.Subscribe(this, [this, &rules](int score) { ChangeSliderValue(rules.StarScale(score)); });
     slider->fillAmount = 0.f;
     for (std::size_t i = 0; i < star.size(); ++i) {

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "engine/core/Task.h"
-#include "game/frame/UIBase.h"
+#include "game/match/LevelDisplay.h"
 
 namespace engine {
 class GameObject;
@@ -12,14 +12,14 @@ class SkeletonAnimation;
 
 // The star scale under the score: it fills with the score as the level's rules announce it, and
 // a star flies in each time the fill passes one of the rules' three star marks.
-class UIStarSlider : public UIBase {
+class UIStarSlider : public LevelDisplay {
 public:
     engine::Image* slider = nullptr;
     std::array<engine::GameObject*, 3> star{};
     std::array<engine::SkeletonAnimation*, 3> starAni{};
     std::array<engine::GameObject*, 3> starEffect{};
 
-    void Init() override;
+    void ShowLevel(MatchController& level) override;
     engine::Task ShowStarAni(int index);
 
 private:

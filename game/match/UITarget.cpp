@@ -46,20 +46,16 @@ FlightLook LookOf(TargetType kind) {
 }
 }  // namespace
 
-void UITarget::Init() {
-    MatchController& controller = *MatchController::Instance.Get();
+void UITarget::ShowLevel(MatchController& controller) {
     controller.uITarget = this;
+    boardScale_ = controller.matchMap->scale;
     gridLayoutGroup = GetComponent<engine::GridLayoutGroup>();
-    InitTarget();
+    TakeTargetIcons(*controller.rules, gameObject, kIconScale);
+    ArrangeIcons();
     ShowTarget();
     controller.rules->OnGoalCounted.Subscribe(this, [this](int goal, glm::vec3 from) { FlyIcon(goal, from); });
     controller.rules->OnGoalRaised.Subscribe(this,
                                              [this](int goal) { ShowCount(static_cast<std::size_t>(goal), true); });
-}
-
-void UITarget::InitTarget() {
-    TakeTargetIcons(gameObject, kIconScale);
-    ArrangeIcons();
 }
 
 void UITarget::ArrangeIcons() {
@@ -78,7 +74,7 @@ void UITarget::FlyIcon(int goal, glm::vec3 pos) {
     const LevelRules::Goal& counted = rules->Goals()[i];
     const TargetType kind = counted.kind;
     if (!targetSlot[i]) return;
-    TargetSlot* flying = TakeIcon(kind, gameObject->Parent(), MatchController::Instance->matchMap->scale);
+    TargetSlot* flying = TakeIcon(kind, gameObject->Parent(), boardScale_);
     if (!flying) return;
     flying->ShowTargetCount(counted.done, counted.target, false);
     flying->SetLayer(SortingLayer::Effect);

@@ -14,8 +14,7 @@ class UITarget : public TargetIcons {
 public:
     engine::GridLayoutGroup* gridLayoutGroup = nullptr;
 
-    void Init() override;
-    void InitTarget();
+    void ShowLevel(MatchController& level) override;
     void ShowTarget();
     // Lifts the icons above the tutorial mask, or puts them back.
     void ShowTip(bool isShow);
@@ -24,4 +23,7 @@ private:
     void ArrangeIcons();
     // Flies goal `goal`'s icon from the scene position `pos` to it.
     void FlyIcon(int goal, glm::vec3 pos);
+
+    // The scale of the board's cells, which a flying icon starts at.
+    float boardScale_ = 1.f;
 };

@@ -13,16 +13,12 @@ constexpr float kFadeInTime = 0.5f;
 constexpr float kFadeOutTime = 0.25f;
 }  // namespace
 
-void UITargetTip::Init() {
+void UITargetTip::ShowLevel(MatchController& level) {
     gameObject->transform.localPosition = kHiddenPosition;
-    MatchController::Instance->uITargetTip = this;
-    InitTarget();
-    ShowTarget();
+    level.uITargetTip = this;
+    TakeTargetIcons(*level.rules, targetSlotSlot, 1.f);
+    ShowCounts(SortingLayer::Effect);
 }
-
-void UITargetTip::InitTarget() { TakeTargetIcons(targetSlotSlot, 1.f); }
-
-void UITargetTip::ShowTarget() { ShowCounts(SortingLayer::Effect); }
 
 void UITargetTip::ShowTip(bool isShow) {
     engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>();

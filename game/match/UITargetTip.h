@@ -12,9 +12,7 @@ public:
     // Holds the icons; its own layout places them.
     engine::GameObject* targetSlotSlot = nullptr;
 
-    void Init() override;
-    void InitTarget();
-    void ShowTarget();
+    void ShowLevel(MatchController& level) override;
     // Drops the card onto the screen (true) or sends it back up (false).
     void ShowTip(bool isShow);
 };

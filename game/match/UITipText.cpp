@@ -80,8 +80,9 @@ const std::vector<UITipText::TipTextEntry>& UITipText::TipTexts() {
     return texts;
 }
 
-void UITipText::Init() {
-    if (MatchController* controller = MatchController::Instance.Get()) controller->uITipText = this;
+void UITipText::ShowLevel(MatchController& level) {
+    level_ = &level;
+    level.uITipText = this;
     tipGo->SetActive(false);
     handGo->SetActive(false);
     exitGo->SetActive(false);
@@ -109,7 +110,7 @@ void UITipText::ExitTip() {
     tipGo->SetActive(false);
     handGo->SetActive(false);
     exitGo->SetActive(false);
-    if (MatchController* controller = MatchController::Instance.Get()) controller->HideTip();
+    if (MatchController* controller = level_.Get()) controller->HideTip();
 }
 
 namespace {

@@ -5,11 +5,12 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/GameObject.h"
-#include "game/frame/UIBase.h"
+#include "engine/core/Handle.h"
+#include "game/match/LevelDisplay.h"
 
 // The tutorial's text box: one label per text name, a hand pointing at the piece to touch, or an
 // exit button for steps that only explain.
-class UITipText : public UIBase {
+class UITipText : public LevelDisplay {
 public:
     // The tutorial texts: the name a tutorial document gives a step's text, and its English text,
     // which is its key in the label table.
@@ -25,10 +26,13 @@ public:
     engine::GameObject* handGo = nullptr;
     engine::GameObject* exitGo = nullptr;
 
-    void Init() override;
+    void ShowLevel(MatchController& level) override;
     // `handPos` is the scene position pointed at, `tipPos` the box's local position.
     void ShowTipText(std::string_view tipTextName, glm::vec3 handPos, glm::vec3 tipPos, bool showExit);
     void HideText();
     // The exit button: removes the step; the next one shows after the next settled board.
     void ExitTip();
+
+private:
+    engine::Weak<MatchController> level_;
 };

@@ -6,6 +6,7 @@
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelBase.h"
 #include "game/frame/UIBase.h"
+#include "game/match/LevelDisplay.h"
 
 void SceneLauncherBase::Start() {
     // The panel manager carries the receiver of UI touches: made on first use, it would otherwise
@@ -25,11 +26,15 @@ void SceneLauncherBase::Update() {
     }
 }
 
-void SceneLauncherBase::InitDisplaysUnder(const std::string& rootPath) {
+void SceneLauncherBase::InitDisplaysUnder(const std::string& rootPath, MatchController* level) {
     engine::GameObject* root = engine::GameObject::Find(rootPath);
     if (!root) {
         engine::Log::Error("scene root " + rootPath + " is missing");
         return;
     }
-    for (UIBase* display : root->GetComponentsInChildren<UIBase>(true)) display->Init();
+    for (UIBase* display : root->GetComponentsInChildren<UIBase>(true)) {
+        auto* shown = level ? dynamic_cast<LevelDisplay*>(display) : nullptr;
+        if (shown) shown->ShowLevel(*level);
+        else display->Init();
+    }
 }

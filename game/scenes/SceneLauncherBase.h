@@ -3,6 +3,8 @@
 
 #include "engine/core/Component.h"
 
+class MatchController;
+
 // One per scene: runs the scene's enter step when the scene starts and watches the back key.
 class SceneLauncherBase : public engine::Component {
 public:
@@ -15,6 +17,7 @@ public:
     virtual void UIBaseInit() {}
 
 protected:
-    // Calls Init on every display element under the scene root, inactive ones included, parents first.
-    static void InitDisplaysUnder(const std::string& rootPath);
+    // Calls Init on every display element under the scene root, inactive ones included, parents first;
+    // with a level, its displays are handed that level instead.
+    static void InitDisplaysUnder(const std::string& rootPath, MatchController* level = nullptr);
 };

@@ -113,7 +113,7 @@ void SceneLauncherEditor::OnSceneEnter() {
     Rebuild(false);
 }
 
-void SceneLauncherEditor::UIBaseInit() { InitDisplaysUnder("/EditorScene"); }
+void SceneLauncherEditor::UIBaseInit() { InitDisplaysUnder("/EditorScene", controller.Get()); }
 
 void SceneLauncherEditor::OnSceneUpdate() {
     std::string typed = inputField;

@@ -40,11 +40,12 @@ void SceneLauncherGame::OnSceneEnter() {
     MatchController* controller = GameInit();
     // A level that could not be read has already sent the player back to the level list.
     if (!controller) return;
+    level_ = controller;
     UIBaseInit();
     controller->StartCoroutine(controller->GameStart());
 }
 
-void SceneLauncherGame::UIBaseInit() { InitDisplaysUnder("/GameScene"); }
+void SceneLauncherGame::UIBaseInit() { InitDisplaysUnder("/GameScene", level_.Get()); }
 
 MatchController* SceneLauncherGame::GameInit() {
     engine::GameObject* object = engine::GameObject::Create("MatchController");

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Handle.h"
 #include "game/scenes/SceneLauncherBase.h"
 
 class MatchController;
@@ -23,4 +24,8 @@ public:
     // The level's displays around the board (moves, goals, score, stars, the settings button, the
     // tutorial's text box, the goals announcement) and, `withTools`, the in-level tools under it.
     static void BuildHud(engine::GameObject& root, engine::GameObject& canvas, bool withTools);
+
+private:
+    // The level this scene made, which its displays are handed.
+    engine::Weak<MatchController> level_;
 };
