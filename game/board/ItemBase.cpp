@@ -42,7 +42,7 @@ void ItemBase::LeavePlace(int x, int y) {
     // again as a new piece elsewhere, the old cell must not name it any more: a blast reaching that
     // cell would strike the new piece, and the move's list of struck pieces would count it as struck.
     // (A placeholder handed back by the refill is replaced in the same step.)
-    LevelBoard* controller = LevelBoard::Instance.Get();
+    LevelBoard* controller = levelBoard.Get();
     if (!controller || ItemType == ::ItemType::ItemNull || (x == X && y == Y)) return;
     const BoardGrid<ItemBase*>& items = controller->itemList;
     if (!items.Contains(X, Y) || items(X, Y) != this) return;
@@ -76,7 +76,7 @@ void ItemBase::SetLayer(SortingLayer sortingLayer) {
 }
 
 void ItemBase::TriggerNear() {
-    const BoardGrid<ItemBase*>& items = LevelBoard::Instance->itemList;
+    const BoardGrid<ItemBase*>& items = Board().itemList;
     for (const auto& [x, y] : {std::pair{X - 1, Y}, std::pair{X + 1, Y}, std::pair{X, Y - 1}, std::pair{X, Y + 1}}) {
         if (items.Contains(x, y)) items(x, y)->Trigger(Value, true);
     }
@@ -90,13 +90,14 @@ ItemBase* ItemBase::Replace(::ItemType itemType, int value, bool isAni) {
         ShowPooledEffect(EffectType::CreatBomb, transform().GetPosition(), kCreateBombEffectTime);
     }
     ItemBase* item = made->GetComponent<ItemBase>();
+    item->levelBoard = levelBoard;
     item->Init(X, Y, value);
     made->SetActive(true);
     item->IsBusy = true;
     item->EndTriggerAfter(kReplaceBusyTime);
 
     SlotBase* slot = Slot();
-    LevelBoard::Instance->itemList(X, Y) = item;
+    Board().itemList(X, Y) = item;
     slot->SetItem(item);
     made->transform.localPosition = glm::vec3(0.f);
     made->transform.localScale = glm::vec3(1.f);
@@ -119,7 +120,9 @@ void ItemBase::ShowCollider(bool isShow) {
     if (auto* collider = GetComponent<engine::BoxCollider>()) collider->SetEnabled(isShow);
 }
 
-SlotBase* ItemBase::Slot() const { return LevelBoard::Instance->slotList(X, Y); }
+LevelBoard& ItemBase::Board() const { return *levelBoard.Get(); }
+
+SlotBase* ItemBase::Slot() const { return Board().slotList(X, Y); }
 
 void ItemBase::EndTriggerAfter(float delayTime) {
     Invoke([this] { OnTriggerEnd(); }, delayTime);

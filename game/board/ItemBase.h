@@ -2,9 +2,11 @@
 #include "engine/core/Check.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "game/types/ItemType.h"
 #include "game/types/SortingLayer.h"
 
+class LevelBoard;
 class SlotBase;
 
 // A piece of the board. Each kind derives from it and answers the three hits in its own way:
@@ -28,6 +30,8 @@ public:
     ::ItemType ItemType = ::ItemType::ItemNull;
     // Actions of the piece to run each time the board has been refilled; emptied by Init.
     engine::Event<> OnFillMapEnd;
+    // The board the piece is on: whoever places a piece hands it the board before Init.
+    engine::Weak<LevelBoard> levelBoard;
 
     // Sets the piece up at (x, y); every kind sets its ItemType, CanFall and CanMatch.
     virtual void Init(int x, int y, int value);
@@ -60,6 +64,7 @@ public:
     }
 
 protected:
+    LevelBoard& Board() const;
     // The cell at the piece's position.
     SlotBase* Slot() const;
     // Ends the busy time after `delayTime`, even if the piece has been recycled by then.

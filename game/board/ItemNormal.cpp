@@ -24,7 +24,7 @@ constexpr std::array<EffectType, ColourCount> kDesEffects{EffectType::DesItem1, 
 }  // namespace
 
 void ItemNormal::Init(int x, int y, int value) {
-    if (value == 0) value = LevelBoard::Instance->matchMap->RandomNormalItemColor();
+    if (value == 0) value = Board().matchMap->RandomNormalItemColor();
     ItemBase::Init(x, y, value);
     CanFall = true;
     CanMatch = true;
@@ -38,22 +38,22 @@ void ItemNormal::Match(bool isShowEffect) {
     IsBusy = true;
     Slot()->OnItemMatch();
     ShrinkAway(true);
-    if (isShowEffect) LevelBoard::Instance->StartCoroutine(ShowDesEffect());
+    if (isShowEffect) Board().StartCoroutine(ShowDesEffect());
     CountTowardsGoals();
 }
 
 void ItemNormal::Bomb(bool isShowEffect) {
     if (IsBusy) return;
     IsBusy = true;
-    LevelBoard::Instance->ChangeScoreValue(kBlastScore);
+    Board().ChangeScoreValue(kBlastScore);
     Slot()->OnItemMatch();
     CountTowardsGoals();
     ShrinkAway(false);
-    if (isShowEffect) LevelBoard::Instance->StartCoroutine(ShowDesEffect());
+    if (isShowEffect) Board().StartCoroutine(ShowDesEffect());
 }
 
 void ItemNormal::CountTowardsGoals() {
-    LevelBoard::Instance->ChangeTargetCount(ItemType, Value, transform().GetPosition());
+    Board().ChangeTargetCount(ItemType, Value, transform().GetPosition());
 }
 
 void ItemNormal::ShrinkAway(bool hitNeighbours) {

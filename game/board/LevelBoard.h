@@ -5,7 +5,6 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "game/board/BoardGrid.h"
 #include "game/board/MatchLevelMap.h"
 #include "game/types/ItemType.h"
@@ -20,9 +19,6 @@ class SlotBase;
 // to the score and goals, and the hints.
 class LevelBoard : public engine::Component {
 public:
-    // The board being played; the level controller sets it when it builds a level.
-    static inline engine::Weak<LevelBoard> Instance;
-
     // The piece grid and the cell grid; an empty place holds an ItemNull piece, never nothing.
     BoardGrid<ItemBase*> itemList;
     BoardGrid<SlotBase*> slotList;

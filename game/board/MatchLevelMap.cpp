@@ -139,7 +139,7 @@ bool MatchLevelMap::CanGetForceRandomResetItem(ItemType itemType, int itemValue)
     return true;
 }
 
-bool MatchLevelMap::InitItemAndSlot(const LevelDocument& rootNode) {
+bool MatchLevelMap::InitItemAndSlot(LevelBoard& controller, const LevelDocument& rootNode) {
     if (const std::optional<std::string> missing = MissingTemplate(rootNode)) {
         engine::Log::Error("board cannot be built: " + *missing + " has no template");
         return false;
@@ -149,7 +149,6 @@ bool MatchLevelMap::InitItemAndSlot(const LevelDocument& rootNode) {
     distance = 0.85f;
     scale = 8.f / static_cast<float>(std::max(rows, columns));
 
-    LevelBoard& controller = *LevelBoard::Instance.Get();
     controller.itemList = BoardGrid<ItemBase*>(rows, columns);
     controller.slotList = BoardGrid<SlotBase*>(rows, columns);
     ManagerPool& pools = *ManagerPool::Instance();
@@ -161,6 +160,7 @@ bool MatchLevelMap::InitItemAndSlot(const LevelDocument& rootNode) {
 
             ItemBase* item = pools.poolItem->GetObject(cell.itemType)->GetComponent<ItemBase>();
             controller.itemList(x, y) = item;
+            item->levelBoard = &controller;
             item->Init(x, y, cell.itemValue);
             item->gameObject->SetParent(controller.gameObject, false);
             item->transform().localScale = cellScale;
@@ -169,6 +169,7 @@ bool MatchLevelMap::InitItemAndSlot(const LevelDocument& rootNode) {
 
             SlotBase* slot = pools.poolSlot->GetObject(cell.slotType)->GetComponent<SlotBase>();
             controller.slotList(x, y) = slot;
+            slot->levelBoard = &controller;
             slot->Init(x, y, cell.slotValue);
             slot->gameObject->SetParent(controller.gameObject, false);
             slot->transform().localScale = cellScale;

@@ -10,6 +10,8 @@
 #include "game/board/LevelDocument.h"
 #include "game/types/ItemType.h"
 
+class LevelBoard;
+
 // The data of the level being played, read from its level document, and the board built from it.
 class MatchLevelMap {
 public:
@@ -58,9 +60,9 @@ public:
     // Where the document names a kind that has no template ("<Map> cell 3: Prefab/Item/ItemFoo"), or
     // nothing when its board can be built.
     static std::optional<std::string> MissingTemplate(const LevelDocument& levelDocument);
-    // Builds the board of the document on the current controller from pooled cells and pieces.
+    // Builds the board of the document on `controller` from pooled cells and pieces.
     // False, with one log line, when a kind it names has no template; then nothing is taken.
-    bool InitItemAndSlot(const LevelDocument& rootNode);
+    bool InitItemAndSlot(LevelBoard& controller, const LevelDocument& rootNode);
 
     // Where the cell at (x, y) of the board last built stands inside the controller, which the board
     // is centred on.

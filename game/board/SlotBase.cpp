@@ -26,7 +26,7 @@ void SlotBase::OnItemMatch() { IsEmpty = true; }
 void SlotBase::Recycle() { ManagerPool::Instance()->poolSlot->RecycleObject(SlotType, gameObject); }
 
 bool SlotBase::IsPresent(int x, int y) const {
-    const BoardGrid<SlotBase*>& slots = LevelBoard::Instance->slotList;
+    const BoardGrid<SlotBase*>& slots = Board().slotList;
     return slots.Contains(x, y) && slots(x, y)->SlotType != SlotType::SlotNull;
 }
 
@@ -72,19 +72,20 @@ void SlotBase::SetItem(ItemBase* item) {
     item->gameObject->name = gameObject->name;
     item->gameObject->SetParent(gameObject, true);
     item->transform().localScale = glm::vec3(1.f);
-    LevelBoard::Instance->itemList(X, Y) = item;
+    Board().itemList(X, Y) = item;
 }
 
 SlotBase* SlotBase::Replace(::SlotType slotType, int value) {
     engine::GameObject* made = ManagerPool::Instance()->poolSlot->GetObject(slotType);
     if (!made) return nullptr;
     SlotBase* slot = made->GetComponent<SlotBase>();
+    slot->levelBoard = levelBoard;
     slot->Init(X, Y, value);
     made->SetActive(true);
     made->SetParent(gameObject->Parent(), false);
     made->transform.SetPosition(transform().GetPosition());
     made->transform.localScale = transform().localScale;
-    LevelBoard& controller = *LevelBoard::Instance.Get();
+    LevelBoard& controller = Board();
     controller.slotList(X, Y) = slot;
     slot->SetItem(controller.itemList(X, Y));
     // Its neighbours are the same, so the outline is the one this cell showed.
@@ -92,6 +93,8 @@ SlotBase* SlotBase::Replace(::SlotType slotType, int value) {
     Recycle();
     return slot;
 }
+
+LevelBoard& SlotBase::Board() const { return *levelBoard.Get(); }
 
 void SlotBase::ShowTip(bool isTip) {
     for (engine::SpriteRenderer* sprite : gameObject->GetComponentsInChildren<engine::SpriteRenderer>(true)) {

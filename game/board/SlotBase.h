@@ -4,9 +4,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "game/types/SlotType.h"
 
 class ItemBase;
+class LevelBoard;
 
 // A cell of the board: draws the background and the outline, and records whether its piece has been
 // cleared. The kinds derive from it; the pieces stand in it as children of its object.
@@ -25,6 +27,8 @@ public:
     std::array<engine::GameObject*, 3> rightSide{};
     // Corners: 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
     std::array<engine::GameObject*, 4> angleSide{};
+    // The board the cell is part of: whoever places a cell hands it the board before Init.
+    engine::Weak<LevelBoard> levelBoard;
 
     // "03---05": the name of the scene object of the cell at (3, 5), and of the piece in it.
     static std::string PositionName(int x, int y);
@@ -46,6 +50,7 @@ public:
     void ShowTip(bool isTip);
 
 protected:
+    LevelBoard& Board() const;
     // A neighbour counts when it lies on the board and is not a gap.
     bool IsPresent(int x, int y) const;
 };

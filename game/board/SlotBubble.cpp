@@ -34,12 +34,12 @@ void SlotBubble::Recycle() {
 
 void SlotBubble::BreakBubble() {
     if (isBubbleBroken) return;
-    const ::ItemType held = LevelBoard::Instance->itemList(X, Y)->ItemType;
+    const ::ItemType held = Board().itemList(X, Y)->ItemType;
     if (held != ItemType::ItemNormal && held != ItemType::ItemBomb) return;
     isBubbleBroken = true;
     engine::SpriteRenderer* shown = bubble;
     engine::Tweens::Float(*shown, shown->color.a, 0.f, kFadeTime, [shown](float a) { shown->color.a = a; });
-    LevelBoard::Instance->ChangeTargetCount(ItemType::SlotBubble, 0, transform().GetPosition());
+    Board().ChangeTargetCount(ItemType::SlotBubble, 0, transform().GetPosition());
     if (engine::GameObject* burst =
             ShowPooledEffect(EffectType::DesBubble, transform().GetPosition(), kBurstLifetime)) {
         burst->transform.localEulerAngles = {-90.f, 0.f, 0.f};

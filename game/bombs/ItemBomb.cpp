@@ -43,7 +43,6 @@ constexpr std::array<EffectType, ColourCount> kDiscoBursts{EffectType::DesDisco1
                                                            EffectType::DesDisco3, EffectType::DesDisco4,
                                                            EffectType::DesDisco5, EffectType::DesDisco6};
 
-LevelBoard& Controller() { return *LevelBoard::Instance.Get(); }
 ObjectPool<EffectType>& EffectPool() { return *ManagerPool::Instance()->poolEffect; }
 void PlaySound(SoundName sound) { ManagerAudio::Instance()->PlaySound(sound); }
 
@@ -61,7 +60,7 @@ void ItemBomb::Init(int x, int y, int value) {
     isShowBombTip = false;
     bombType = BombTypeOfValue(value);
     int colour = ColourOfValue(value);
-    if (colour == AnyColour) colour = Controller().matchMap->RandomNormalItemColor();
+    if (colour == AnyColour) colour = Board().matchMap->RandomNormalItemColor();
     ItemBase::Init(x, y, colour);
     CanFall = true;
     CanMatch = true;
@@ -72,7 +71,7 @@ void ItemBomb::Init(int x, int y, int value) {
 }
 
 void ItemBomb::Bomb(bool) {
-    Controller().AddInBombList(this);
+    Board().AddInBombList(this);
     if (!EnumFromInt<BombEffectType>(ToInt(bombEffectType))) return;
     // A bomb made a moment ago may still wait for the end of its busy time; from now on its blast
     // says when it is done, or the board would read as settled during the blast's lead time.
@@ -92,7 +91,7 @@ void ItemBomb::Bomb(bool) {
         case BombEffectType::BombColor_Circle: blast = BombColorCircle(); break;
         case BombEffectType::BombColor_Color: blast = BombColorColor(); break;
     }
-    Controller().StartCoroutine(std::move(blast));
+    Board().StartCoroutine(std::move(blast));
 }
 
 void ItemBomb::Match(bool) {
@@ -138,7 +137,7 @@ void ItemBomb::ShowBombTip(bool isShow) {
     tip->transform.localPosition = glm::vec3(0.f);
     const bool lying = bombType == ToInt(BombType::BombLine) || bombType == ToInt(BombType::BombRow);
     const float k = lying ? kLineTipScale : 1.f;
-    const glm::vec3 scale(Controller().matchMap->scale * k);
+    const glm::vec3 scale(Board().matchMap->scale * k);
     tip->transform.localScale = scale;
     if (tip->ChildCount() > 0) tip->Child(0)->transform.localScale = scale;
     tip->SetActive(true);
@@ -159,13 +158,13 @@ engine::Task ItemBomb::LineBlast(bool alongRow) {
     Lanes lanes;
     if (alongRow) lanes = {{{{X, Y, 0, -1}, {X, Y, 0, 1}}}, 2};
     else lanes = {{{{X, Y, -1, 0}, {X, Y, 1, 0}}}, 2};
-    co_await StrikeLanes(lanes, 1, alongRow ? Controller().itemList.Columns() : Controller().itemList.Rows());
+    co_await StrikeLanes(lanes, 1, alongRow ? Board().itemList.Columns() : Board().itemList.Rows());
     Recycle();
     IsBusy = false;
 }
 
 engine::Task ItemBomb::StrikeLanes(Lanes lanes, int firstStep, int stepLimit) {
-    const BoardGrid<ItemBase*>& items = Controller().itemList;
+    const BoardGrid<ItemBase*>& items = Board().itemList;
     for (int n = firstStep; n < stepLimit; ++n) {
         bool onBoard = false;
         for (int i = 0; i < lanes.count; ++i) {
@@ -202,14 +201,14 @@ engine::Task ItemBomb::BombLineRow() {
     IsBusy = true;
     Slot()->OnItemMatch();
     const Lanes lanes{{{{X, Y, -1, 0}, {X, Y, 1, 0}, {X, Y, 0, -1}, {X, Y, 0, 1}}}, 4};
-    const BoardGrid<ItemBase*>& items = Controller().itemList;
+    const BoardGrid<ItemBase*>& items = Board().itemList;
     co_await StrikeLanes(lanes, 1, std::max(items.Rows(), items.Columns()));
     Recycle();
     IsBusy = false;
 }
 
 engine::Task ItemBomb::BombCircleLine() {
-    const BoardGrid<ItemBase*>& items = Controller().itemList;
+    const BoardGrid<ItemBase*>& items = Board().itemList;
     PlaySound(SoundName::BombCross);
     PlaySound(SoundName::BombCircle);
     ShowTurnedEffect(EffectType::BombCircleMixLine, Position(), 0.f, kBlastEffectTime);
@@ -263,20 +262,20 @@ engine::Task ItemBomb::ColorBlast(ColorBlastKind kind) {
     co_await engine::Wait(kColorGatherTime);
     colorBombLineList.clear();
     colorTriggerBombList.clear();
-    const BoardGrid<ItemBase*>& items = Controller().itemList;
+    const BoardGrid<ItemBase*>& items = Board().itemList;
     for (int x = 0; x < items.Rows(); ++x) {
         for (int y = 0; y < items.Columns(); ++y) {
             ItemBase* piece = items(x, y);
             if (piece->ItemType != ItemType::ItemNormal || piece->Value != Value || IsStruck(piece)) continue;
             switch (kind) {
-                case ColorBlastKind::Clear: Controller().StartCoroutine(ThunderEffect(piece, 0, false)); break;
+                case ColorBlastKind::Clear: Board().StartCoroutine(ThunderEffect(piece, 0, false)); break;
                 // Line bombs in even rows, row bombs in odd ones.
                 case ColorBlastKind::LineOrRow:
-                    Controller().StartCoroutine(
+                    Board().StartCoroutine(
                         ThunderEffect(piece, BombValue(x % 2 == 0 ? BombType::BombLine : BombType::BombRow), false));
                     break;
                 case ColorBlastKind::Circle:
-                    Controller().StartCoroutine(ThunderEffect(piece, BombValue(BombType::BombCircle), false));
+                    Board().StartCoroutine(ThunderEffect(piece, BombValue(BombType::BombCircle), false));
                     break;
             }
             co_await engine::Wait(kind == ColorBlastKind::Circle ? 0.1 : 0.05);
@@ -299,13 +298,13 @@ engine::Task ItemBomb::BombColorColor() {
     const ColorEffects effects = OpenColorBlast(false);
     co_await engine::Wait(kTwoColourTime);
     CloseColorBlast(effects);
-    const BoardGrid<ItemBase*>& items = Controller().itemList;
+    const BoardGrid<ItemBase*>& items = Board().itemList;
     for (int x = 0; x < items.Rows(); ++x) {
         for (int y = 0; y < items.Columns(); ++y) {
             ItemBase* piece = items(x, y);
             if (IsStruck(piece)) continue;
             piece->Bomb(true);
-            Controller().AddInBombList(piece);
+            Board().AddInBombList(piece);
         }
     }
     ShowPooledEffect(EffectType::BombColorExplosion, Position(), kBlastEffectTime);
@@ -322,7 +321,7 @@ ItemBomb::ColorEffects ItemBomb::OpenColorBlast(bool hidePicture) {
     effects.disco = EffectPool().GetObject(EffectType::BombColorEffect);
     if (effects.disco) {
         effects.disco->transform.SetPosition(Position());
-        effects.disco->transform.localScale = glm::vec3(2.f * Controller().matchMap->scale);
+        effects.disco->transform.localScale = glm::vec3(2.f * Board().matchMap->scale);
         const std::string animation =
             Value >= 2 && Value <= ColourCount ? "animation" + std::to_string(Value) : "animation";
         if (auto* skeleton = effects.disco->GetComponent<engine::SkeletonAnimation>())
@@ -367,20 +366,20 @@ engine::Task ItemBomb::ThunderEffect(ItemBase* item, int bombValue, bool isBomb)
     PlaySound(SoundName::BombColor);
     // A piece another blast struck while the bolt flew is gone already: it is neither converted
     // nor marked, so it is not cleared twice.
-    if (IsStruck(Controller().itemList(x, y))) co_return;
+    if (IsStruck(Board().itemList(x, y))) co_return;
     if (bombValue == BombValue(BombType::BombLine) || bombValue == BombValue(BombType::BombRow) ||
         bombValue == BombValue(BombType::BombCircle)) {
-        Controller().itemList(x, y)->Replace(ItemType::ItemBomb, bombValue, true);
+        Board().itemList(x, y)->Replace(ItemType::ItemBomb, bombValue, true);
         co_await engine::Wait(kConvertTime);
-        if (IsStruck(Controller().itemList(x, y))) co_return;
+        if (IsStruck(Board().itemList(x, y))) co_return;
     }
-    ItemBase* piece = Controller().itemList(x, y);
+    ItemBase* piece = Board().itemList(x, y);
     if (isBomb) {
         piece->Bomb(true);
         co_return;
     }
     colorTriggerBombList.push_back(piece);
-    Controller().AddInBombList(piece);
+    Board().AddInBombList(piece);
 }
 
 void ItemBomb::DesDisco() {
@@ -389,16 +388,16 @@ void ItemBomb::DesDisco() {
 }
 
 void ItemBomb::Strike(int x, int y) {
-    const BoardGrid<ItemBase*>& items = Controller().itemList;
+    const BoardGrid<ItemBase*>& items = Board().itemList;
     if (!items.Contains(x, y)) return;
     ItemBase* item = items(x, y);
     if (IsStruck(item)) return;
-    Controller().AddInBombList(item);
+    Board().AddInBombList(item);
     item->Bomb(true);
 }
 
-bool ItemBomb::IsStruck(const ItemBase* item) {
-    const std::vector<ItemBase*>& struck = Controller().bombList;
+bool ItemBomb::IsStruck(const ItemBase* item) const {
+    const std::vector<ItemBase*>& struck = Board().bombList;
     return std::find(struck.begin(), struck.end(), item) != struck.end();
 }
 
@@ -422,7 +421,7 @@ engine::Tween& ItemBomb::FadePicture(float delay, float duration) {
 
 glm::vec3 ItemBomb::Position() const { return transform().GetPosition(); }
 
-glm::vec3 ItemBomb::CellPosition(int x, int y) const { return Controller().slotList(x, y)->transform().GetPosition(); }
+glm::vec3 ItemBomb::CellPosition(int x, int y) const { return Board().slotList(x, y)->transform().GetPosition(); }
 
 const ItemBomb::Pictures* ItemBomb::PicturesOf(int kind) const {
     switch (kind) {

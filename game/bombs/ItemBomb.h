@@ -101,8 +101,8 @@ private:
     void CloseColorBlast(const ColorEffects& effects);
 
     // Strikes the cell: its piece, unless already struck in this move, is struck and remembered.
-    static void Strike(int x, int y);
-    static bool IsStruck(const ItemBase* item);
+    void Strike(int x, int y);
+    bool IsStruck(const ItemBase* item) const;
 
     // A short there-and-back squash before a blast.
     void Squash(glm::vec3 to);

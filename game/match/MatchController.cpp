@@ -61,7 +61,6 @@ bool MatchController::InitWith(LevelDocument document) {
 
 bool MatchController::BeginLevel(const std::function<bool(MatchLevelMap&)>& readLevel) {
     Instance = this;
-    LevelBoard::Instance = this;
     bombList.clear();
     tipList.clear();
     matchList.clear();
@@ -76,7 +75,7 @@ bool MatchController::BeginLevel(const std::function<bool(MatchLevelMap&)>& read
         return false;
     }
     rules = std::make_unique<LevelRules>(levelIndex, *matchMap);
-    if (!matchMap->InitItemAndSlot(matchMap->Document())) {
+    if (!matchMap->InitItemAndSlot(*this, matchMap->Document())) {
         matchMap.reset();
         rules.reset();
         return false;

@@ -24,9 +24,11 @@ class UITargetTip;
 class UITool;
 class UITipText;
 
-// The level controller of the Game and Editor scenes: holds the board and the level data and runs
-// the level. Every level display reaches it through Instance; pieces and cells reach the same object
-// through LevelBoard::Instance.
+// The level controller of the Game and Editor scenes: holds the board, the level data and the
+// level's rules, and runs the level. Its scene hands it to the level's displays; pieces and cells are
+// handed it as their LevelBoard when they are placed. The panels that act on the level (the offer of
+// more moves, the result and quit panels, the pre-level tools) and the command line reach it through
+// Instance.
 class MatchController : public LevelBoard {
 public:
     static inline engine::Weak<MatchController> Instance;

@@ -143,6 +143,7 @@ void Fall(MatchController& controller, ItemBase* piece, float fallTime, float ro
 
 void MatchController::PlaceItemNull(SlotBase* slot) {
     ItemBase* placeholder = ManagerPool::Instance()->poolItem->GetObject(ItemType::ItemNull)->GetComponent<ItemBase>();
+    placeholder->levelBoard = this;
     placeholder->Init(slot->X, slot->Y, 0);
     slot->SetItem(placeholder);
     placeholder->gameObject->SetActive(true);
@@ -199,6 +200,7 @@ float MatchController::FillMatchSlot(SlotBase* slot) {
             return 0.f;
         }
         moving = made->GetComponent<ItemBase>();
+        moving->levelBoard = this;
         moving->Init(X, Y, choice.value);
         KeepEarlyGroupSmall(*this, moving);
         made->transform.SetPosition(top + glm::vec3(0.f, static_cast<float>(stacked) * pitch, 0.f));

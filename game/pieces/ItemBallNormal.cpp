@@ -31,7 +31,7 @@ void ItemBallNormal::Trigger(int value, bool isShowEffect) {
     BusyFor(kBusyTime);
     // Every balloon, coloured or not, counts towards the one balloon goal.
     ReportToGoals(ItemType::ItemBallNormal, Value);
-    if (isShowEffect) LevelBoard::Instance->StartCoroutine(ShowDesEffect());
+    if (isShowEffect) Board().StartCoroutine(ShowDesEffect());
 }
 
 engine::Task ItemBallNormal::ShowDesEffect() {

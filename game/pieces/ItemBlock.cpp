@@ -17,7 +17,7 @@ void ItemBlock::Init(int x, int y, int value) {
     // The board is built row by row from the top, so the main part is set up before the others;
     // the level reader has refused any block whose parts are not all in place.
     const BlockLayout::Offset offset = BlockLayout::OffsetOf(blockIndex);
-    const BoardGrid<ItemBase*>& items = LevelBoard::Instance->itemList;
+    const BoardGrid<ItemBase*>& items = Board().itemList;
     engine::Check(items.Contains(x - offset.rows, y - offset.columns), "a block part lies off the board");
     targetItem = dynamic_cast<ItemBlock*>(items(x - offset.rows, y - offset.columns));
     engine::Check(targetItem != nullptr && targetItem->blockIndex == 1, "a block part has no main part");
@@ -43,7 +43,7 @@ bool ItemBlock::Covers(int x, int y) const {
 }
 
 glm::vec3 ItemBlock::Centre() const {
-    const MatchLevelMap& map = *LevelBoard::Instance->matchMap;
+    const MatchLevelMap& map = *Board().matchMap;
     const float d = 0.5f * map.distance * map.scale;
     return targetItem->transform().GetPosition() + glm::vec3(d, -d, 0.f);
 }

@@ -31,7 +31,7 @@ void ItemBoxColor::Trigger(int value, bool isShowEffect) {
     Pulse([this] { FadeOutRemoval(); });
     BusyFor(kBusyTime);
     ReportToGoals(ItemType::ItemBoxNormal, Value);
-    if (isShowEffect) LevelBoard::Instance->StartCoroutine(ShowDesEffect());
+    if (isShowEffect) Board().StartCoroutine(ShowDesEffect());
 }
 
 engine::Task ItemBoxColor::ShowDesEffect() {

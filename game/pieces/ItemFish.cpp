@@ -41,7 +41,7 @@ void ItemFish::Init(int x, int y, int value) {
 }
 
 std::vector<SlotBase*> ItemFish::Targets() const {
-    const BoardGrid<SlotBase*>& slots = LevelBoard::Instance->slotList;
+    const BoardGrid<SlotBase*>& slots = Board().slotList;
     int fromX = X, toX = X, fromY = Y, toY = Y;
     switch (Value) {
         case 0: fromY = Y + 1, toY = slots.Columns() - 1; break;
@@ -67,7 +67,7 @@ void ItemFish::ShooterBobble() {
     // Busy until the bubble lands, so the board is settled only with its new bubble cell.
     auto land = [this, x, y] {
         // The cell is looked up again: the board may have replaced it while the bubble flew.
-        LevelBoard::Instance->slotList(x, y)->Replace(SlotType::SlotBubble, 0);
+        Board().slotList(x, y)->Replace(SlotType::SlotBubble, 0);
         IsBusy = false;
     };
     engine::GameObject* bubble = ShowPooledEffect(EffectType::ShooterBubble, transform().GetPosition(), kFlightTime);
@@ -76,7 +76,7 @@ void ItemFish::ShooterBobble() {
         return;
     }
     bubble->transform.localScale = glm::vec3(0.f);
-    engine::Tweens::Scale(*bubble, glm::vec3(LevelBoard::Instance->matchMap->scale), kGrowTime);
+    engine::Tweens::Scale(*bubble, glm::vec3(Board().matchMap->scale), kGrowTime);
     // The pool takes the bubble back as it lands.
     engine::Tweens::Move(*bubble, target->transform().GetPosition(), kFlightTime).OnComplete(land);
 }

@@ -27,7 +27,7 @@ void ItemIceCream1X1::Match(bool) {
 void ItemIceCream1X1::Trigger(int, bool) {}
 
 void ItemIceCream1X1::CollectAtBottom() {
-    if (X == LevelBoard::Instance->matchMap->bottomX[static_cast<std::size_t>(Y)]) Match(true);
+    if (X == Board().matchMap->bottomX[static_cast<std::size_t>(Y)]) Match(true);
 }
 
 namespace {

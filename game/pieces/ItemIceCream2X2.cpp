@@ -14,8 +14,7 @@ constexpr float kBusyTime = 0.25f;
 constexpr float kFallTimePerRootRow = 0.15f;
 
 // A place the block may drop into: a cell of the board holding no piece.
-bool IsOpen(int x, int y) {
-    const LevelBoard& board = *LevelBoard::Instance.Get();
+bool IsOpen(const LevelBoard& board, int x, int y) {
     if (!board.slotList.Contains(x, y) || board.slotList(x, y)->SlotType == SlotType::SlotNull) return false;
     return board.itemList(x, y)->ItemType == ItemType::ItemNull;
 }
@@ -40,9 +39,9 @@ void ItemIceCream2X2::Match(bool) {
 void ItemIceCream2X2::Trigger(int, bool) {}
 
 int ItemIceCream2X2::FallDistance() const {
-    const int bottom = LevelBoard::Instance->matchMap->bottomX[static_cast<std::size_t>(Y)];
+    const int bottom = Board().matchMap->bottomX[static_cast<std::size_t>(Y)];
     int rows = 0;
-    while (X + 2 + rows <= bottom && IsOpen(X + 2 + rows, Y) && IsOpen(X + 2 + rows, Y + 1)) ++rows;
+    while (X + 2 + rows <= bottom && IsOpen(Board(), X + 2 + rows, Y) && IsOpen(Board(), X + 2 + rows, Y + 1)) ++rows;
     return rows;
 }
 
@@ -50,17 +49,17 @@ void ItemIceCream2X2::FallOrCollect() {
     // The block is written into its new cells as it starts to drop, so the same round of actions
     // may come upon it again there.
     if (IsBusy) return;
-    const int bottom = LevelBoard::Instance->matchMap->bottomX[static_cast<std::size_t>(Y)];
+    const int bottom = Board().matchMap->bottomX[static_cast<std::size_t>(Y)];
     if (X + 1 == bottom) {
         ReportToGoals(ItemType::ItemIceCream2X2, Value);
-        for (const auto& [x, y] : Cells()) LevelBoard::Instance->itemList(x, y)->Match(true);
+        for (const auto& [x, y] : Cells()) Board().itemList(x, y)->Match(true);
         return;
     }
     if (const int rows = FallDistance(); rows > 0) FallDown(rows);
 }
 
 void ItemIceCream2X2::FallDown(int rows) {
-    LevelBoard& board = *LevelBoard::Instance.Get();
+    LevelBoard& board = Board();
     IsBusy = true;
     const int x = X;
     const int y = Y;

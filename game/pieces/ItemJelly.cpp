@@ -23,13 +23,12 @@ constexpr float kReachStart = 0.1f;
 // The landing splash sits this far from the cell's centre, on the side the jelly came from.
 constexpr float kLandOffset = 0.2f;
 
-bool IsJelly(int x, int y) {
-    const BoardGrid<ItemBase*>& items = LevelBoard::Instance->itemList;
+bool IsJelly(const LevelBoard& board, int x, int y) {
+    const BoardGrid<ItemBase*>& items = board.itemList;
     return items.Contains(x, y) && items(x, y)->ItemType == ItemType::ItemJelly;
 }
 
-bool CanGrowOnto(int x, int y) {
-    const LevelBoard& board = *LevelBoard::Instance.Get();
+bool CanGrowOnto(const LevelBoard& board, int x, int y) {
     if (!board.itemList.Contains(x, y)) return false;
     const SlotBase* slot = board.slotList(x, y);
     // A cell waiting for the refill (left by a piece that moved or was collected in this round) would
@@ -60,7 +59,7 @@ void ItemJelly::Match(bool) { Trigger(Value, true); }
 
 void ItemJelly::Trigger(int, bool isShowEffect) {
     if (!BeginHit()) return;
-    LevelBoard::Instance->jellyDecidedThisMove = true;
+    Board().jellyDecidedThisMove = true;
     EmptyCell();
     FadeOutRemoval();
     BusyFor(kBusyTime);
@@ -68,15 +67,15 @@ void ItemJelly::Trigger(int, bool isShowEffect) {
     if (isShowEffect) ShowEffect(EffectType::DesJelly, kDesJellyTime);
 }
 
-std::vector<ItemBase*> ItemJelly::Candidates() {
-    const BoardGrid<ItemBase*>& items = LevelBoard::Instance->itemList;
+std::vector<ItemBase*> ItemJelly::Candidates(const LevelBoard& board) {
+    const BoardGrid<ItemBase*>& items = board.itemList;
     std::vector<ItemBase*> found;
     for (int x = 0; x < items.Rows(); ++x) {
         for (int y = 0; y < items.Columns(); ++y) {
             if (items(x, y)->ItemType != ItemType::ItemJelly) continue;
             const std::array<std::pair<int, int>, 4> near{{{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}};
             for (const auto& [nx, ny] : near) {
-                if (!CanGrowOnto(nx, ny)) continue;
+                if (!CanGrowOnto(board, nx, ny)) continue;
                 ItemBase* item = items(nx, ny);
                 if (std::find(found.begin(), found.end(), item) == found.end()) found.push_back(item);
             }
@@ -86,12 +85,12 @@ std::vector<ItemBase*> ItemJelly::Candidates() {
 }
 
 void ItemJelly::JellyNear() {
-    LevelBoard& board = *LevelBoard::Instance.Get();
+    LevelBoard& board = Board();
     if (board.jellyDecidedThisMove) return;
     board.jellyDecidedThisMove = true;
     // Once the goals are met the level is won: a jelly growing now would take the win back.
     if (board.IsGoalComplete()) return;
-    const std::vector<ItemBase*> candidates = Candidates();
+    const std::vector<ItemBase*> candidates = Candidates(board);
     if (candidates.empty()) return;
     ItemBase* chosen = engine::Random::Pick(candidates);
     IsBusy = true;
@@ -101,16 +100,16 @@ void ItemJelly::JellyNear() {
 }
 
 engine::Task ItemJelly::AddJelly(ItemBase* item) {
-    LevelBoard& board = *LevelBoard::Instance.Get();
+    LevelBoard& board = Board();
     const int x = item->X;
     const int y = item->Y;
     const float scale = board.matchMap->scale;
     // Which jelly reaches over: one above or below, and one to the left or right wins over both.
     Reach reach{"animation", {0.f, -kLandOffset, 0.f}, {0.f, -kReachStart, 0.f}, x - 1, y};
-    if (!IsJelly(x - 1, y) && IsJelly(x + 1, y))
+    if (!IsJelly(board, x - 1, y) && IsJelly(board, x + 1, y))
         reach = {"animation3", {0.f, kLandOffset, 0.f}, {0.f, kReachStart, 0.f}, x + 1, y};
-    if (IsJelly(x, y - 1)) reach = {"animation4", {kLandOffset, 0.f, 0.f}, {kReachStart, 0.f, 0.f}, x, y - 1};
-    else if (IsJelly(x, y + 1)) reach = {"animation2", {-kLandOffset, 0.f, 0.f}, {-kReachStart, 0.f, 0.f}, x, y + 1};
+    if (IsJelly(board, x, y - 1)) reach = {"animation4", {kLandOffset, 0.f, 0.f}, {kReachStart, 0.f, 0.f}, x, y - 1};
+    else if (IsJelly(board, x, y + 1)) reach = {"animation2", {-kLandOffset, 0.f, 0.f}, {-kReachStart, 0.f, 0.f}, x, y + 1};
 
     const glm::vec3 from = board.itemList.Contains(reach.jellyX, reach.jellyY)
                                ? board.itemList(reach.jellyX, reach.jellyY)->transform().GetPosition()

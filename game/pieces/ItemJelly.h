@@ -15,7 +15,7 @@ public:
 
     // The pieces a jelly may grow onto, each once: the neighbours above, below, left and right of
     // every jelly in board order.
-    static std::vector<ItemBase*> Candidates();
+    static std::vector<ItemBase*> Candidates(const LevelBoard& board);
 
 private:
     void JellyNear();

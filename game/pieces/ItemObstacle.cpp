@@ -31,7 +31,7 @@ std::vector<std::string> ItemObstacle::Numbered(const std::string& prefix, int f
     return names;
 }
 
-int ItemObstacle::RandomLevelColour() { return LevelBoard::Instance->matchMap->RandomNormalItemColor(); }
+int ItemObstacle::RandomLevelColour() const { return Board().matchMap->RandomNormalItemColor(); }
 
 bool ItemObstacle::BeginHit() {
     if (IsBusy || removed) return false;
@@ -79,7 +79,7 @@ void ItemObstacle::ReportToGoals(::ItemType itemType, int value) {
 }
 
 void ItemObstacle::ReportToGoals(::ItemType itemType, int value, glm::vec3 from) {
-    LevelBoard::Instance->ChangeTargetCount(itemType, value, from);
+    Board().ChangeTargetCount(itemType, value, from);
 }
 
 void ItemObstacle::ShowEffect(EffectType kind, float lifetime) {

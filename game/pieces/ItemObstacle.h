@@ -20,7 +20,7 @@ public:
     // Entry `index` of a kind's pictures; an index outside them shows the nearest one.
     static const std::string& PictureOf(const std::vector<std::string>& sprites, int index);
     // A colour drawn from the level's colours.
-    static int RandomLevelColour();
+    int RandomLevelColour() const;
     // The sprite names prefix + first ... prefix + last.
     static std::vector<std::string> Numbered(const std::string& prefix, int first, int last);
 

@@ -63,7 +63,7 @@ void ItemSodaBox::TriggerBottle(int value) {
     const bool isColour = i >= 0 && i < kBottles;
     if (isColour && isShowSodaBottle[static_cast<std::size_t>(i)]) {
         ReportToGoals(ItemType::ItemSodaBox, Value);
-        const float scale = LevelBoard::Instance->matchMap->scale;
+        const float scale = Board().matchMap->scale;
         for (engine::GameObject* bottle : sodaBottle) {
             engine::Tweens::Jump(*bottle, bottle->transform.GetPosition(),
                                  scale * engine::Random::Range(kJumpLow, kJumpHigh), 1,

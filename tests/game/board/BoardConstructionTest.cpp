@@ -135,7 +135,7 @@ TEST_F(BoardConstructionTest, AKindWithoutTemplateBuildsNothing) {
     const std::size_t idleBefore = ManagerPool::Instance()->poolSlot->IdleCount(SlotType::SlotNormal);
 
     const engine::LogCapture log;
-    EXPECT_FALSE(controller.matchMap->InitItemAndSlot(document));
+    EXPECT_FALSE(controller.matchMap->InitItemAndSlot(controller, document));
     EXPECT_TRUE(log.Contains("Prefab/Item/")) << log.Text();
     EXPECT_EQ(controller.itemList(0, 0), before) << "the board stays as it was";
     EXPECT_EQ(ManagerPool::Instance()->poolSlot->IdleCount(SlotType::SlotNormal), idleBefore);
@@ -161,7 +161,7 @@ TEST_F(BoardConstructionTest, ANewPieceWithoutTemplateRefusesTheLevelNamingItsEn
         document.resetItem = c.resetItem;
         document.forceResetItem = c.forceResetItem;
         const engine::LogCapture log;
-        EXPECT_FALSE(controller.matchMap->InitItemAndSlot(document));
+        EXPECT_FALSE(controller.matchMap->InitItemAndSlot(controller, document));
         EXPECT_TRUE(log.Contains(c.message)) << log.Text();
         EXPECT_EQ(controller.itemList(0, 0), before) << "the board stays as it was";
     }

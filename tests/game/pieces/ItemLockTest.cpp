@@ -79,9 +79,11 @@ TEST_P(LockRefusedTest, LevelIsRefusedWithALineNamingTheCell) {
     // Every kind a lock can cover has a template in the game, so one is taken away here.
     const ScopedTemplate noIceCream("Prefab/Item/ItemIceCream1X1", nullptr);
     MatchLevelMap map;
+    // The board the level would be built on; none is open.
+    auto* board = engine::GameObject::Create("Board")->AddComponent<MatchController>();
     const engine::LogCapture log;
     const bool read = map.InitLevelFrom(PieceLevel({"3 " + std::string(GetParam().lock)}, "1*1*9"), "Level011") &&
-                      map.InitItemAndSlot(map.Document());
+                      map.InitItemAndSlot(*board, map.Document());
     EXPECT_FALSE(read);
     EXPECT_TRUE(log.Contains(GetParam().line)) << log.Text();
 }

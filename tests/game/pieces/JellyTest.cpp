@@ -35,7 +35,7 @@ class JellyCandidateTest : public JellyTest, public ::testing::WithParamInterfac
 TEST_P(JellyCandidateTest, ListsTheNeighboursItMayGrowOnto) {
     Open(GetParam().rows, "15*0*9");
     Cells listed;
-    for (const ItemBase* item : ItemJelly::Candidates()) listed.emplace_back(item->X, item->Y);
+    for (const ItemBase* item : ItemJelly::Candidates(Controller())) listed.emplace_back(item->X, item->Y);
     EXPECT_EQ(listed, GetParam().candidates);
 }
 
