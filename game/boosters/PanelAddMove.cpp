@@ -40,6 +40,17 @@ float PanelAddMove::WidthForScreen(int width, int height) {
     return kReferenceAspect * static_cast<float>(width) / static_cast<float>(height);
 }
 
+void PanelAddMove::GiveSpinMovesTo(MatchController& shown) {
+    PanelSpin::MovesHandler() = [played = engine::Weak<MatchController>(&shown)](int moves) {
+        MatchController* controller = played.Get();
+        LevelRules* rules = controller ? controller->rules.get() : nullptr;
+        if (!rules) return false;
+        controller->isGameOver = false;
+        rules->ChangeMoves(moves);
+        return true;
+    };
+}
+
 void PanelAddMove::Init() {
     PanelBase::Init();
     // The body, not the root: the dimming mask must still cover the whole screen.
@@ -82,7 +93,7 @@ void PanelAddMove::Close() {
         OnClose();
         gameObject->SetActive(false);
     }
-    MatchController* controller = MatchController::Instance.Get();
+    MatchController* controller = shownLevel.Get();
     LevelRules* rules = controller ? controller->rules.get() : nullptr;
     if (!rules) return;
     if (!isPlayOn && rules->Moves() <= 0) {
@@ -105,7 +116,7 @@ void PanelAddMove::ShowPrice() { priceText->text = std::to_string(Price()); }
 
 void PanelAddMove::ButtonAddMove() {
     DataGold& gold = ManagerData::Instance()->dataGold;
-    MatchController* controller = MatchController::Instance.Get();
+    MatchController* controller = shownLevel.Get();
     if (!controller) return;
     if (!CurrencyDisplay::HasGoldOrOpensShop(Price())) return;
     isPlayOn = true;
@@ -123,12 +134,12 @@ void PanelAddMove::ButtonSpin() {
 }
 
 void PanelAddMove::AddMove() {
-    if (MatchController* controller = MatchController::Instance.Get())
+    if (MatchController* controller = shownLevel.Get())
         if (LevelRules* rules = controller->rules.get()) rules->ChangeMoves(kAddedMoves);
 }
 
 void PanelAddMove::AddBomb(int bombValue) {
-    MatchController* controller = MatchController::Instance.Get();
+    MatchController* controller = shownLevel.Get();
     if (!controller) return;
     const EffectType kind = bombValue == kCircleBomb ? EffectType::AddCircleBomb : EffectType::AddColorBomb;
     controller->DropBomb(bombValue, {kind, toolSlot[1]->transform.GetPosition()}, true);
@@ -174,16 +185,6 @@ void BuildPanelAddMove(engine::GameObject& root) {
     });
     UiLabel::Label(spin->gameObject, "Label", "Lucky Spin", 36, {0.f, 2.f}, {280.f, 70.f}, UiBuild::kTextLight);
 }
-// The spin's moves go to the level being played, which then goes on.
-bool GiveSpinMoves(int moves) {
-    MatchController* controller = MatchController::Instance.Get();
-    LevelRules* rules = controller ? controller->rules.get() : nullptr;
-    if (!rules) return false;
-    controller->isGameOver = false;
-    rules->ChangeMoves(moves);
-    return true;
-}
-const bool spinMoves = (PanelSpin::MovesHandler() = GiveSpinMoves, true);
 
 const engine::TemplateRegistration panelAddMoveTemplate("Prefab/Panel/PanelAddMove", BuildPanelAddMove);
 const engine::TemplateRegistration addCircleBomb("Prefab/Effect/AddCircleBomb",

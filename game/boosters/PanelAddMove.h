@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "game/frame/PanelBase.h"
+#include "game/match/LevelPanel.h"
 
 namespace engine {
 class GameObject;
@@ -10,7 +10,7 @@ class Text;
 
 // The offer of five more moves for gold when a level runs out of moves; the second offer of a play
 // adds a circle bomb, the third and later a colour bomb, each dearer than the one before.
-class PanelAddMove : public PanelBase {
+class PanelAddMove : public LevelPanel {
 public:
     static constexpr int kAddedMoves = 5;
     static constexpr float kReferenceAspect = 1.7777778f;
@@ -25,6 +25,8 @@ public:
     static float WidthForScreen(int width, int height);
 
     void Init() override;
+    // The moves the lucky spin draws go to `level`, which then goes on.
+    static void GiveSpinMovesTo(MatchController& level);
     // Drops in from above the screen, overshooting a little as it lands.
     void Enter() override;
     // Goes back up; declined with no moves left, the level fails at once, while the offer rises.

@@ -40,7 +40,7 @@ void PanelLevelTool::Close() {
     }
     const glm::vec3 from = toolImage->gameObject->transform.GetPosition();
     gameObject->SetActive(false);
-    if (MatchController* controller = MatchController::Instance.Get())
+    if (MatchController* controller = shownLevel.Get())
         controller->DropLevelTool(MatchController::levelToolIndex, from);
 }
 

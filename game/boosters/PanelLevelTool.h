@@ -1,5 +1,5 @@
 #pragma once
-#include "game/frame/PanelBase.h"
+#include "game/match/LevelPanel.h"
 
 namespace engine {
 class Image;
@@ -8,7 +8,7 @@ class Text;
 
 // Shows a pre-level tool as the level opens, then closes itself and drops the tool's bomb on the
 // board. The tool is the one the opening names in MatchController::levelToolIndex.
-class PanelLevelTool : public PanelBase {
+class PanelLevelTool : public LevelPanel {
 public:
     static constexpr float kShownTime = 2.f;
 

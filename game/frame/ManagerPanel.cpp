@@ -52,6 +52,7 @@ void ManagerPanel::EnterPanel(PanelType panelType) {
     if (!panel) return;
     if (PanelBase* top = TopPanel()) top->Pause();
     openedPanelList.emplace_back(panel);
+    OnPanelEnter.Invoke(*panel);
     panel->Enter();
     OnPanelOpenChange.Invoke(true);
 }

@@ -31,6 +31,8 @@ public:
     // True whenever a panel opens, false when the last open one closes: what lies beneath the panels
     // must not take touches meanwhile.
     engine::Event<bool> OnPanelOpenChange;
+    // A panel is about to be entered: the scene hands it what it shows.
+    engine::Event<PanelBase&> OnPanelEnter;
 
     void EnterPanel(PanelType panelType);
     void ExitPanel();

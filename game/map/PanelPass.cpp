@@ -122,13 +122,19 @@ void PanelPass::OnEnter() {
 }
 
 void PanelPass::ReadLevelResult() {
-    const LevelRules& rules = *MatchController::Instance->rules;
-    // Opened on a level not won (a development command), it shows the level as it stands.
+    // A win is celebrated, and paid into the piggy bank, with every star: the level keeps those earned.
+    starCount = kShownStars;
+    const MatchController* controller = shownLevel.Get();
+    if (!controller || !controller->rules) {
+        // Opened where no scene handed it a level: no score was made here.
+        scoreValue = 0;
+        return;
+    }
+    const LevelRules& rules = *controller->rules;
+    // Opened on a level not won (a development command), it shows the score as it stands.
     const bool won = rules.LevelResult() == LevelRules::Result::Won;
     scoreValue = won ? rules.WonRecord().score : rules.Score();
     if (won && rules.WonRecord().unlockedNext) RaiseMapFlag(UIMap::isUnlockLevel);
-    // A win is celebrated, and paid into the piggy bank, with every star: the level keeps those earned.
-    starCount = kShownStars;
 }
 
 void PanelPass::ShowScore() {
@@ -169,7 +175,7 @@ engine::Task PanelPass::StarAni(int starIndex) {
 
 void PanelPass::OnStarsShown() {
     ShowButton();
-    if (const MatchController* controller = MatchController::Instance.Get())
+    if (const MatchController* controller = shownLevel.Get())
         if (UITool* tools = controller->uITool.Get()) tools->UnlockTool();
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Task.h"
-#include "game/frame/PanelBase.h"
+#include "game/match/LevelPanel.h"
 
 namespace engine {
 class GameObject;
@@ -14,7 +14,7 @@ class Transform;
 // The level complete panel: shows the score the level's rules stored and three stars one after
 // another, asks the map to open the next level, and pays each star's gold into the piggy bank once
 // per level.
-class PanelPass : public PanelBase {
+class PanelPass : public LevelPanel {
 public:
     // Piggy bank gold of star 0, 1 and 2.
     static constexpr std::array<int, 3> kStarPiggyBankGold{10, 20, 40};

@@ -13,7 +13,7 @@
 
 void PanelQuitLevel::ButtonQuit() {
     SystemPorting::LoseStage(ManagerData::Instance()->dataLevel.currentLevelIndex);
-    if (const MatchController* controller = MatchController::Instance.Get())
+    if (const MatchController* controller = shownLevel.Get())
         if (controller->rules) controller->rules->Lose();
     ManagerPanel::Instance()->EnterPanel(PanelType::PanelFail);
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include "game/frame/PanelBase.h"
+#include "game/match/LevelPanel.h"
 
 // Asks before a level is left early; leaving counts as a failure.
-class PanelQuitLevel : public PanelBase {
+class PanelQuitLevel : public LevelPanel {
 public:
     void ButtonQuit();
 };

@@ -25,10 +25,9 @@ class UITool;
 class UITipText;
 
 // The level controller of the Game and Editor scenes: holds the board, the level data and the
-// level's rules, and runs the level. Its scene hands it to the level's displays; pieces and cells are
-// handed it as their LevelBoard when they are placed. The panels that act on the level (the offer of
-// more moves, the result and quit panels, the pre-level tools) and the command line reach it through
-// Instance.
+// level's rules, and runs the level. Its scene hands it to the level's displays and to the panels
+// that act on the level; pieces and cells are handed it as their LevelBoard when they are placed.
+// Only the command line's scripted play looks it up, through Instance.
 class MatchController : public LevelBoard {
 public:
     static inline engine::Weak<MatchController> Instance;

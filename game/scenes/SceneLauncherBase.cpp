@@ -6,7 +6,10 @@
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelBase.h"
 #include "game/frame/UIBase.h"
+#include "game/boosters/PanelAddMove.h"
 #include "game/match/LevelDisplay.h"
+#include "game/match/LevelPanel.h"
+#include "game/match/MatchController.h"
 
 void SceneLauncherBase::Start() {
     // The panel manager carries the receiver of UI touches: made on first use, it would otherwise
@@ -24,6 +27,14 @@ void SceneLauncherBase::Update() {
     } else if (panels->OpenCount() == 1 && panels->IsTop(PanelType::PanelSetting)) {
         panels->ExitPanel();
     }
+}
+
+void SceneLauncherBase::HandOverLevel(MatchController& level) {
+    ManagerPanel::Instance()->OnPanelEnter.Subscribe(this, [played = engine::Weak<MatchController>(&level)](PanelBase& panel) {
+        auto* acting = dynamic_cast<LevelPanel*>(&panel);
+        if (MatchController* controller = played.Get(); acting && controller) acting->ShowLevel(*controller);
+    });
+    PanelAddMove::GiveSpinMovesTo(level);
 }
 
 void SceneLauncherBase::InitDisplaysUnder(const std::string& rootPath, MatchController* level) {

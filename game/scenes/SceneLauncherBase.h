@@ -20,4 +20,7 @@ protected:
     // Calls Init on every display element under the scene root, inactive ones included, parents first;
     // with a level, its displays are handed that level instead.
     static void InitDisplaysUnder(const std::string& rootPath, MatchController* level = nullptr);
+    // The panels entered in this scene from now on that act on a level are handed `level`, and so
+    // are the spin's moves.
+    void HandOverLevel(MatchController& level);
 };

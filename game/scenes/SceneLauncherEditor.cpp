@@ -109,7 +109,9 @@ void SceneLauncherEditor::OnSceneEnter() {
         }
     }
     engine::GameObject* object = engine::GameObject::Create("MatchController");
-    controller = object->AddComponent<MatchController>();
+    auto* board = object->AddComponent<MatchController>();
+    controller = board;
+    HandOverLevel(*board);
     Rebuild(false);
 }
 

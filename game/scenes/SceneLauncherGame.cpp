@@ -41,6 +41,7 @@ void SceneLauncherGame::OnSceneEnter() {
     // A level that could not be read has already sent the player back to the level list.
     if (!controller) return;
     level_ = controller;
+    HandOverLevel(*controller);
     UIBaseInit();
     controller->StartCoroutine(controller->GameStart());
 }
