@@ -81,7 +81,8 @@ std::string CheckBands(std::string_view bytes) {
         if (band.min > band.max || band.min < 0 || band.max > 100)
             return "accepted the band " + std::to_string(band.min) + "-" + std::to_string(band.max);
         // Asking for the levels a band names must answer a band.
-        if (!bands->For(band.first)) return "names level " + std::to_string(band.first) + " but has no band for it";
+        if (!bands->For(band.first, band.plain))
+            return "names level " + std::to_string(band.first) + " but has no band for it";
     }
     return {};
 }
