@@ -2,11 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "fuzz/FuzzTargets.h"
 
 namespace fs = std::filesystem;
+
+// A failing case names its reader, not the bytes of the table row.
+void PrintTo(const FuzzTarget& target, std::ostream* out) { *out << target.name; }
 
 namespace {
 
