@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <string_view>
 
 #include "engine/core/Event.h"
 
@@ -15,12 +14,6 @@ public:
     static constexpr int sliverPerGold = 1000;
     static constexpr int piggyBankGoldMaxValue = 600;
     static constexpr int piggyBankGoldCanCollectValue = 300;
-    // Display labels only: the host makes the real charge.
-    static constexpr std::array<std::string_view, 6> buyGoldPrice{"$1.99",  "$5.99",  "$9.99",
-                                                                  "$22.99", "$39.99", "$79.99"};
-    static constexpr std::array<int, 6> buyGoldCount{150, 500, 1000, 2500, 5000, 10000};
-    static constexpr std::array<int, 6> buyGiftGoldCount{200, 500, 1000, 2500, 5000, 10000};
-    static constexpr std::array<int, 6> buyGiftToolCount{1, 1, 3, 5, 8, 20};
     // The first, the second, and the third and every later offer of extra moves in one level.
     static constexpr std::array<int, 3> addMovePrice{100, 200, 300};
     static constexpr int addSpinPrice = 70;

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "game/data/ManagerData.h"
+#include "game/data/RewardCredit.h"
 #include "game/economy/RewardStrip.h"
 #include "game/economy/UIGold.h"
 #include "game/frame/ManagerAudio.h"
@@ -19,7 +18,6 @@
 #include "game/frame/UiBuild.h"
 #include "game/fx/SequenceAni.h"
 #include "game/fx/SparkAni.h"
-#include "game/platform/SystemNotify.h"
 #include "game/ui/Language.h"
 #include "game/ui/UiLabel.h"
 
@@ -39,17 +37,8 @@ constexpr float kItemsHeight = 340.f;
 
 void PanelBonus::Open(const RewardVector& reward) { Show({reward, false}); }
 
-void PanelBonus::OpenGranted(const RewardVector& reward) {
-    {
-        engine::Prefs::Transaction whole;
-        RewardVector rest = reward;
-        // The display keeps the old amount until the coins fly in, when the panel closes.
-        if (UIGold* goldDisplay = GoldDisplay()) {
-            goldDisplay->HoldBack(UIGold::CreditGold(reward[RewardIndex::Gold]));
-            rest[RewardIndex::Gold] = 0;
-        }
-        Credit(rest, nullptr, {});
-    }
+void PanelBonus::ShowGranted(const RewardVector& reward, int storedGold) {
+    if (UIGold* goldDisplay = GoldDisplay()) goldDisplay->HoldBack(storedGold);
     Show({reward, true});
 }
 
@@ -100,11 +89,12 @@ void PanelBonus::LayOut(int shown) {
 
 void PanelBonus::OnClose() {
     const glm::vec3 from = panelSlot->transform.GetPosition();
+    UIGold* goldDisplay = GoldDisplay();
     if (!bonusCredited) {
-        Credit(bonus, GoldDisplay(), from);
-    } else if (UIGold* goldDisplay = GoldDisplay()) {
-        goldDisplay->FlyGold(bonus[RewardIndex::Gold], from);
+        const int storedGold = RewardCredit::Credit(bonus);
+        if (goldDisplay) goldDisplay->HoldBack(storedGold);
     }
+    if (goldDisplay) goldDisplay->FlyGold(bonus[RewardIndex::Gold], from);
     bonusCredited = false;
     showing_ = false;
     // The panel is switched off right after this; the next reward opens it again a frame later.
@@ -115,23 +105,8 @@ void PanelBonus::OnDestroy() {
     // Left with its scene: what waits to be shown is credited now, so that nothing is lost.
     showing_ = false;
     for (const Grant& grant : waiting_)
-        if (!grant.credited) Credit(grant.reward, nullptr, {});
+        if (!grant.credited) RewardCredit::Credit(grant.reward);
     waiting_.clear();
-}
-
-void PanelBonus::Credit(const RewardVector& reward, UIGold* goldDisplay, glm::vec3 from) {
-    ManagerData& data = *ManagerData::Instance();
-    // The whole reward or, should the game die here, none of it.
-    engine::Prefs::Transaction whole;
-    // The gold flies into the gold display when the scene has one, which credits it.
-    if (goldDisplay && reward[RewardIndex::Gold] > 0) goldDisplay->AddGoldAni(reward[RewardIndex::Gold], from);
-    else data.dataGold.ChangeGoldValue(reward[RewardIndex::Gold]);
-    data.dataLife.ChangeLifeValue(reward[RewardIndex::Life]);
-    for (int tool = 1; tool <= 7; ++tool)
-        data.dataTool.ChangeToolValue(tool, reward[RewardIndex::FirstTool + tool - 1]);
-    // Rewarded animals come even to a full farm: the capacity bounds only what the player buys.
-    data.dataFarm.ChangeAnimalCount(AnimalType::Animal01Chicken, reward[RewardIndex::Chicken]);
-    data.dataFarm.ChangeAnimalCount(AnimalType::Animal02Sheep, reward[RewardIndex::Sheep]);
 }
 
 namespace {
@@ -169,6 +144,4 @@ void BuildPanelBonus(engine::GameObject& root) {
     UiLabel::Label(collect->gameObject, "Label", kCollect, 48, {0.f, 4.f}, {260.f, 90.f}, UiBuild::kTextLight);
 }
 const engine::TemplateRegistration panelBonusTemplate("Prefab/Panel/PanelBonus", BuildPanelBonus);
-// What the host grants (purchases, watched videos) is credited at once and shown by this panel.
-[[maybe_unused]] const bool rewardHandlerRegistered = (SystemNotify::SetRewardHandler(&PanelBonus::OpenGranted), true);
 }  // namespace

@@ -2,8 +2,6 @@
 #include <array>
 #include <deque>
 
-#include <glm/vec3.hpp>
-
 #include "game/frame/PanelBase.h"
 #include "game/types/RewardVector.h"
 
@@ -13,10 +11,10 @@ class Text;
 }  // namespace engine
 class UIGold;
 
-// The reward panel: shows every entry of a reward vector and credits the whole vector when it has
-// closed. What the host grants (a purchase, a watched video) is credited the moment it is granted
-// instead, and the panel only shows it. A reward that comes while another is shown waits its turn:
-// each is shown and paid once, in the order they came.
+// The reward panel: shows every entry of a reward vector and has the whole vector credited when it
+// has closed. What is granted (a purchase, a watched video, a bonus) is credited the moment it is
+// granted instead, and the panel only shows it. A reward that comes while another is shown waits its
+// turn: each is shown and paid once, in the order they came.
 class PanelBonus : public PanelBase {
 public:
     static inline RewardVector bonus{};
@@ -31,11 +29,11 @@ public:
     void ShowBonus();
     void OnClose() override;
 
-    // Shows the vector, which the panel credits when it closes.
+    // Shows the vector, which is credited when the panel closes.
     static void Open(const RewardVector& reward);
-    // Credits the vector now, then shows it: a game that dies while the panel is open keeps what was
-    // paid for.
-    static void OpenGranted(const RewardVector& reward);
+    // Shows the vector credited already, of which `storedGold` gold went into the store: the gold
+    // display keeps that off until the coins fly in as the panel closes.
+    static void ShowGranted(const RewardVector& reward, int storedGold);
     // Rewards waiting for the one shown to close.
     static std::size_t WaitingCount() { return waiting_.size(); }
 
@@ -50,8 +48,6 @@ private:
     static void ShowNext();
     // Lays the shown entries out in rows that fit between the headline and the button.
     void LayOut(int shown);
-    // Credits the vector; its gold flies into `goldDisplay` when there is one.
-    static void Credit(const RewardVector& reward, UIGold* goldDisplay, glm::vec3 from);
     // The gold display of the shown scene, when it can play a flight.
     static UIGold* GoldDisplay();
 

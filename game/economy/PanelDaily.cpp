@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/ManagerData.h"
-#include "game/economy/PanelBonus.h"
+#include "game/economy/RewardGrant.h"
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
 #include "game/ui/Language.h"
@@ -83,7 +83,7 @@ engine::Task PanelDaily::Collect(int day) {
     engine::Prefs::Transaction stampAndReward;
     if (daily.GetBonusCollected(day)) co_return;
     daily.SetBonusCollected(day, true);
-    if (RewardCount(day) > 0) PanelBonus::OpenGranted(DataDaily::bonus[day - 1]);
+    if (RewardCount(day) > 0) RewardGrant::Grant(DataDaily::bonus[day - 1]);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "game/data/ManagerData.h"
 #include "game/economy/PanelPiggyBank.h"
 #include "game/economy/PiggyBankArt.h"
+#include "game/economy/ProductCatalogue.h"
 #include "game/economy/RewardStrip.h"
 #include "game/economy/ShopPurchase.h"
 #include "game/economy/UIGold.h"
@@ -22,7 +23,6 @@
 #include "game/frame/UiBuild.h"
 #include "game/fx/UIButtonAni.h"
 #include "game/platform/DesktopStore.h"
-#include "game/platform/SystemNotify.h"
 #include "game/ui/Language.h"
 #include "game/ui/UINotice.h"
 #include "game/ui/UiLabel.h"
@@ -36,10 +36,7 @@ constexpr const char* kShowMore = "More gift packs";
 constexpr const char* kGoldTitle = "Gold";
 constexpr const char* kFirstGiftTitle = "First purchase gift";
 constexpr const char* kFooter = "Prices are charged by your store";
-constexpr std::array<const char*, 6> kGiftPrice{"$1.99", "$6.99", "$15.99", "$35.99", "$59.99", "$99.99"};
 constexpr int kPiggyBankLevel = 7;
-constexpr int kFirstGiftProduct = 14;
-constexpr int kFirstGiftPackProduct = 7;
 // The magic wand offer opens at these closes of the shop in the player's history.
 constexpr std::array<int, 3> kWandOfferCloses{3, 6, 10};
 
@@ -133,8 +130,9 @@ void PanelGoldShop::ShowAllGift() {
 
 void PanelGoldShop::ShowGold() {
     for (std::size_t i = 0; i < goldPriceText.size(); ++i) {
-        goldPriceText[i]->text = std::string(DataGold::buyGoldPrice[i]);
-        goldCountText[i]->text = std::to_string(DataGold::buyGoldCount[i]);
+        const Product& pack = ProductCatalogue::Of(ProductKind::GoldPack, static_cast<int>(i));
+        goldPriceText[i]->text = std::string(pack.price);
+        goldCountText[i]->text = std::to_string(pack.goods[RewardIndex::Gold]);
     }
 }
 
@@ -164,11 +162,15 @@ void PanelGoldShop::EnterPiggyBank() {
 
 void PanelGoldShop::BuyPiggyBank() { PanelPiggyBank::BuyContent(); }
 
-void PanelGoldShop::BuyFirstGift() { ShopPurchase::Buy(kFirstGiftProduct); }
+void PanelGoldShop::BuyFirstGift() {
+    ShopPurchase::Buy(ProductCatalogue::Of(ProductKind::FirstPurchaseGift).number);
+}
 
-void PanelGoldShop::BuyGift(int index) { ShopPurchase::Buy(kFirstGiftPackProduct + index); }
+void PanelGoldShop::BuyGift(int index) { ShopPurchase::Buy(ProductCatalogue::Of(ProductKind::GiftPack, index).number); }
 
-void PanelGoldShop::BuyGold(int index) { ShopPurchase::Buy(index); }
+void PanelGoldShop::BuyGold(int index) {
+    ShopPurchase::Buy(ProductCatalogue::Of(ProductKind::GoldPack, index - 1).number);
+}
 
 namespace {
 // A section of the list, hung from its top so that the shop can stack the sections.
@@ -220,7 +222,8 @@ void BuildPiggyBankSection(PanelGoldShop& shop, engine::GameObject* list) {
     engine::Text* hint = UiBuild::Text(card, "Hint", kPiggyBankHint, 26, {140.f, -8.f}, {300.f, 60.f});
     Language::Attach(*hint, kPiggyBankHint);
     engine::Button* buy =
-        PriceButton(card, PanelPiggyBank::kPrice, {140.f, -105.f}, {250.f, 92.f}, [&shop] { shop.BuyPiggyBank(); });
+        PriceButton(card, std::string(ProductCatalogue::Of(ProductKind::PiggyBank).price), {140.f, -105.f},
+                    {250.f, 92.f}, [&shop] { shop.BuyPiggyBank(); });
     shop.piggyBankButtonImage = buy->GetComponent<engine::Image>();
 }
 
@@ -233,11 +236,11 @@ void BuildGiftSection(PanelGoldShop& shop, engine::GameObject* list) {
         shop.giftGoods[static_cast<std::size_t>(i)] = item;
         engine::GameObject* card = Card(item, {0.f, 0.f}, {kCardWidth, kItemCardHeight});
         Heading(card, kGiftTitle, {0.f, 140.f}, 560.f);
-        RewardStrip::Build(card, *SystemNotify::ProductReward(kFirstGiftPackProduct + i), {0.f, 45.f}, 70.f);
+        const Product& pack = ProductCatalogue::Of(ProductKind::GiftPack, i);
+        RewardStrip::Build(card, pack.goods, {0.f, 45.f}, 70.f);
         UiBuild::Image(card, "Pack", "GiftPack" + std::to_string(i + 1), {-190.f, -95.f}, {150.f, 150.f})
             ->raycastTarget = false;
-        PriceButton(card, kGiftPrice[static_cast<std::size_t>(i)], {110.f, -100.f}, {260.f, 92.f},
-                    [&shop, i] { shop.BuyGift(i); });
+        PriceButton(card, std::string(pack.price), {110.f, -100.f}, {260.f, 92.f}, [&shop, i] { shop.BuyGift(i); });
         item->SetActive(false);
     }
     engine::Button* more = UiBuild::Button(section, "ButtonShowMore", "ButtonBlue", {0.f, 0.f}, {300.f, 58.f},
@@ -287,8 +290,9 @@ void BuildFirstGiftSection(PanelGoldShop& shop, engine::GameObject* list) {
         Card(section, {0.f, kHeight * 0.5f + kRoomAbove - kCardHeight * 0.5f}, {kCardWidth, kCardHeight});
     Heading(card, kFirstGiftTitle, {0.f, 140.f}, 560.f);
     UiBuild::Image(card, "Gift", "FirstGift", {-205.f, -20.f}, {210.f, 210.f})->raycastTarget = false;
-    RewardStrip::Build(card, *SystemNotify::ProductReward(kFirstGiftProduct), {80.f, 35.f}, 84.f);
-    PriceButton(card, PanelGoldShop::kFirstGiftPrice, {80.f, -100.f}, {250.f, 88.f}, [&shop] { shop.BuyFirstGift(); });
+    const Product& gift = ProductCatalogue::Of(ProductKind::FirstPurchaseGift);
+    RewardStrip::Build(card, gift.goods, {80.f, 35.f}, 84.f);
+    PriceButton(card, std::string(gift.price), {80.f, -100.f}, {250.f, 88.f}, [&shop] { shop.BuyFirstGift(); });
 }
 
 void BuildPanelGoldShop(engine::GameObject& root) {

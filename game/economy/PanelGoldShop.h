@@ -23,7 +23,6 @@ public:
     static constexpr const char* kNotAvailable = "Purchases are not available in this version";
     static constexpr float kNoticeTime = 3.f;
     static constexpr const char* kExitCountKey = "ExitGoldShopCount";
-    static constexpr const char* kFirstGiftPrice = "$0.99";
     // Each shown gift pack takes this much of the list.
     static constexpr float kGiftItemHeight = 433.f;
 

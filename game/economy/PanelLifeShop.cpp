@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/ManagerData.h"
-#include "game/economy/PanelBonus.h"
+#include "game/economy/RewardGrant.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelFrame.h"
@@ -76,7 +76,7 @@ void PanelLifeShop::ButtonAddLife() {
     if (!PayGold(DataLife::fillLifePrice)) return;
     RewardVector reward{};
     reward[RewardIndex::Life] = lives;
-    PanelBonus::OpenGranted(reward);
+    RewardGrant::Grant(reward);
 }
 
 void PanelLifeShop::ButtonUlimitedLife() {

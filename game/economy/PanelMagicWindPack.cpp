@@ -10,20 +10,18 @@
 #include "engine/ui/Image.h"
 #include "game/data/ClockText.h"
 #include "game/data/ManagerData.h"
+#include "game/economy/ProductCatalogue.h"
 #include "game/economy/RewardStrip.h"
 #include "game/economy/ShopPurchase.h"
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
 #include "game/fx/UIButtonAni.h"
-#include "game/platform/SystemNotify.h"
 #include "game/ui/Language.h"
 #include "game/ui/UiLabel.h"
 
 namespace {
 constexpr const char* kTitle = "Magic Wand Offer";
 constexpr const char* kEndsIn = "Offer ends in";
-constexpr std::array<const char*, 3> kPrice{"$0.99", "$2.99", "$4.99"};
-constexpr int kFirstProduct = 15;
 constexpr glm::vec2 kBodySize{640.f, 960.f};
 constexpr glm::vec2 kPackSize{580.f, 210.f};
 }  // namespace
@@ -43,7 +41,9 @@ void PanelMagicWindPack::ShowTime() {
     if (timeText->text != shown) timeText->text = std::move(shown);
 }
 
-void PanelMagicWindPack::Buy(int index) { ShopPurchase::Buy(kFirstProduct + index); }
+void PanelMagicWindPack::Buy(int index) {
+    ShopPurchase::Buy(ProductCatalogue::Of(ProductKind::MagicWandPack, index).number);
+}
 
 namespace {
 void BuildPanelMagicWandGift(engine::GameObject& root) {
@@ -64,11 +64,12 @@ void BuildPanelMagicWandGift(engine::GameObject& root) {
         UiBuild::Image(card->gameObject, "Wands", "MagicWandPack" + std::to_string(i + 1), {-205.f, 0.f},
                        {150.f, 150.f})
             ->raycastTarget = false;
-        RewardStrip::Build(card->gameObject, *SystemNotify::ProductReward(kFirstProduct + i), {-20.f, 10.f}, 84.f);
+        const Product& pack = ProductCatalogue::Of(ProductKind::MagicWandPack, i);
+        RewardStrip::Build(card->gameObject, pack.goods, {-20.f, 10.f}, 84.f);
         engine::Button* buy = UiBuild::Button(card->gameObject, "ButtonBuy", "ButtonGreen", {180.f, 0.f}, {190.f, 88.f},
                                               [panel, i] { panel->Buy(i); });
         buy->gameObject->AddComponent<UIButtonAni>();
-        engine::Text* price = UiBuild::Text(buy->gameObject, "Price", kPrice[static_cast<std::size_t>(i)], 34,
+        engine::Text* price = UiBuild::Text(buy->gameObject, "Price", std::string(pack.price), 34,
                                             {0.f, 3.f}, {160.f, 70.f}, UiBuild::kTextLight);
         price->bold = true;
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/PiggyBankArt.h"
+#include "game/economy/ProductCatalogue.h"
 #include "game/economy/ShopPurchase.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelFrame.h"
@@ -22,7 +23,6 @@ constexpr const char* kTitle = "Piggy bank";
 constexpr std::array<const char*, 3> kTexts{"Every star you win adds gold to your piggy bank",
                                             "Your piggy bank can be opened now", "Your piggy bank is full!"};
 constexpr const char* kFull = "Full";
-constexpr int kProduct = 13;
 constexpr glm::vec2 kBodySize{620.f, 820.f};
 
 int Content() { return ManagerData::Instance()->dataGold.GetPiggyBankGoldValue(); }
@@ -43,7 +43,7 @@ void PanelPiggyBank::BuyPiggyBank() { BuyContent(); }
 
 void PanelPiggyBank::BuyContent() {
     if (Content() < DataGold::piggyBankGoldCanCollectValue) return;
-    ShopPurchase::Buy(kProduct);
+    ShopPurchase::Buy(ProductCatalogue::Of(ProductKind::PiggyBank).number);
 }
 
 void PanelPiggyBank::Open(int shown) {
@@ -76,8 +76,8 @@ void BuildPanelPiggyBank(engine::GameObject& root) {
                                           [panel] { panel->BuyPiggyBank(); });
     buy->gameObject->AddComponent<UIButtonAni>();
     panel->buttonImage = buy->GetComponent<engine::Image>();
-    engine::Text* price = UiBuild::Text(buy->gameObject, "Price", PanelPiggyBank::kPrice, 44, {0.f, 4.f}, {240.f, 84.f},
-                                        UiBuild::kTextLight);
+    engine::Text* price = UiBuild::Text(buy->gameObject, "Price", std::string(ProductCatalogue::Of(ProductKind::PiggyBank).price),
+                                        44, {0.f, 4.f}, {240.f, 84.f}, UiBuild::kTextLight);
     price->bold = true;
 }
 const engine::TemplateRegistration panelPiggyBankTemplate("Prefab/Panel/PanelPiggyBank", BuildPanelPiggyBank);

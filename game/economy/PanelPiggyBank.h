@@ -14,7 +14,6 @@ class Text;
 // The store's answer credits its content and empties it in one write.
 class PanelPiggyBank : public PanelBase {
 public:
-    static constexpr const char* kPrice = "$2.99";
     // Which explanation to show, set by the opener: the plain description, "can be opened", "full".
     static inline std::array<bool, 3> showText{false, false, false};
 

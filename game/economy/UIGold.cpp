@@ -15,7 +15,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "game/data/DataGold.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/CurrencyDisplay.h"
 #include "game/frame/ManagerAudio.h"
@@ -66,20 +65,6 @@ void UIGold::ShowGoldValue() {
 }
 
 void UIGold::ButtonAddGold() { CurrencyDisplay::OpenShop(PanelType::PanelGoldShop); }
-
-void UIGold::AddGoldAni(int value, glm::vec3 pos) {
-    if (value <= 0) return;
-    // Stored now, so a game that dies while the coins fly keeps it.
-    HoldBack(CreditGold(value));
-    FlyGold(value, pos);
-}
-
-int UIGold::CreditGold(int value) {
-    DataGold& gold = ManagerData::Instance()->dataGold;
-    const int before = gold.GetGoldValue();
-    gold.ChangeGoldValue(value);
-    return gold.GetGoldValue() - before;
-}
 
 void UIGold::HoldBack(int gold) {
     flyingGold_ += std::max(gold, 0);

@@ -13,8 +13,8 @@ class Text;
 class Transform;
 }  // namespace engine
 
-// The gold display. It also plays the coin flight that carries a gold reward into it: the gold is
-// stored the moment it is granted, and the display counts up as the coins land.
+// The gold display. It also plays the coin flight that carries a gold reward into it: the gold was
+// stored when it was granted, and the display counts up to it as the coins land.
 class UIGold : public UIBase {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/UIGold";
@@ -36,15 +36,10 @@ public:
     void ShowGoldValue();
     void ButtonAddGold();
 
-    // Credits `value` gold at once and flies it in from the world position `pos`: at most
-    // kMostCoins coins, each carrying a share, so a flight lasts a few seconds whatever the amount.
-    // Returns at once. The caller must not add the gold itself.
-    void AddGoldAni(int value, glm::vec3 pos);
-    // Adds `value` gold to the store and answers what it took (less at the cap).
-    static int CreditGold(int value);
     // Keeps `gold` already stored off the display until coins carry it in.
     void HoldBack(int gold);
-    // Flies `value` gold in without crediting it: it was stored when it was granted.
+    // Flies `value` gold in from the world position `pos`: at most kMostCoins coins, each carrying a
+    // share, so a flight lasts a few seconds whatever the amount. Returns at once.
     void FlyGold(int value, glm::vec3 pos);
     engine::Task GoldAni(int goldCount, glm::vec3 pos);
     engine::Task ShowGold(std::vector<engine::Weak<engine::GameObject>> goldTemp);

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataBonus.h"
-#include "game/economy/PanelBonus.h"
+#include "game/economy/RewardGrant.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPool.h"
 #include "game/frame/PanelFrame.h"
@@ -125,7 +125,7 @@ void PanelBonusBoxOpen::OnClose() {
     // The box's own progress and its rewards in one write: a game closed here loses nothing and gains nothing.
     const engine::Prefs::Transaction together;
     BonusBox::Take(isStarBonus);
-    PanelBonus::OpenGranted(reward);
+    RewardGrant::Grant(reward);
 }
 
 namespace {

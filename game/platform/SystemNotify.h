@@ -24,7 +24,10 @@ public:
     static constexpr std::size_t maxArgumentLength = 32;
     static constexpr int kVideoGold = 5;
 
-    // Shows what the host granted and credits it; the economy registers its reward panel here.
+    // What the host grants is credited and shown by the economy, which registers its handlers here:
+    // a purchase's product number, a watched video's reward.
+    using PurchaseHandler = std::function<void(int product)>;
+    static void SetPurchaseHandler(PurchaseHandler handler);
     using RewardHandler = std::function<void(const RewardVector&)>;
     static void SetRewardHandler(RewardHandler handler);
 
@@ -44,14 +47,7 @@ public:
 
     bool OnHostCallback(std::string_view method, const std::string& argument) override;
 
-    // What product `itemIndex` gives, were it bought now (the piggy bank gives what it holds);
-    // nothing for a number that is no product. Shops check with it that the goods fit.
-    static std::optional<RewardVector> ProductReward(int itemIndex);
-
 private:
-    // Does the bookkeeping that comes before the reward of product `itemIndex` is shown and answers
-    // the reward; nothing for a number that is no product.
-    static std::optional<RewardVector> GrantPurchase(int itemIndex);
     static void ShowReward(const RewardVector& reward);
     void ShowGift();
     // The decimal integer `argument` holds; nothing, and a log line, when it holds anything else.

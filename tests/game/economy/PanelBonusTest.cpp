@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/PanelBonus.h"
+#include "game/economy/RewardGrant.h"
 #include "game/economy/UIGold.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/platform/SystemPorting.h"
@@ -186,7 +187,7 @@ TEST_F(PanelBonusTest, RewardsThatComeWhileOneIsShownWaitTheirTurnAndArePaidOnce
     const RewardVector granted{0, 0, 0, 0, 3};
     PanelBonus::Open(first);
     PanelBonus::Open(second);
-    PanelBonus::OpenGranted(granted);
+    RewardGrant::Grant(granted);
     game.StepSeconds(0.6);
     EXPECT_EQ(PanelBonus::bonus, first);
     EXPECT_EQ(PanelBonus::WaitingCount(), 2u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,17 +12,20 @@
 #include "engine/services/Host.h"
 #include "engine/services/Prefs.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/PanelMagicWindPack.h"
 #include "game/economy/PanelMonsterGift.h"
+#include "game/economy/ProductCatalogue.h"
 #include "game/economy/UIGold.h"
 #include "game/economy/UIMagicWandGiftIcon.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
 #include "game/platform/DesktopStore.h"
+#include "game/platform/SystemPorting.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -109,6 +113,41 @@ TEST_F(PanelGoldShopTest, EveryBuyButtonBringsItsProductsGoods) {
             game.StepSeconds(0.6);
         }
     }
+}
+
+// A buy button shows the price of the very product it asks the host for, in every shop and offer,
+// and between them they sell every product there is.
+TEST_F(PanelGoldShopTest, EveryBuyButtonShowsThePriceOfTheProductItAsksFor) {
+    ManagerData::Instance()->dataLevel.SetLevelUnlock(7, true);
+    Gold().ChangePiggyBankGoldValue(DataGold::piggyBankGoldCanCollectValue);
+    std::set<int> sold;
+    const auto pressEvery = [&](PanelType type) {
+        SCOPED_TRACE("panel " + std::to_string(static_cast<int>(type)));
+        PanelBase& panel = Open<PanelBase>(game, type);
+        if (auto* shop = dynamic_cast<PanelGoldShop*>(&panel)) shop->ShowAllGift();
+        int pressed = 0;
+        for (engine::Button* button : panel.gameObject->GetComponentsInChildren<engine::Button>()) {
+            if (button->gameObject->name != "ButtonBuy") continue;
+            const std::string shown = button->gameObject->FindChild("Price")->GetComponent<engine::Text>()->text;
+            engine::Host::ClearSentMessages();
+            button->onClick.Invoke();
+            ASSERT_EQ(engine::Host::SentMessages().size(), 1u) << "the button showing " << shown;
+            const int product = engine::Host::SentMessages()[0] - SystemPorting::kBuyItem;
+            ASSERT_NE(ProductCatalogue::Find(product), nullptr);
+            EXPECT_EQ(shown, ProductCatalogue::Find(product)->price) << "product " << product;
+            sold.insert(product);
+            ++pressed;
+        }
+        EXPECT_GT(pressed, 0);
+        while (ManagerPanel::Instance()->TopPanel()) {
+            ManagerPanel::Instance()->ExitPanel();
+            game.StepSeconds(0.6);
+        }
+    };
+    for (PanelType type : {PanelType::PanelGoldShop, PanelType::PanelMagicWandGift, PanelType::PanelMonsterGift,
+                           PanelType::PanelPiggyBank})
+        pressEvery(type);
+    EXPECT_EQ(sold.size(), ProductCatalogue::All().size());
 }
 
 // The shop covers the scene's gold display, so a purchase's coins fly into the shop's own, drawn over

@@ -7,6 +7,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/EventSystem.h"
 #include "game/data/ManagerData.h"
+#include "game/data/RewardCredit.h"
 #include "game/economy/UIGold.h"
 #include "support/GameHarness.h"
 #include "support/KilledChild.h"
@@ -20,6 +21,11 @@ protected:
         game.Step(2);
     }
     static UIGold& Display() { return *UIGold::instance.Get(); }
+    // Gold granted as the reward panel grants it: stored at once, then flown into the display.
+    static void Grant(int gold, glm::vec3 from) {
+        Display().HoldBack(RewardCredit::Credit(RewardVector{gold}));
+        Display().FlyGold(gold, from);
+    }
     static int Gold() { return ManagerData::Instance()->dataGold.GetGoldValue(); }
 
     GameHarness game;
@@ -48,7 +54,7 @@ TEST_F(UIGoldTest, GoldIsSplitIntoCoinsOfTwoUpToABoundThenIntoEvenShares) {
     };
     for (const Case& c : cases) {
         const int before = Gold();
-        Display().AddGoldAni(c.gold, {0.f, 0.f, 0.f});
+        Grant(c.gold, {0.f, 0.f, 0.f});
         EXPECT_EQ(Display().goldGoCount, static_cast<int>(c.coins.size())) << c.gold << " gold";
         EXPECT_EQ(Display().goldAddValue, c.coins) << c.gold << " gold";
         EXPECT_EQ(Gold(), before + c.gold) << "stored when granted";
@@ -61,7 +67,7 @@ TEST_F(UIGoldTest, GoldIsSplitIntoCoinsOfTwoUpToABoundThenIntoEvenShares) {
 
 TEST_F(UIGoldTest, TheDisplayCountsUpCoinByCoinWhileTouchesAreBlocked) {
     const int before = Gold();
-    Display().AddGoldAni(40, {0.f, -1.f, 0.f});
+    Grant(40, {0.f, -1.f, 0.f});
     EXPECT_EQ(Gold(), before + 40);
     EXPECT_FALSE(engine::EventSystem::InputEnabled());
     game.StepSeconds(1.25);
@@ -76,7 +82,7 @@ TEST_F(UIGoldTest, TheDisplayCountsUpCoinByCoinWhileTouchesAreBlocked) {
 }
 
 TEST_F(UIGoldTest, AnyAmountFliesInAFewSeconds) {
-    Display().AddGoldAni(10000, {0.f, 0.f, 0.f});
+    Grant(10000, {0.f, 0.f, 0.f});
     game.StepSeconds(UIGold::kMostCoins * 0.2 + 1.1);
     EXPECT_TRUE(engine::EventSystem::InputEnabled());
     EXPECT_EQ(Display().goldValue->text, "10000");
@@ -85,7 +91,7 @@ TEST_F(UIGoldTest, AnyAmountFliesInAFewSeconds) {
 TEST_F(UIGoldTest, AGameKilledWhileTheCoinsFlyKeepsTheGold) {
     const int before = Gold();
     ASSERT_TRUE(KilledInChild(game.DataDir(), [this] {
-        Display().AddGoldAni(10000, {0.f, 0.f, 0.f});
+        Grant(10000, {0.f, 0.f, 0.f});
         game.StepSeconds(1.0);
         raise(SIGKILL);
     }));
@@ -94,7 +100,7 @@ TEST_F(UIGoldTest, AGameKilledWhileTheCoinsFlyKeepsTheGold) {
 
 TEST_F(UIGoldTest, ASceneChangeWhileTheCoinsFlyCreditsTheGoldOnce) {
     const int before = Gold();
-    Display().AddGoldAni(40, {0.f, 0.f, 0.f});
+    Grant(40, {0.f, 0.f, 0.f});
     game.StepSeconds(2.0);
     game.OpenScene(SceneName::Level);
     game.Step(2);
@@ -106,7 +112,7 @@ TEST_F(UIGoldTest, ASceneChangeWhileTheCoinsFlyCreditsTheGoldOnce) {
 
 TEST_F(UIGoldTest, GoldArrivingOverTheCapIsClamped) {
     ManagerData::Instance()->dataGold.ChangeGoldValue(99990);
-    Display().AddGoldAni(40, {0.f, 0.f, 0.f});
+    Grant(40, {0.f, 0.f, 0.f});
     EXPECT_EQ(Gold(), 99999);
     EXPECT_EQ(Display().goldValue->text, "99990");
     game.StepSeconds(6.0);

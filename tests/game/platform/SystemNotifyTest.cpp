@@ -9,6 +9,7 @@
 #include "engine/services/Prefs.h"
 #include "game/data/ManagerData.h"
 #include "game/economy/PanelBonus.h"
+#include "game/economy/RewardGrant.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/platform/SystemNotify.h"
 #include "game/platform/SystemPorting.h"
@@ -195,7 +196,7 @@ TEST_F(SystemNotifyTest, AVideoPaysOnceForEachRequestEvenAcrossARestart) {
 
 TEST_F(SystemNotifyTest, RewardsGoToTheRegisteredHandlerAndWithoutOneAreLogged) {
     struct RestorePanel {
-        ~RestorePanel() { SystemNotify::SetRewardHandler(&PanelBonus::OpenGranted); }
+        ~RestorePanel() { SystemNotify::SetRewardHandler(&RewardGrant::Grant); }
     } restore;
     std::vector<RewardVector> shown;
     SystemNotify::SetRewardHandler([&shown](const RewardVector& reward) { shown.push_back(reward); });
