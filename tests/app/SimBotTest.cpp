@@ -73,4 +73,31 @@ INSTANTIATE_TEST_SUITE_P(
         CarefulCase{"BubblesWhenBubblesAreTheGoal", {"3 3 3 1", "2*0-1*4 2*0-1*4 2 1", "1 2 1 2"}, "50*0*5", {1, 0}}),
     [](const ::testing::TestParamInfo<CarefulCase>& param) { return std::string(param.param.name); });
 
+struct PlainCase {
+    const char* name;
+    std::vector<std::string> board;
+    glm::ivec2 tap;
+};
+
+class SimBotPlainTest : public PieceBoardTest, public ::testing::WithParamInterface<PlainCase> {};
+
+// The plain player reads neither the goals nor the obstacles: the first bomb in reading order, else
+// the first cell of the largest group.
+TEST_P(SimBotPlainTest, FiresTheFirstBombElseTapsTheLargestGroup) {
+    // The goal asks for colour 4, which draws a careful player to the pair of 4 beside the balloon.
+    Open(GetParam().board, "1*4*99");
+    const std::optional<glm::ivec2> tap = SimBot::ChooseTap(Controller(), SimBot::Player::Plain);
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(*tap, GetParam().tap);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, SimBotPlainTest,
+    ::testing::Values(
+        PlainCase{"TheLargestGroupNotTheGoalsNorTheObstacles", {"4 4 1 3", "3*0 1 2 3", "2 2 2 1"}, {1, 2}},
+        PlainCase{"TheFirstOfTwoGroupsAsLarge", {"1 1 2 4", "3 2 2 4", "3 3 1 4"}, {0, 2}},
+        PlainCase{"ALoneBombAtOnceBesideABigGroup", {"2 2 2 4", "2 2 4 L1", "4 1 4 3"}, {1, 3}},
+        PlainCase{"TheFirstBombInReadingOrder", {"1 2 4 2", "4 R1 2 4", "L2 4 2 4"}, {1, 1}}),
+    [](const ::testing::TestParamInfo<PlainCase>& param) { return std::string(param.param.name); });
+
 }  // namespace
