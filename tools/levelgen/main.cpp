@@ -15,9 +15,9 @@
 
 #include "engine/services/Resources.h"
 #include "game/board/MatchLevelMap.h"
-#include "game/match/MatchTip.h"
 #include "tools/levelgen/LevelCheck.h"
 #include "tools/levelgen/LevelMaker.h"
+#include "tools/levelgen/MapFolder.h"
 #include "tools/levelgen/MapVariety.h"
 #include "tools/levelgen/Recipe.h"
 
@@ -106,23 +106,7 @@ int main(int argc, char** argv) {
     }
     std::printf("levelgen: %d written, %d unchanged, %d faulty\n", written, unchanged, faults);
 
-    std::vector<MapLevel> map;
-    // Level files are numbered in three digits.
-    for (int number = 1; number <= 999; ++number) {
-        const std::filesystem::path path = out / (MatchLevelMap::LevelFileName(number) + ".xml");
-        const std::optional<std::string> level = engine::Resources::ReadFile(path.string());
-        if (!level) continue;
-        const LevelDocumentResult read = LevelDocument::Parse(*level);
-        if (!std::holds_alternative<LevelDocument>(read)) continue;  // the shipped levels' test names it
-        const LevelRecipe* made = recipe.Level(number);
-        std::string tutorial;
-        MatchTip tip;
-        if (const std::optional<std::string> steps = engine::Resources::ReadFile(
-                (out.parent_path() / "MatchTip" / (MatchLevelMap::LevelFileName(number) + ".xml")).string());
-            steps && tip.InitFrom(*steps, MatchLevelMap::LevelFileName(number)) && !tip.tipTextName.empty())
-            tutorial = tip.tipTextName.front();
-        map.push_back({number, std::get<LevelDocument>(read), made ? RecipeDesign(made->directives) : "", tutorial});
-    }
+    const std::vector<MapLevel> map = ReadMapFolder(recipe, out);
     if (table)
         for (const std::string& line : ChapterTable(map)) std::printf("%s\n", line.c_str());
     const std::vector<std::string> repeats = CheckMapVariety(map);

@@ -10,6 +10,7 @@
 #include "game/types/EnumNames.h"
 #include "tools/levelgen/LevelCheck.h"
 #include "tools/levelgen/LevelMaker.h"
+#include "tools/levelgen/MapFolder.h"
 #include "tools/levelgen/Recipe.h"
 
 namespace {
@@ -36,11 +37,15 @@ TEST(ShippedLevelsTest, EveryLevelOfTheMapCanBePlayedOut) {
     }
 }
 
+std::variant<Recipe, RecipeError> ShippedRecipe() {
+    const std::optional<std::string> text = Read(kContent / "levels.recipe");
+    if (!text) return RecipeError{0, "cannot be read"};
+    return Recipe::Parse(*text);
+}
+
 // A level file edited by hand would be lost at the next regeneration; the recipe is where it changes.
 TEST(ShippedLevelsTest, TheRecipeMakesExactlyTheCommittedLevels) {
-    const std::optional<std::string> text = Read(kContent / "levels.recipe");
-    ASSERT_TRUE(text);
-    const auto parsed = Recipe::Parse(*text);
+    const auto parsed = ShippedRecipe();
     ASSERT_TRUE(std::holds_alternative<Recipe>(parsed)) << std::get<RecipeError>(parsed).Describe("levels.recipe");
     const Recipe& recipe = std::get<Recipe>(parsed);
     EXPECT_EQ(recipe.levels.size(), static_cast<std::size_t>(kLevels - kFirstMade + 1));
@@ -51,6 +56,16 @@ TEST(ShippedLevelsTest, TheRecipeMakesExactlyTheCommittedLevels) {
         EXPECT_EQ(Read(LevelFile(level.level)), std::get<std::string>(made))
             << LevelFile(level.level) << " differs from what levels.recipe makes (scripts/levels makes it again)";
     }
+}
+
+// The map as committed neither repeats itself nor goes long with nothing new, as levelgen checks it
+// when it makes the levels.
+TEST(ShippedLevelsTest, TheMapIsVariedAndKeepsItsPace) {
+    const auto parsed = ShippedRecipe();
+    ASSERT_TRUE(std::holds_alternative<Recipe>(parsed)) << std::get<RecipeError>(parsed).Describe("levels.recipe");
+    const std::vector<MapLevel> map = ReadMapFolder(std::get<Recipe>(parsed), kContent / "Map");
+    EXPECT_EQ(map.size(), static_cast<std::size_t>(kLevels));
+    EXPECT_EQ(CheckMapVariety(map), std::vector<std::string>());
 }
 
 // A kind first met on the map comes with a tutorial that shows how it goes; the made levels bring
