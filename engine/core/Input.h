@@ -6,7 +6,14 @@
 
 namespace engine {
 
-enum class KeyCode { Escape, D, F11, Backquote, Return, Backspace, Control, Shift, Count };
+// A game controller's buttons arrive as these keys too: the d-pad and left stick as the arrows, A as
+// Return, B and Back as Escape, the shoulders as Page Up and Page Down.
+enum class KeyCode {
+    Escape, D, F11, Backquote, Return, Backspace, Control, Shift,
+    Up, Down, Left, Right, Tab, Space, PageUp, PageDown, Home,
+    Digit1, Digit2, Digit3, Digit4,
+    Count
+};
 
 // The touch (or mouse) and key state of the current frame. Backends and tests feed it before the
 // frame runs; positions are in screen pixels with y growing downwards.
@@ -31,12 +38,21 @@ public:
     static bool HeldKeyDown(KeyCode key);
     static const std::string& HeldTypedText();
 
+    // A key that stands for a touch (the board's focus ring) presses the screen at `screenPosition`
+    // in the next frame and lets go in the one after, exactly as a finger would; the pointer's own
+    // moves meanwhile leave that press where it is. TouchFromKeys says whether this frame's touch is
+    // such a press, so that what follows real pointers can tell them apart.
+    static void PressFromKeys(glm::vec2 screenPosition);
+    static bool TouchFromKeys();
+
     // Called by the backend once per frame before the events of that frame.
     static void BeginFrame();
     static void SetTouch(bool down, glm::vec2 screenPosition);
     static void MoveTouch(glm::vec2 screenPosition);
     static void AddScroll(float notches);
     static void SetKey(KeyCode key, bool down);
+    // A key held long enough to repeat goes down again (the arrows and Tab, to walk on).
+    static void RepeatKey(KeyCode key);
     static void AddTypedText(std::string_view text);
     static void Reset();
 };

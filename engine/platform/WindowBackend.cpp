@@ -281,20 +281,49 @@ private:
         }
     }
 
+    static std::optional<KeyCode> GameKey(SDL_Keycode sym) {
+        switch (sym) {
+            case SDLK_ESCAPE:
+            case SDLK_AC_BACK: return KeyCode::Escape;
+            case SDLK_d: return KeyCode::D;
+            case SDLK_BACKQUOTE: return KeyCode::Backquote;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: return KeyCode::Return;
+            case SDLK_BACKSPACE: return KeyCode::Backspace;
+            case SDLK_F11: return KeyCode::F11;
+            case SDLK_UP: return KeyCode::Up;
+            case SDLK_DOWN: return KeyCode::Down;
+            case SDLK_LEFT: return KeyCode::Left;
+            case SDLK_RIGHT: return KeyCode::Right;
+            case SDLK_TAB: return KeyCode::Tab;
+            case SDLK_SPACE: return KeyCode::Space;
+            case SDLK_PAGEUP: return KeyCode::PageUp;
+            case SDLK_PAGEDOWN: return KeyCode::PageDown;
+            case SDLK_HOME: return KeyCode::Home;
+            case SDLK_1:
+            case SDLK_KP_1: return KeyCode::Digit1;
+            case SDLK_2:
+            case SDLK_KP_2: return KeyCode::Digit2;
+            case SDLK_3:
+            case SDLK_KP_3: return KeyCode::Digit3;
+            case SDLK_4:
+            case SDLK_KP_4: return KeyCode::Digit4;
+            default: return std::nullopt;
+        }
+    }
+
+    // Keys that walk (the arrows, Tab) go on walking while held; the others act once per press.
+    static bool Repeats(KeyCode key) {
+        return key == KeyCode::Up || key == KeyCode::Down || key == KeyCode::Left || key == KeyCode::Right ||
+               key == KeyCode::Tab;
+    }
+
     void Key(const SDL_KeyboardEvent& key) {
         const bool down = key.type == SDL_KEYDOWN;
-        switch (key.keysym.sym) {
-            case SDLK_ESCAPE:
-            case SDLK_AC_BACK: Input::SetKey(KeyCode::Escape, down); break;
-            case SDLK_d: Input::SetKey(KeyCode::D, down); break;
-            case SDLK_BACKQUOTE: Input::SetKey(KeyCode::Backquote, down); break;
-            case SDLK_RETURN: Input::SetKey(KeyCode::Return, down); break;
-            case SDLK_BACKSPACE: Input::SetKey(KeyCode::Backspace, down); break;
-            case SDLK_F11:
-                Input::SetKey(KeyCode::F11, down);
-                if (down && !key.repeat) ToggleFullscreen();
-                break;
-            default: break;
+        if (const std::optional<KeyCode> game = GameKey(key.keysym.sym)) {
+            if (down && key.repeat && Repeats(*game)) Input::RepeatKey(*game);
+            else Input::SetKey(*game, down);
+            if (*game == KeyCode::F11 && down && !key.repeat) ToggleFullscreen();
         }
         Input::SetKey(KeyCode::Control, (key.keysym.mod & KMOD_CTRL) != 0);
         Input::SetKey(KeyCode::Shift, (key.keysym.mod & KMOD_SHIFT) != 0);

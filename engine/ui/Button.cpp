@@ -18,6 +18,10 @@ void Button::Release(bool overButton) {
     if (overButton && interactable) onClick.Invoke();
 }
 
+void Button::Click() {
+    if (interactable) onClick.Invoke();
+}
+
 void Button::OnDisable() { Release(false); }
 
 }  // namespace engine

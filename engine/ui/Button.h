@@ -20,6 +20,8 @@ public:
     // The event system's side: a touch went down on the button, then came up (over it or not).
     void Press();
     void Release(bool overButton);
+    // A press and release over the button at once (a key standing for the touch).
+    void Click();
 
     void OnDisable() override;
 

@@ -57,15 +57,21 @@ bool EventSystem::IsPointerOverUI() {
     return current->pressing_ || Pick(Input::MousePosition()) != nullptr;
 }
 
-Graphic* EventSystem::Pick(glm::vec2 screenPixels) {
+Graphic* EventSystem::Pick(glm::vec2 screenPixels) { return PickEach({ScreenToWorld(screenPixels)}).front(); }
+
+std::vector<Graphic*> EventSystem::PickEach(const std::vector<glm::vec2>& worldPoints) {
     Canvas::LayoutAll();
-    const glm::vec2 world = ScreenToWorld(screenPixels);
     const std::vector<DrawItem>& items = DrawList::Collect();
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const auto* graphic = dynamic_cast<const Graphic*>(it->drawable);
-        if (graphic && graphic->raycastTarget && graphic->Contains(world)) return const_cast<Graphic*>(graphic);
-    }
-    return nullptr;
+    std::vector<Graphic*> picked(worldPoints.size(), nullptr);
+    for (std::size_t i = 0; i < worldPoints.size(); ++i)
+        for (auto it = items.rbegin(); it != items.rend(); ++it) {
+            const auto* graphic = dynamic_cast<const Graphic*>(it->drawable);
+            if (graphic && graphic->raycastTarget && graphic->Contains(worldPoints[i])) {
+                picked[i] = const_cast<Graphic*>(graphic);
+                break;
+            }
+        }
+    return picked;
 }
 
 void EventSystem::OnEnable() { liveSystems().push_back(this); }

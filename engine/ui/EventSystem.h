@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -33,6 +35,8 @@ public:
     static bool IsPointerOverUI();
     // The top-most raycast target under a point of the view; nullptr when there is none.
     static Graphic* Pick(glm::vec2 screenPixels);
+    // Pick at each of several world points, the scene laid out and collected once for all.
+    static std::vector<Graphic*> PickEach(const std::vector<glm::vec2>& worldPoints);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -33,6 +33,9 @@ public:
     void EndDrag();
     // Wheel notches, positive to see what lies above; the content stops gliding.
     void Wheel(float notches);
+    // Moves the content the least that brings `element` (a rect inside it) wholly into the viewport,
+    // `margin` UI units clear of its edges where the content allows; the content stops gliding.
+    void ScrollToShow(const RectTransform& element, float margin = 0.f);
 
     void Update() override;
 

@@ -5,6 +5,7 @@
 #include "engine/services/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/PanelBase.h"
 #include "game/types/EnumNames.h"
@@ -15,6 +16,7 @@ void ManagerPanel::OnInitialized() {
     canvas->sortingOrder = kSortingOrder;
     canvas->worldCamera = engine::Camera::Main();
     gameObject->AddComponent<engine::EventSystem>();
+    gameObject->AddComponent<engine::KeyboardFocus>();
     ManagerScene::Instance()->OnLoadSceneEnd.Subscribe(this, [this] { OnLoadScene(); });
 }
 

@@ -4,11 +4,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/ManagerData.h"
 
-namespace {
-// Arabic is the one interface language written right to left.
-bool ReadsRightToLeft(LanguageType language) { return language == LanguageType::Arabic; }
-}  // namespace
-
 void ReadingOrder::Start() {
     ManagerData::Instance()->dataLanguage.OnLanguageChange.Subscribe(this, [this] { Place(); });
     Place();
@@ -17,9 +12,11 @@ void ReadingOrder::Start() {
 void ReadingOrder::Place() {
     auto* rect = GetComponent<engine::RectTransform>();
     if (!rect) return;
-    const bool mirrored = ReadsRightToLeft(ManagerData::Instance()->dataLanguage.GetLanguage());
-    rect->SetAnchoredPosition({mirrored ? -laidOutX_ : laidOutX_, rect->anchoredPosition.y});
+    rect->SetAnchoredPosition({RightToLeft() ? -laidOutX_ : laidOutX_, rect->anchoredPosition.y});
 }
+
+// Arabic is the one interface language written right to left.
+bool ReadingOrder::RightToLeft() { return ManagerData::Instance()->dataLanguage.GetLanguage() == LanguageType::Arabic; }
 
 ReadingOrder* ReadingOrder::Attach(engine::GameObject& element) {
     auto* order = element.AddComponent<ReadingOrder>();

@@ -15,6 +15,8 @@ public:
 
     // Gives `element` a ReadingOrder that mirrors the position it is laid out at now.
     static ReadingOrder* Attach(engine::GameObject& element);
+    // Whether the chosen language reads right to left.
+    static bool RightToLeft();
 
 private:
     void Place();

@@ -333,6 +333,24 @@ void DrawListEntry(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
 }
 
+// The mark of what the keys (or a controller) have in focus: a warm golden ring with a dark rim,
+// lit from above, that reads on any card, button or board colour.
+void DrawFocusRing(cairo_t* cr, double w, double h) {
+    const double m = 11, r = 40;
+    auto ring = [=](cairo_t* p) { PathRoundRect(p, m, m, w - 2 * m, h - 2 * m, r); };
+    ring(cr);
+    Outline(cr, Hex(0x6B3206), 17);
+    cairo_new_path(cr);
+    ring(cr);
+    SetColor(cr, Hex(0xFFC21E));
+    cairo_set_line_width(cr, 11);
+    cairo_stroke(cr);
+    PathRoundRect(cr, m - 2.5, m - 2.5, w - 2 * m + 5, h - 2 * m + 5, r + 2.5);
+    SetColor(cr, Hex(0xFFF8D6));
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+}
+
 // The count badge on a button's corner: a red disc with a white rim.
 void DrawCountBadge(cairo_t* cr, double w) {
     const double c = w / 2, r = w / 2 - 4;
@@ -1028,6 +1046,7 @@ void AddUiSprites(SpriteTable& table) {
                              WhiteGlyph(cr, red);
                          });
                      }});
+    table.push_back({"FocusRing", 128, 128, DrawFocusRing, {52, 52, 52, 52}});
     table.push_back({"Check", 96, 96, [](cairo_t* cr, double w, double) { DrawCheck(cr, w); }});
     table.push_back({"ListEntry", 300, 76, DrawListEntry});
     table.push_back({"ArrowNext", 96, 64, DrawArrowNext});

@@ -1,0 +1,68 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class Button;
+class FocusField;
+class GameObject;
+
+// Lets the keys do on the UI what a touch does. Tab and Shift+Tab walk the buttons a touch could
+// press now in reading order (rows from the top, each row from the left, or from the right where
+// the language reads right to left); the arrows go to the nearest such button that way; Return or
+// Space clicks it. A focus field (the board) is one more stop, which takes the arrows and Return
+// for itself while it has the focus. The focused button wears a ring over its edge, drawn with it
+// (so a panel opened over it covers the ring too); a button inside a scroll list brings itself into
+// view. The ring shows from the first key press, which only shows it, until the pointer presses
+// again. When the focus is covered or gone (a panel opened over it, or the panel it sat on
+// closed), it goes back to the last stop before it that can be pressed again, or waits.
+class KeyboardFocus : public Component {
+public:
+    // The sliced sprite of the ring, and how far it stands out of the button's rect (UI units).
+    static inline std::string ringSprite = "FocusRing";
+    static inline float ringMargin = 10.f;
+    // Whether rows read right to left now; unset, they read from the left.
+    static inline std::function<bool()> readsRightToLeft;
+
+    // The one that works (the first enabled); nullptr when there is none.
+    static KeyboardFocus* Current();
+
+    // What has the focus, shown or not: a Button or a FocusField, nullptr for nothing.
+    Component* Focused() const { return focused_.Get(); }
+    bool Shown() const { return shown_; }
+    // Puts the focus on a button or field (and shows it when `show`).
+    void Focus(Component* stop, bool show = true);
+    void Hide();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    struct Stop {
+        Component* component;
+        glm::vec2 point;  // world, where it sits in the reading order
+    };
+    // Every button and field a touch could reach now, in reading order.
+    std::vector<Stop> Stops() const;
+    bool Reachable(const Component* stop, const std::vector<Stop>& stops) const;
+    // After the focus was covered or gone: the last stop before it that is reachable again.
+    Component* Restored(const std::vector<Stop>& stops);
+    void Move(int tabStep, glm::ivec2 arrow, const std::vector<Stop>& stops);
+    void ShowOn(Component* stop);
+    void PlaceRing();
+
+    Weak<Component> focused_;
+    std::vector<Weak<Component>> behind_;
+    bool shown_ = false;
+    Weak<GameObject> ring_;
+};
+
+}  // namespace engine
