@@ -24,6 +24,7 @@
 #include "game/platform/DesktopStore.h"
 #include "game/platform/DesktopVideo.h"
 #include "game/platform/ManagerPromotion.h"
+#include "game/scenes/Registry.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/types/SceneName.h"
 #include "game/ui/DevelopmentReset.h"
@@ -48,6 +49,7 @@ std::string FirstScene(const CommandLine& line) {
 }  // namespace
 
 int RunGame(const CommandLine& line) {
+    RegisterGame();
     const std::string scene = FirstScene(line);
     if (!engine::SceneManager::Exists(scene)) {
         engine::Log::Error("no scene named '" + scene + "' (01Main, 02Level, 03Game, 04Farm, 05Editor)");

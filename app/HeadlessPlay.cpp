@@ -17,6 +17,7 @@
 #include "engine/services/Resources.h"
 #include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
+#include "game/scenes/Registry.h"
 #include "game/ui/UISaveFailure.h"
 
 namespace fs = std::filesystem;
@@ -52,6 +53,7 @@ std::unique_ptr<HeadlessPlay> HeadlessPlay::Open(const Options& options, std::st
     }
     play->dataDir_ = options.dataDir.empty() ? play->tempDir_ + "/data" : options.dataDir;
 
+    RegisterGame();
     engine::World::Reset();
     engine::Input::Reset();
     engine::Host::ClearSentMessages();

@@ -49,11 +49,4 @@ public:
     static bool WriteFileAtomically(const std::string& filePath, std::string_view bytes, std::string* fault = nullptr);
 };
 
-// Registers a template from a static initialiser in the file that defines its component.
-struct TemplateRegistration {
-    TemplateRegistration(const std::string& path, Resources::Factory factory) {
-        Resources::RegisterTemplate(path, std::move(factory));
-    }
-};
-
 }  // namespace engine

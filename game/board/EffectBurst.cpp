@@ -103,51 +103,48 @@ BurstLook DesItemLook(int colour) {
             {0.f, -4.f}};
 }
 
-struct DesItemTemplates {
-    DesItemTemplates() {
-        for (int colour = 1; colour <= ColourCount; ++colour) {
-            engine::Resources::RegisterTemplate(
-                "Prefab/Effect/DesItem" + std::to_string(colour),
-                [colour](engine::GameObject& root) { BuildBurst(root, DesItemLook(colour)); });
-        }
-    }
-};
-const DesItemTemplates desItemTemplates;
-
 // Shown turned by (-90, 0, 0): the ring of the popped bubble spreads and droplets rise from it.
-const engine::TemplateRegistration desBubbleTemplate("Prefab/Effect/DesBubble", [](engine::GameObject& root) {
-    BuildBurst(root,
-               {"DesBubble",
-                1.1f,
-                0.7f,
-                1.3f,
-                0.6f,
-                "Particle",
-                {0.1f, 0.2f},
-                {0.85f, 0.97f, 1.f, 0.9f},
-                12,
-                {0.6f, 1.6f},
-                90.f,
-                140.f,
-                {0.f, 0.6f}},
-               {90.f, 0.f, 0.f});
-});
 
 // A ring of light swelling where a bomb is made, with a few twinkles.
-const engine::TemplateRegistration creatBombTemplate("Prefab/Effect/CreatBomb", [](engine::GameObject& root) {
-    BuildBurst(root, {"Ring",
-                      1.f,
-                      0.3f,
-                      1.4f,
-                      0.5f,
-                      "Sparkle",
-                      {0.2f, 0.32f},
-                      {1.f, 0.95f, 0.7f, 1.f},
-                      6,
-                      {0.8f, 1.6f},
-                      90.f,
-                      360.f,
-                      {0.f, 0.f}});
-});
 
 }  // namespace
+
+void EffectBurst::RegisterTemplates() {
+    for (int colour = 1; colour <= ColourCount; ++colour) {
+        engine::Resources::RegisterTemplate(
+            "Prefab/Effect/DesItem" + std::to_string(colour),
+            [colour](engine::GameObject& root) { BuildBurst(root, DesItemLook(colour)); });
+    }
+    engine::Resources::RegisterTemplate("Prefab/Effect/DesBubble", [](engine::GameObject& root) {
+        BuildBurst(root,
+                   {"DesBubble",
+                    1.1f,
+                    0.7f,
+                    1.3f,
+                    0.6f,
+                    "Particle",
+                    {0.1f, 0.2f},
+                    {0.85f, 0.97f, 1.f, 0.9f},
+                    12,
+                    {0.6f, 1.6f},
+                    90.f,
+                    140.f,
+                    {0.f, 0.6f}},
+                   {90.f, 0.f, 0.f});
+    });
+    engine::Resources::RegisterTemplate("Prefab/Effect/CreatBomb", [](engine::GameObject& root) {
+        BuildBurst(root, {"Ring",
+                          1.f,
+                          0.3f,
+                          1.4f,
+                          0.5f,
+                          "Sparkle",
+                          {0.2f, 0.32f},
+                          {1.f, 0.95f, 0.7f, 1.f},
+                          6,
+                          {0.8f, 1.6f},
+                          90.f,
+                          360.f,
+                          {0.f, 0.f}});
+    });
+}

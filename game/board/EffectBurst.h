@@ -7,6 +7,8 @@
 // burst picture swells and fades out. Its sparks are a particle system beside it.
 class EffectBurst : public engine::Component {
 public:
+    // The bursts of the plain pieces, the popped bubble and the new bomb.
+    static void RegisterTemplates();
     engine::SpriteRenderer* burst = nullptr;
     float burstScaleFrom = 0.5f;
     float burstScaleTo = 1.f;

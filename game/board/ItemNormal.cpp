@@ -107,7 +107,9 @@ ItemNormal::Pictures PicturesNamed(const std::string& suffix) {
     return pictures;
 }
 
-void BuildItemNormal(engine::GameObject& root) {
+}  // namespace
+
+void ItemNormal::BuildTemplate(engine::GameObject& root) {
     auto* item = root.AddComponent<ItemNormal>();
     item->itemSprite = PicturesNamed("");
     item->bomb1Sprite = PicturesNamed("Line");
@@ -129,5 +131,3 @@ void BuildItemNormal(engine::GameObject& root) {
     glow->sortingOrder = -1;
     item->tipLight->SetActive(false);
 }
-const engine::TemplateRegistration itemNormalTemplate("Prefab/Item/ItemNormal", BuildItemNormal);
-}  // namespace

@@ -12,6 +12,7 @@
 // bomb that its group would leave.
 class ItemNormal : public ItemBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     using Pictures = std::array<std::string, ColourCount>;
 
     // The bomb preview shown: 0 none, 1 line, 2 row, 3 circle, 4 colour. Kept from the piece's last

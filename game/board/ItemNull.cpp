@@ -10,10 +10,7 @@ void ItemNull::Init(int x, int y, int value) {
     CanMatch = false;
 }
 
-namespace {
-void BuildItemNull(engine::GameObject& root) {
+void ItemNull::BuildTemplate(engine::GameObject& root) {
     root.AddComponent<ItemNull>();
     root.AddComponent<engine::BoxCollider>()->size = glm::vec2(ItemBase::kTouchSize);
 }
-const engine::TemplateRegistration itemNullTemplate("Prefab/Item/ItemNull", BuildItemNull);
-}  // namespace

@@ -50,8 +50,7 @@ void SlotBubble::ShowBubbleTip(bool isTip) {
     bubble->sortingLayer = ToInt(isTip ? SortingLayer::Tip : SortingLayer::Item);
 }
 
-namespace {
-void BuildSlotBubble(engine::GameObject& root) {
+void SlotBubble::BuildTemplate(engine::GameObject& root) {
     SlotOutline::AddTile(root);
     SlotBubble* slot = root.AddComponent<SlotBubble>();
     engine::GameObject* bubbleObject = engine::GameObject::Create("Bubble", &root);
@@ -62,5 +61,3 @@ void BuildSlotBubble(engine::GameObject& root) {
     slot->bubble->sortingOrder = kBubbleOrder;
     SlotOutline::AddOutline(root, *slot, false);
 }
-const engine::TemplateRegistration slotBubbleTemplate("Prefab/Slot/SlotBubble", BuildSlotBubble);
-}  // namespace

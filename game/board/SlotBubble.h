@@ -6,6 +6,7 @@
 // cell stays a bubble cell, without a visible bubble, for the rest of the level.
 class SlotBubble : public SlotBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     engine::SpriteRenderer* bubble = nullptr;
     bool isBubbleBroken = false;
 

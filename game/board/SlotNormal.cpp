@@ -8,11 +8,8 @@ void SlotNormal::Init(int x, int y, int value) {
     SlotType = SlotType::SlotNormal;
 }
 
-namespace {
-void BuildSlotNormal(engine::GameObject& root) {
+void SlotNormal::BuildTemplate(engine::GameObject& root) {
     SlotOutline::AddTile(root);
     SlotNormal* slot = root.AddComponent<SlotNormal>();
     SlotOutline::AddOutline(root, *slot, false);
 }
-const engine::TemplateRegistration slotNormalTemplate("Prefab/Slot/SlotNormal", BuildSlotNormal);
-}  // namespace

@@ -4,5 +4,6 @@
 // An ordinary cell of the playing area.
 class SlotNormal : public SlotBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     void Init(int x, int y, int value) override;
 };

@@ -19,10 +19,7 @@ void SlotNull::ShowSide() {
     angleSide[3]->SetActive(right && down);
 }
 
-namespace {
-void BuildSlotNull(engine::GameObject& root) {
+void SlotNull::BuildTemplate(engine::GameObject& root) {
     SlotNull* slot = root.AddComponent<SlotNull>();
     SlotOutline::AddOutline(root, *slot, true);
 }
-const engine::TemplateRegistration slotNullTemplate("Prefab/Slot/SlotNull", BuildSlotNull);
-}  // namespace

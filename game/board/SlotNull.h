@@ -5,6 +5,7 @@
 // corners where the outline of the board turns inwards beside it.
 class SlotNull : public SlotBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     void Init(int x, int y, int value) override;
     void ShowSide() override;
 };

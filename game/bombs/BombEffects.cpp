@@ -1,5 +1,7 @@
 // The bomb effects. Each is a few sprites and sparks posed by one keyframe clip; sizes are world
 // units, where the pitch of a 9 x 9 board is about 0.76.
+#include "game/bombs/BombEffects.h"
+
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -273,30 +275,27 @@ void BuildBombCircleMixLine(engine::GameObject& root) {
     EffectClip::Attach(root, std::move(clip));
 }
 
-struct BombEffectTemplates {
-    BombEffectTemplates() {
-        const auto add = [](const std::string& name, engine::Resources::Factory factory) {
-            engine::Resources::RegisterTemplate("Prefab/Effect/" + name, std::move(factory));
-        };
-        add("BombCross", BuildBombCross);
-        add("BombCircle", BuildBombCircle);
-        add("LineHit", BuildLineHit);
-        add("BombColorLight", BuildBombColorLight);
-        add("BombColorEffect", BuildBombColorEffect);
-        add("BombColorExplosion", BuildBombColorExplosion);
-        add("BombTip", BuildBombTip);
-        add("MixRocket", BuildMixRocket);
-        add("MixBombAndRocket", BuildMixBombAndRocket);
-        add("MixBombAndBomb", BuildMixBombAndBomb);
-        add("MixBombEffect", BuildMixBombEffect);
-        add("BombCircleCircle", BuildBombCircleCircle);
-        add("BombCircleMixLine", BuildBombCircleMixLine);
-        for (int colour = 1; colour <= ColourCount; ++colour) {
-            const vec4 tint = PieceTint(colour);
-            add("DesDisco" + std::to_string(colour), [tint](engine::GameObject& root) { BuildDesDisco(root, tint); });
-        }
-    }
-};
-const BombEffectTemplates bombEffectTemplates;
-
 }  // namespace
+
+void BombEffects::RegisterTemplates() {
+    const auto add = [](const std::string& name, engine::Resources::Factory factory) {
+        engine::Resources::RegisterTemplate("Prefab/Effect/" + name, std::move(factory));
+    };
+    add("BombCross", BuildBombCross);
+    add("BombCircle", BuildBombCircle);
+    add("LineHit", BuildLineHit);
+    add("BombColorLight", BuildBombColorLight);
+    add("BombColorEffect", BuildBombColorEffect);
+    add("BombColorExplosion", BuildBombColorExplosion);
+    add("BombTip", BuildBombTip);
+    add("MixRocket", BuildMixRocket);
+    add("MixBombAndRocket", BuildMixBombAndRocket);
+    add("MixBombAndBomb", BuildMixBombAndBomb);
+    add("MixBombEffect", BuildMixBombEffect);
+    add("BombCircleCircle", BuildBombCircleCircle);
+    add("BombCircleMixLine", BuildBombCircleMixLine);
+    for (int colour = 1; colour <= ColourCount; ++colour) {
+        const vec4 tint = PieceTint(colour);
+        add("DesDisco" + std::to_string(colour), [tint](engine::GameObject& root) { BuildDesDisco(root, tint); });
+    }
+}

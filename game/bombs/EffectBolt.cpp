@@ -63,5 +63,8 @@ void BuildBombColorLine(engine::GameObject& root) {
     effect->bolt->sortingLayer = ToInt(SortingLayer::Effect);
     effect->bolt->sortingOrder = 1;
 }
-const engine::TemplateRegistration bombColorLineTemplate("Prefab/Effect/BombColorLine", BuildBombColorLine);
 }  // namespace
+
+void EffectBolt::RegisterTemplates() {
+    engine::Resources::RegisterTemplate("Prefab/Effect/BombColorLine", BuildBombColorLine);
+}

@@ -7,6 +7,8 @@
 // particles' lifetime; the bolt grows out at the particles' speed and crackles while it is shown.
 class EffectBolt : public engine::Component {
 public:
+    // The colour bomb's bolt.
+    static void RegisterTemplates();
     engine::ParticleSystem* particles = nullptr;
     engine::SpriteRenderer* bolt = nullptr;
     float thickness = 0.4f;

@@ -440,7 +440,9 @@ ItemBomb::Pictures PicturesNamed(const std::string& kind) {
     return pictures;
 }
 
-void BuildItemBomb(engine::GameObject& root) {
+}  // namespace
+
+void ItemBomb::BuildTemplate(engine::GameObject& root) {
     auto* bomb = root.AddComponent<ItemBomb>();
     bomb->bomb1Sprite = PicturesNamed("BombLine");
     bomb->bomb2Sprite = PicturesNamed("BombRow");
@@ -465,5 +467,3 @@ void BuildItemBomb(engine::GameObject& root) {
     spark->sortingOrder = 1;
     bomb->bombRope->SetActive(false);
 }
-const engine::TemplateRegistration itemBombTemplate("Prefab/Item/ItemBomb", BuildItemBomb);
-}  // namespace

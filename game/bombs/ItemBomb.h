@@ -19,6 +19,7 @@
 // bomb has gone back to its pool.
 class ItemBomb : public ItemBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     using Pictures = std::array<std::string, ColourCount>;
 
     // 1 line, 2 row, 3 circle, 4 colour.

@@ -186,9 +186,12 @@ void BuildPanelAddMove(engine::GameObject& root) {
     UiLabel::Label(spin->gameObject, "Label", "Lucky Spin", 36, {0.f, 2.f}, {280.f, 70.f}, UiBuild::kTextLight);
 }
 
-const engine::TemplateRegistration panelAddMoveTemplate("Prefab/Panel/PanelAddMove", BuildPanelAddMove);
-const engine::TemplateRegistration addCircleBomb("Prefab/Effect/AddCircleBomb",
-                                                 [](engine::GameObject& root) { BuildFlight(root, "BombCircle1"); });
-const engine::TemplateRegistration addColorBomb("Prefab/Effect/AddColorBomb",
-                                                [](engine::GameObject& root) { BuildFlight(root, "BombColor1"); });
 }  // namespace
+
+void PanelAddMove::RegisterTemplates() {
+    engine::Resources::RegisterTemplate("Prefab/Panel/PanelAddMove", BuildPanelAddMove);
+    engine::Resources::RegisterTemplate("Prefab/Effect/AddCircleBomb",
+                                        [](engine::GameObject& root) { BuildFlight(root, "BombCircle1"); });
+    engine::Resources::RegisterTemplate("Prefab/Effect/AddColorBomb",
+                                        [](engine::GameObject& root) { BuildFlight(root, "BombColor1"); });
+}

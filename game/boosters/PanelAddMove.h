@@ -12,6 +12,8 @@ class Text;
 // adds a circle bomb, the third and later a colour bomb, each dearer than the one before.
 class PanelAddMove : public LevelPanel {
 public:
+    // The panel, and the bombs that fly from it onto the board.
+    static void RegisterTemplates();
     static constexpr int kAddedMoves = 5;
     static constexpr float kReferenceAspect = 1.7777778f;
     // Which offer of this play is shown: 1, 2, or 3 for the third and every later one.

@@ -137,7 +137,9 @@ void BuildSlot(engine::GameObject* parent, PanelLevelInfo& panel, int slot) {
     panel.useToolMark[i] = mark->gameObject;
 }
 
-void BuildPanelLevelInfo(engine::GameObject& root) {
+}  // namespace
+
+void PanelLevelInfo::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelLevelInfo>();
     PanelFrame frame = PanelFrame::Build(root, *panel, kLevelLabel, kBodySize);
     Language::Attach(*frame.title, kLevelLabel);
@@ -158,5 +160,3 @@ void BuildPanelLevelInfo(engine::GameObject& root) {
     });
     UiLabel::Label(play->gameObject, "Label", "Play", 48, {0.f, 0.f}, {280.f, 90.f}, UiBuild::kTextLight);
 }
-const engine::TemplateRegistration panelLevelInfoTemplate("Prefab/Panel/PanelLevelInfo", BuildPanelLevelInfo);
-}  // namespace

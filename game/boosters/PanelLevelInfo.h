@@ -13,6 +13,7 @@ class Text;
 // and 7) the player may take along; each drops a bomb as the level opens. Play needs a life.
 class PanelLevelInfo : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static constexpr int kFirstTool = 5;
     static constexpr int kSlots = 3;
 

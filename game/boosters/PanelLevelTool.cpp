@@ -44,8 +44,7 @@ void PanelLevelTool::Close() {
         controller->DropLevelTool(MatchController::levelToolIndex, from);
 }
 
-namespace {
-void BuildPanelLevelTool(engine::GameObject& root) {
+void PanelLevelTool::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelLevelTool>();
     PanelFrame frame = PanelFrame::Build(root, *panel, "", kBodySize);
     // It closes itself: the level is already under way.
@@ -57,5 +56,3 @@ void BuildPanelLevelTool(engine::GameObject& root) {
         UiBuild::Image(slot, "Tool", ToolLook::Sprite(MatchController::kFirstLevelTool), {0.f, -10.f}, kToolSize);
     panel->toolImage->raycastTarget = false;
 }
-const engine::TemplateRegistration panelLevelToolTemplate("Prefab/Panel/PanelLevelTool", BuildPanelLevelTool);
-}  // namespace

@@ -10,6 +10,7 @@ class Text;
 // board. The tool is the one the opening names in MatchController::levelToolIndex.
 class PanelLevelTool : public LevelPanel {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static constexpr float kShownTime = 2.f;
 
     engine::Image* toolImage = nullptr;

@@ -79,7 +79,9 @@ void BuildOffer(engine::GameObject* slot, PanelToolShop& panel, int index) {
     panel.priceText[i]->bold = true;
 }
 
-void BuildPanelToolShop(engine::GameObject& root) {
+}  // namespace
+
+void PanelToolShop::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelToolShop>();
     PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
     Language::Attach(*frame.title, kTitle);
@@ -87,5 +89,3 @@ void BuildPanelToolShop(engine::GameObject& root) {
     panel->toolName->bold = true;
     for (int i = 0; i < PanelToolShop::kOffers; ++i) BuildOffer(frame.slot, *panel, i);
 }
-const engine::TemplateRegistration panelToolShopTemplate("Prefab/Panel/PanelToolShop", BuildPanelToolShop);
-}  // namespace

@@ -13,6 +13,7 @@ class Text;
 // (tools 1 to 4) or on the level information panel (5 to 7).
 class PanelToolShop : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static constexpr int kOffers = 3;
     // The tool on sale, 1 to 7; set before the panel opens.
     static inline int toolIndex = 1;

@@ -47,8 +47,7 @@ void PanelToolUnlock::Close() {
     tools.SetToolUnlock(toolIndex, true);
 }
 
-namespace {
-void BuildPanelToolUnlock(engine::GameObject& root) {
+void PanelToolUnlock::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelToolUnlock>();
     PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
     Language::Attach(*frame.title, kTitle);
@@ -66,5 +65,3 @@ void BuildPanelToolUnlock(engine::GameObject& root) {
     });
     UiLabel::Label(ok->gameObject, "Label", "Collect", 44, {0.f, 2.f}, {240.f, 80.f}, UiBuild::kTextLight);
 }
-const engine::TemplateRegistration panelToolUnlockTemplate("Prefab/Panel/PanelToolUnlock", BuildPanelToolUnlock);
-}  // namespace

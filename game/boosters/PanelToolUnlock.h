@@ -9,6 +9,7 @@ class Text;
 // Announces a tool that has just become available; closing it unlocks the tool with two for free.
 class PanelToolUnlock : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static constexpr int kFreeTools = 2;
     // The tool announced, 1 to 7; set before the panel opens.
     static inline int toolIndex = 1;

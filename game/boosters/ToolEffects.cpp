@@ -1,5 +1,7 @@
 // The pictures the in-level tools show over the board: above the darkening mask, since they play
 // while it fades.
+#include "game/boosters/ToolEffects.h"
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -50,22 +52,24 @@ void BuildTool1StarEffect(engine::GameObject& root) {
 // A bright stripe that runs along the swept row or column.
 void BuildSweep(engine::GameObject& root, glm::vec2 size) { Picture(root, "ToolSweepStripe", size); }
 
-const engine::TemplateRegistration tool1("Prefab/Effect/Tool1Effect", BuildTool1Effect);
-const engine::TemplateRegistration tool1Star("Prefab/Effect/Tool1StarEffect", BuildTool1StarEffect);
-const engine::TemplateRegistration tool2("Prefab/Effect/Tool2Effect", [](engine::GameObject& root) {
-    BuildSweep(root, {1.6f, 0.9f});
-});
-const engine::TemplateRegistration tool3("Prefab/Effect/Tool3Effect", [](engine::GameObject& root) {
-    BuildSweep(root, {1.6f, 0.9f});
-    root.FindChild("ToolSweepStripe")->transform.localEulerAngles = glm::vec3(0.f, 0.f, 90.f);
-});
-
 // A pre-level tool's bomb flying onto the board, drawn large: it shrinks to a piece on the way.
 void BuildLevelTool(engine::GameObject& root, const char* sprite) { Picture(root, sprite, {2.4f, 2.4f}); }
-const engine::TemplateRegistration levelTool1("Prefab/Effect/LevelTool1Effect",
-                                              [](engine::GameObject& root) { BuildLevelTool(root, "BombLine1"); });
-const engine::TemplateRegistration levelTool2("Prefab/Effect/LevelTool2Effect",
-                                              [](engine::GameObject& root) { BuildLevelTool(root, "BombCircle1"); });
-const engine::TemplateRegistration levelTool3("Prefab/Effect/LevelTool3Effect",
-                                              [](engine::GameObject& root) { BuildLevelTool(root, "BombColor1"); });
 }  // namespace
+
+void ToolEffects::RegisterTemplates() {
+    engine::Resources::RegisterTemplate("Prefab/Effect/Tool1Effect", BuildTool1Effect);
+    engine::Resources::RegisterTemplate("Prefab/Effect/Tool1StarEffect", BuildTool1StarEffect);
+    engine::Resources::RegisterTemplate("Prefab/Effect/Tool2Effect", [](engine::GameObject& root) {
+        BuildSweep(root, {1.6f, 0.9f});
+    });
+    engine::Resources::RegisterTemplate("Prefab/Effect/Tool3Effect", [](engine::GameObject& root) {
+        BuildSweep(root, {1.6f, 0.9f});
+        root.FindChild("ToolSweepStripe")->transform.localEulerAngles = glm::vec3(0.f, 0.f, 90.f);
+    });
+    engine::Resources::RegisterTemplate("Prefab/Effect/LevelTool1Effect",
+                                        [](engine::GameObject& root) { BuildLevelTool(root, "BombLine1"); });
+    engine::Resources::RegisterTemplate("Prefab/Effect/LevelTool2Effect",
+                                        [](engine::GameObject& root) { BuildLevelTool(root, "BombCircle1"); });
+    engine::Resources::RegisterTemplate("Prefab/Effect/LevelTool3Effect",
+                                        [](engine::GameObject& root) { BuildLevelTool(root, "BombColor1"); });
+}

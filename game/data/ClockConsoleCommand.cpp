@@ -1,5 +1,7 @@
 // The console's "clock" command: "clock +9000" moves the game's clock 9000 seconds on, "clock -60"
 // a minute back, so that what waits for real time (the farm, lives, offers) can be looked at.
+#include "game/data/ClockConsoleCommand.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -10,7 +12,9 @@ namespace {
 // Ten years either way.
 constexpr long long kMostSeconds = 10LL * 366 * 86400;
 
-bool MoveClock(std::string_view arguments) {
+}  // namespace
+
+bool ClockConsoleCommand::Run(std::string_view arguments) {
     if (!arguments.empty() && arguments.front() == '+') arguments.remove_prefix(1);
     long long seconds = 0;
     auto [end, ec] = std::from_chars(arguments.data(), arguments.data() + arguments.size(), seconds);
@@ -19,6 +23,3 @@ bool MoveClock(std::string_view arguments) {
     engine::Clock::Shift(seconds);
     return true;
 }
-
-const bool registered = (engine::HostConsole::RegisterCommand("clock", MoveClock), true);
-}  // namespace

@@ -1,5 +1,7 @@
 // The console's "bonus" command: "bonus 250 2 1 0 3" opens the reward panel with that reward vector
 // (entries left out are 0), so a reward can be looked at without earning it.
+#include "game/economy/BonusConsoleCommand.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -9,7 +11,9 @@
 namespace {
 constexpr int kMaxEntry = 99999;
 
-bool OpenBonus(std::string_view arguments) {
+}  // namespace
+
+bool BonusConsoleCommand::Run(std::string_view arguments) {
     RewardVector reward{};
     std::size_t count = 0;
     const char* at = arguments.data();
@@ -31,6 +35,3 @@ bool OpenBonus(std::string_view arguments) {
     PanelBonus::Open(reward);
     return true;
 }
-
-const bool registered = (engine::HostConsole::RegisterCommand("bonus", OpenBonus), true);
-}  // namespace

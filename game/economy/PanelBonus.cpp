@@ -109,8 +109,7 @@ void PanelBonus::OnDestroy() {
     waiting_.clear();
 }
 
-namespace {
-void BuildPanelBonus(engine::GameObject& root) {
+void PanelBonus::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelBonus>();
     PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
     Language::Attach(*frame.title, kTitle);
@@ -143,5 +142,3 @@ void BuildPanelBonus(engine::GameObject& root) {
                                               [panel] { panel->ButtonExit(); });
     UiLabel::Label(collect->gameObject, "Label", kCollect, 48, {0.f, 4.f}, {260.f, 90.f}, UiBuild::kTextLight);
 }
-const engine::TemplateRegistration panelBonusTemplate("Prefab/Panel/PanelBonus", BuildPanelBonus);
-}  // namespace

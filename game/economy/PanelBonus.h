@@ -17,6 +17,7 @@ class UIGold;
 // turn: each is shown and paid once, in the order they came.
 class PanelBonus : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static inline RewardVector bonus{};
     // The opener has credited `bonus` already.
     static inline bool bonusCredited = false;

@@ -86,8 +86,7 @@ engine::Task PanelDaily::Collect(int day) {
     if (RewardCount(day) > 0) RewardGrant::Grant(DataDaily::bonus[day - 1]);
 }
 
-namespace {
-void BuildPanelDaily(engine::GameObject& root) {
+void PanelDaily::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelDaily>();
     PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
     Language::Attach(*frame.title, kTitle);
@@ -111,5 +110,3 @@ void BuildPanelDaily(engine::GameObject& root) {
         panel->bonusMark[i]->SetActive(false);
     }
 }
-const engine::TemplateRegistration panelDailyTemplate("Prefab/Panel/PanelDaily", BuildPanelDaily);
-}  // namespace

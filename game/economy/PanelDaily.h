@@ -14,6 +14,7 @@ class Image;
 // in when the panel opens, and today's reward is stored in the same write as the stamp, then shown.
 class PanelDaily : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static constexpr float kCollectDelay = 0.5f;
     static constexpr float kStampTime = 0.5f;
 

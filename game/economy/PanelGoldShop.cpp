@@ -22,7 +22,6 @@
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/UiBuild.h"
 #include "game/fx/UIButtonAni.h"
-#include "game/platform/DesktopStore.h"
 #include "game/ui/Language.h"
 #include "game/ui/UINotice.h"
 #include "game/ui/UiLabel.h"
@@ -295,7 +294,9 @@ void BuildFirstGiftSection(PanelGoldShop& shop, engine::GameObject* list) {
     PriceButton(card, std::string(gift.price), {80.f, -100.f}, {250.f, 88.f}, [&shop] { shop.BuyFirstGift(); });
 }
 
-void BuildPanelGoldShop(engine::GameObject& root) {
+}  // namespace
+
+void PanelGoldShop::BuildTemplate(engine::GameObject& root) {
     auto* shop = root.AddComponent<PanelGoldShop>();
     root.AddComponent<engine::RectTransform>()->Stretch();
     // Catches touches meant for the scene beneath; the backdrop hides it.
@@ -338,10 +339,5 @@ void BuildPanelGoldShop(engine::GameObject& root) {
     UiLabel::Label(header, "Title", kTitle, 46, {0.f, -40.f}, {400.f, 76.f}, UiBuild::kTextLight);
     UiBuild::Button(header, "ButtonClose", "ButtonClose", {300.f, -50.f}, {88.f, 88.f}, [shop] { shop->ButtonExit(); });
 }
-const engine::TemplateRegistration panelGoldShopTemplate("Prefab/Panel/PanelGoldShop", BuildPanelGoldShop);
-// The desktop's store tells its player plainly that nothing can be bought here.
-[[maybe_unused]] const bool storeNoticeRegistered =
-    (DesktopStore::SetUnavailableHandler(
-         [] { UINotice::Show("UIStoreNotice", PanelGoldShop::kNotAvailable, PanelGoldShop::kNoticeTime); }),
-     true);
-}  // namespace
+
+void PanelGoldShop::ShowNotAvailable() { UINotice::Show("UIStoreNotice", kNotAvailable, kNoticeTime); }

@@ -20,8 +20,11 @@ class UIGold;
 // Closing it for the 3rd, 6th and 10th time opens the magic wand offer.
 class PanelGoldShop : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static constexpr const char* kNotAvailable = "Purchases are not available in this version";
     static constexpr float kNoticeTime = 3.f;
+    // The desktop store's answer: nothing can be bought here.
+    static void ShowNotAvailable();
     static constexpr const char* kExitCountKey = "ExitGoldShopCount";
     // Each shown gift pack takes this much of the list.
     static constexpr float kGiftItemHeight = 433.f;

@@ -148,7 +148,9 @@ struct Offer {
     }
 };
 
-void BuildPanelLifeShop(engine::GameObject& root) {
+}  // namespace
+
+void PanelLifeShop::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelLifeShop>();
     PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
     Language::Attach(*frame.title, kTitle);
@@ -174,5 +176,3 @@ void BuildPanelLifeShop(engine::GameObject& root) {
                                panel->ButtonUlimitedLife();
                            }).price;
 }
-const engine::TemplateRegistration panelLifeShopTemplate("Prefab/Panel/PanelLifeShop", BuildPanelLifeShop);
-}  // namespace

@@ -12,6 +12,7 @@ class Text;
 // instead of the level. Too little gold opens the gold shop; nothing is taken.
 class PanelLifeShop : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     engine::Text* lifeValue = nullptr;
     // One of them tells how things stand, or none while some lives are left and some are coming.
     engine::GameObject* noLifeText = nullptr;

@@ -45,8 +45,7 @@ void PanelMagicWindPack::Buy(int index) {
     ShopPurchase::Buy(ProductCatalogue::Of(ProductKind::MagicWandPack, index).number);
 }
 
-namespace {
-void BuildPanelMagicWandGift(engine::GameObject& root) {
+void PanelMagicWindPack::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelMagicWindPack>();
     PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
     Language::Attach(*frame.title, kTitle);
@@ -74,6 +73,3 @@ void BuildPanelMagicWandGift(engine::GameObject& root) {
         price->bold = true;
     }
 }
-const engine::TemplateRegistration panelMagicWandGiftTemplate("Prefab/Panel/PanelMagicWandGift",
-                                                              BuildPanelMagicWandGift);
-}  // namespace

@@ -10,6 +10,7 @@ class Text;
 // once the time has run out, only the map's icon goes.
 class PanelMagicWindPack : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     engine::Text* timeText = nullptr;
 
     void Init() override;

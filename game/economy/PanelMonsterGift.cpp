@@ -26,8 +26,7 @@ const Product& Gift() { return ProductCatalogue::Of(ProductKind::MonsterGift); }
 
 void PanelMonsterGift::Buy() { ShopPurchase::Buy(Gift().number); }
 
-namespace {
-void BuildPanelMonsterGift(engine::GameObject& root) {
+void PanelMonsterGift::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelMonsterGift>();
     PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
     Language::Attach(*frame.title, kTitle);
@@ -44,5 +43,3 @@ void BuildPanelMonsterGift(engine::GameObject& root) {
         UiBuild::Text(buy->gameObject, "Price", std::string(Gift().price), 44, {0.f, 4.f}, {240.f, 84.f}, UiBuild::kTextLight);
     price->bold = true;
 }
-const engine::TemplateRegistration panelMonsterGiftTemplate("Prefab/Panel/PanelMonsterGift", BuildPanelMonsterGift);
-}  // namespace

@@ -51,8 +51,7 @@ void PanelPiggyBank::Open(int shown) {
     ManagerPanel::Instance()->EnterPanel(PanelType::PanelPiggyBank);
 }
 
-namespace {
-void BuildPanelPiggyBank(engine::GameObject& root) {
+void PanelPiggyBank::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelPiggyBank>();
     PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
     Language::Attach(*frame.title, kTitle);
@@ -80,5 +79,3 @@ void BuildPanelPiggyBank(engine::GameObject& root) {
                                         44, {0.f, 4.f}, {240.f, 84.f}, UiBuild::kTextLight);
     price->bold = true;
 }
-const engine::TemplateRegistration panelPiggyBankTemplate("Prefab/Panel/PanelPiggyBank", BuildPanelPiggyBank);
-}  // namespace

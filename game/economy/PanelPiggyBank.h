@@ -14,6 +14,7 @@ class Text;
 // The store's answer credits its content and empties it in one write.
 class PanelPiggyBank : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     // Which explanation to show, set by the opener: the plain description, "can be opened", "full".
     static inline std::array<bool, 3> showText{false, false, false};
 

@@ -134,8 +134,7 @@ void PanelSpin::Spin() {
     IdleTurn();
 }
 
-namespace {
-void BuildPanelSpin(engine::GameObject& root) {
+void PanelSpin::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelSpin>();
     PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
     Language::Attach(*frame.title, kTitle);
@@ -178,5 +177,3 @@ void BuildPanelSpin(engine::GameObject& root) {
     panel->bonusMoves = MovesCount(panel->bonusImage->gameObject, 64, {150.f, 90.f});
     panel->bonusMask->SetActive(false);
 }
-const engine::TemplateRegistration panelSpinTemplate("Prefab/Panel/PanelSpin", BuildPanelSpin);
-}  // namespace

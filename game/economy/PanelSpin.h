@@ -17,6 +17,7 @@ class Image;
 // eight segments, drawn uniformly; half give five more moves, the others one in-level tool.
 class PanelSpin : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static constexpr int kSegments = 8;
     static constexpr float kSegmentAngle = 360.f / kSegments;
     static constexpr float kTurnTime = 5.f;

@@ -2,6 +2,8 @@
 // puts 420 gold in the piggy bank, "shop wand" opens the magic wand offer for its twenty minutes,
 // "shop buy 3" presses the buy button of product 3, "shop end" opens the gold shop at the end of its list,
 // "shop close" closes the panel on top (the reward panel, whose coins then fly).
+#include "game/economy/ShopConsoleCommand.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -20,7 +22,9 @@ bool Number(std::string_view text, int& value) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-bool Shop(std::string_view arguments) {
+}  // namespace
+
+bool ShopConsoleCommand::Run(std::string_view arguments) {
     const std::size_t space = arguments.find(' ');
     const std::string_view what = arguments.substr(0, space);
     const std::string_view rest = space == std::string_view::npos ? std::string_view() : arguments.substr(space + 1);
@@ -54,6 +58,3 @@ bool Shop(std::string_view arguments) {
     }
     return false;
 }
-
-const bool registered = (engine::HostConsole::RegisterCommand("shop", Shop), true);
-}  // namespace

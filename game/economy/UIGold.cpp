@@ -206,13 +206,10 @@ engine::Task UIGold::AddGold(engine::Weak<engine::GameObject> goldTemp, int inde
     engine::Tweens::PunchScale(goldPos->gameObject, glm::vec3(0.25f), 0.2f, 4);
 }
 
-namespace {
-void BuildUIGold(engine::GameObject& root) {
+void UIGold::BuildTemplate(engine::GameObject& root) {
     CurrencyDisplay parts = CurrencyDisplay::Build(root, "IconGold", 1, 0);
     auto* display = root.AddComponent<UIGold>();
     display->goldValue = parts.value;
     display->goldPos = &parts.icon->gameObject->transform;
     parts.button->onClick.Subscribe(display, [display] { display->ButtonAddGold(); });
 }
-const engine::TemplateRegistration uiGoldTemplate(UIGold::kTemplate, BuildUIGold);
-}  // namespace

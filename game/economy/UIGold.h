@@ -17,6 +17,7 @@ class Transform;
 // stored when it was granted, and the display counts up to it as the coins land.
 class UIGold : public UIBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static constexpr const char* kTemplate = "Prefab/UI/UIGold";
 
     static inline engine::Weak<UIGold> instance;

@@ -46,8 +46,7 @@ void UILife::ShowLifeTimer() {
 
 void UILife::ButtonAddLife() { CurrencyDisplay::OpenShop(PanelType::PanelLifeShop); }
 
-namespace {
-void BuildUILife(engine::GameObject& root) {
+void UILife::BuildTemplate(engine::GameObject& root) {
     CurrencyDisplay parts = CurrencyDisplay::Build(root, "IconLife", 0, 0);
     auto* display = root.AddComponent<UILife>();
     display->lifeTimer = parts.value;
@@ -57,5 +56,3 @@ void BuildUILife(engine::GameObject& root) {
     display->lifeValue->bold = true;
     parts.button->onClick.Subscribe(display, [display] { display->ButtonAddLife(); });
 }
-const engine::TemplateRegistration uiLifeTemplate(UILife::kTemplate, BuildUILife);
-}  // namespace

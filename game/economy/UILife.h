@@ -10,6 +10,7 @@ class Text;
 // unlimited lives). It runs the lives' regeneration step once a second while it exists.
 class UILife : public UIBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static constexpr const char* kTemplate = "Prefab/UI/UILife";
     static constexpr float kTimerInterval = 1.f;
 

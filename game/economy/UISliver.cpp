@@ -19,12 +19,9 @@ void UISliver::ShowSliverValue() {
 
 void UISliver::ButtonAddGold() { CurrencyDisplay::OpenShop(PanelType::PanelGoldShop); }
 
-namespace {
-void BuildUISliver(engine::GameObject& root) {
+void UISliver::BuildTemplate(engine::GameObject& root) {
     CurrencyDisplay parts = CurrencyDisplay::Build(root, "IconSliver", 1, 1);
     auto* display = root.AddComponent<UISliver>();
     display->sliverValue = parts.value;
     parts.button->onClick.Subscribe(display, [display] { display->ButtonAddGold(); });
 }
-const engine::TemplateRegistration uiSliverTemplate(UISliver::kTemplate, BuildUISliver);
-}  // namespace

@@ -261,10 +261,10 @@ void BuildAnimal(engine::GameObject& root, AnimalType type) {
     animal->feedAni = food->gameObject;
 }
 
-const bool registered = [] {
+}  // namespace
+
+void AnimalBase::RegisterTemplates() {
     for (const auto& [type, name] : EnumTable<AnimalType>::entries)
         engine::Resources::RegisterTemplate("Prefab/Animal/" + std::string(name),
                                             [kind = type](engine::GameObject& root) { BuildAnimal(root, kind); });
-    return true;
-}();
-}  // namespace
+}

@@ -19,6 +19,8 @@ class SkeletonAnimation;
 // end of every animation pass, so production finished while the farm was closed shows at once.
 class AnimalBase : public engine::Component {
 public:
+    // Every animal, under "Prefab/Animal/".
+    static void RegisterTemplates();
     // The clips each kind plays, and how long its passes last.
     struct Clips {
         std::string hungry;

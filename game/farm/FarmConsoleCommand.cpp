@@ -1,5 +1,7 @@
 // The console's "farm" command: a farm of ten places holding every kind of animal, some hungry, some
 // producing and some ready, for a look at the farm screen without playing for it.
+#include "game/farm/FarmConsoleCommand.h"
+
 #include <string_view>
 
 #include "engine/services/HostConsole.h"
@@ -27,7 +29,9 @@ constexpr Resident kResidents[] = {
     {AnimalType::Animal07Panda, 1, AnimalState::Hungry, 0},
 };
 
-bool FillFarm(std::string_view arguments) {
+}  // namespace
+
+bool FarmConsoleCommand::Run(std::string_view arguments) {
     if (!arguments.empty()) return false;
     DataFarm& farm = ManagerData::Instance()->dataFarm;
     {
@@ -49,6 +53,3 @@ bool FillFarm(std::string_view arguments) {
     }
     return true;
 }
-
-const bool registered = (engine::HostConsole::RegisterCommand("farm", FillFarm), true);
-}  // namespace

@@ -75,7 +75,9 @@ engine::Text* PriceButton(engine::GameObject* slot, const std::string& name, con
     return price;
 }
 
-void BuildPanelAnimal(engine::GameObject& root) {
+}  // namespace
+
+void PanelAnimal::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelAnimal>();
     PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
     Language::Attach(*frame.title, kTitle);
@@ -92,5 +94,3 @@ void BuildPanelAnimal(engine::GameObject& root) {
         if (PanelAnimal* p = owner.Get()) p->ButtonSell();
     });
 }
-const engine::TemplateRegistration panelAnimalTemplate("Prefab/Panel/PanelAnimal", BuildPanelAnimal);
-}  // namespace

@@ -10,6 +10,7 @@ class Text;
 // Buys and sells animals of one kind; stays open for more. Openers set `animalType` first.
 class PanelAnimal : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static inline AnimalType animalType = AnimalType::Animal01Chicken;
     engine::Image* animalImage = nullptr;
     engine::Text* animalCountText = nullptr;

@@ -69,8 +69,7 @@ void PanelFarmCapacity::ButtonExpand() {
         CurrencyDisplay::OpenShop(PanelType::PanelGoldShop);
 }
 
-namespace {
-void BuildPanelFarmCapacity(engine::GameObject& root) {
+void PanelFarmCapacity::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelFarmCapacity>();
     PanelFrame frame = PanelFrame::Build(root, *panel, kTitle, kBodySize);
     Language::Attach(*frame.title, kTitle);
@@ -94,5 +93,3 @@ void BuildPanelFarmCapacity(engine::GameObject& root) {
     UiLabel::Label(expand->gameObject, "Label", kExpand, 44, {0.f, 4.f}, {270.f, 90.f}, UiBuild::kTextLight);
     panel->expandButton = expand->gameObject;
 }
-const engine::TemplateRegistration panelFarmCapacityTemplate("Prefab/Panel/PanelFarmCapacity", BuildPanelFarmCapacity);
-}  // namespace

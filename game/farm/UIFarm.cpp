@@ -28,12 +28,9 @@ void UIFarm::ButtonAddCapacity() {
     ManagerPanel::Instance()->EnterPanel(PanelType::PanelFarmCapacity);
 }
 
-namespace {
-void BuildUIFarm(engine::GameObject& root) {
+void UIFarm::BuildTemplate(engine::GameObject& root) {
     CurrencyDisplay parts = CurrencyDisplay::Build(root, "IconBarn", 0, 0);
     auto* display = root.AddComponent<UIFarm>();
     display->farmText = parts.value;
     parts.button->onClick.Subscribe(display, [display] { display->ButtonAddCapacity(); });
 }
-const engine::TemplateRegistration uiFarmTemplate(UIFarm::kTemplate, BuildUIFarm);
-}  // namespace

@@ -9,6 +9,7 @@ class Text;
 // enlarges the farm.
 class UIFarm : public UIBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static constexpr const char* kTemplate = "Prefab/UI/UIFarm";
     engine::Text* farmText = nullptr;
 

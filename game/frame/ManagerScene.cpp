@@ -47,5 +47,8 @@ void BuildLoadSceneMask(engine::GameObject& root) {
     sprite->sprite = "LoadSceneMask";
     sprite->sortingLayer = engine::SortingLayers::LoadScene;
 }
-const engine::TemplateRegistration mask("Prefab/Effect/LoadSceneMask", BuildLoadSceneMask);
 }  // namespace
+
+void ManagerScene::RegisterTemplates() {
+    engine::Resources::RegisterTemplate("Prefab/Effect/LoadSceneMask", BuildLoadSceneMask);
+}

@@ -11,6 +11,8 @@ class SpriteRenderer;
 // Changes scenes behind a fading black mask and announces the start and the end of every change.
 class ManagerScene : public ManagerBase<ManagerScene> {
 public:
+    // The black mask that hides a scene change.
+    static void RegisterTemplates();
     static constexpr float kFadeTime = 0.5f;
 
     // Raised as the mask starts to fall, while the old scene and NowSceneName are still the ones left.

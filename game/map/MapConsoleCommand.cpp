@@ -2,6 +2,8 @@
 // left out) and level 251 open, then shows the map as right after winning level 250: level 251
 // unlocks and the stars of level 250 fly to the star counter. The map of a far player and its entry
 // animations can be looked at without playing there.
+#include "game/map/MapConsoleCommand.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -22,7 +24,9 @@ bool ReadNumber(std::string_view& text, int& value) {
     return true;
 }
 
-bool PassLevels(std::string_view arguments) {
+}  // namespace
+
+bool MapConsoleCommand::Run(std::string_view arguments) {
     int last = 0, stars = 3;
     if (!ReadNumber(arguments, last) || last < 1 || last > DataLevel::levelIndexMax) return false;
     if (arguments.find_first_not_of(" \t") != std::string_view::npos && !ReadNumber(arguments, stars)) return false;
@@ -41,6 +45,3 @@ bool PassLevels(std::string_view arguments) {
     if (scenes.NowSceneName == SceneName::Level) scenes.LoadScene(SceneName::Level);
     return true;
 }
-
-const bool registered = (engine::HostConsole::RegisterCommand("pass", PassLevels), true);
-}  // namespace

@@ -4,6 +4,8 @@
 // the light on each card it gives. Each rides on a UI element and measures in its UI units (a level
 // button is 110 wide); particles live in the world and move and measure in world units (a hundredth
 // of a UI unit).
+#include "game/map/MapEffects.h"
+
 #include <string>
 
 #include "engine/anim/AnimationClip.h"
@@ -199,12 +201,15 @@ void BuildBosBonusGetLight(engine::GameObject& root) {
     EffectClip::Attach(root, std::move(clip));
 }
 
-const engine::TemplateRegistration light1("Prefab/Effect/MapButtonLight1", BuildMapButtonLight1);
-const engine::TemplateRegistration light2("Prefab/Effect/MapButtonLight2", BuildMapButtonLight2);
-const engine::TemplateRegistration light3("Prefab/Effect/MapButtonLight3", BuildMapButtonLight3);
-const engine::TemplateRegistration starTrial("Prefab/Effect/StarTrial", BuildStarTrial);
-const engine::TemplateRegistration buttonLight("Prefab/Effect/StarBonusButtonLight", BuildStarBonusButtonLight);
-const engine::TemplateRegistration starGet("Prefab/Effect/BonusStarGet", BuildBonusStarGet);
-const engine::TemplateRegistration openBoxStar("Prefab/Effect/OpenBoxStar", BuildOpenBoxStar);
-const engine::TemplateRegistration getLight("Prefab/Effect/BosBonusGetLight", BuildBosBonusGetLight);
 }  // namespace
+
+void MapEffects::RegisterTemplates() {
+    engine::Resources::RegisterTemplate("Prefab/Effect/MapButtonLight1", BuildMapButtonLight1);
+    engine::Resources::RegisterTemplate("Prefab/Effect/MapButtonLight2", BuildMapButtonLight2);
+    engine::Resources::RegisterTemplate("Prefab/Effect/MapButtonLight3", BuildMapButtonLight3);
+    engine::Resources::RegisterTemplate("Prefab/Effect/StarTrial", BuildStarTrial);
+    engine::Resources::RegisterTemplate("Prefab/Effect/StarBonusButtonLight", BuildStarBonusButtonLight);
+    engine::Resources::RegisterTemplate("Prefab/Effect/BonusStarGet", BuildBonusStarGet);
+    engine::Resources::RegisterTemplate("Prefab/Effect/OpenBoxStar", BuildOpenBoxStar);
+    engine::Resources::RegisterTemplate("Prefab/Effect/BosBonusGetLight", BuildBosBonusGetLight);
+}

@@ -39,7 +39,9 @@ namespace {
 constexpr glm::vec2 kBodySize{620.f, 640.f};
 constexpr glm::vec2 kBoxSize{300.f, 255.f};
 
-void BuildPanelBonusBox(engine::GameObject& root) {
+}  // namespace
+
+void PanelBonusBox::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelBonusBox>();
     PanelFrame frame = PanelFrame::Build(root, *panel, "", kBodySize);
     engine::GameObject* slot = frame.slot;
@@ -64,5 +66,3 @@ void BuildPanelBonusBox(engine::GameObject& root) {
     panel->countText = UiBuild::Text(slot, "Count", "", 54, {0.f, -170.f}, {400.f, 80.f});
     panel->countText->bold = true;
 }
-const engine::TemplateRegistration panelBonusBoxTemplate("Prefab/Panel/PanelBonusBox", BuildPanelBonusBox);
-}  // namespace

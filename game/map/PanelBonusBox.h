@@ -10,6 +10,7 @@ class Text;
 // A reward box not yet ready: the box lands and the counter says how far it has to go.
 class PanelBonusBox : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     // Set by the opener: the star box, or the level box.
     static inline bool isStarBonus = true;
     engine::GameObject* starBonusGo = nullptr;

@@ -133,7 +133,9 @@ constexpr glm::vec2 kBodySize{660.f, 900.f};
 constexpr glm::vec2 kBoxSize{320.f, 272.f};
 constexpr glm::vec2 kCardSize{170.f, 210.f};
 
-void BuildPanelBonusBoxOpen(engine::GameObject& root) {
+}  // namespace
+
+void PanelBonusBoxOpen::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelBonusBoxOpen>();
     PanelFrame frame = PanelFrame::Build(root, *panel, "Reward", kBodySize);
     Language::Attach(*frame.title, "Reward");
@@ -172,5 +174,3 @@ void BuildPanelBonusBoxOpen(engine::GameObject& root) {
     panel->exitButton = UiLabel::Button(slot, "ButtonCollect", "ButtonGreen", "Collect", {0.f, -350.f}, {300.f, 110.f},
                                         [panel] { panel->ButtonExit(); });
 }
-const engine::TemplateRegistration panelBonusBoxOpenTemplate("Prefab/Panel/PanelBonusBoxOpen", BuildPanelBonusBoxOpen);
-}  // namespace

@@ -16,6 +16,7 @@ class Text;
 // progress are stored in one write, so a game closed half-way offers the same box again.
 class PanelBonusBoxOpen : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     // Set by the opener: the star box, or the level box.
     static inline bool isStarBonus = true;
     engine::GameObject* starBonusAni = nullptr;

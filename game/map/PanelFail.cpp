@@ -34,7 +34,9 @@ void PanelFail::ButtonRetry(bool isRetry) {
 namespace {
 constexpr glm::vec2 kBodySize{620.f, 640.f};
 
-void BuildPanelFail(engine::GameObject& root) {
+}  // namespace
+
+void PanelFail::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelFail>();
     PanelFrame frame = PanelFrame::Build(root, *panel, "Level Failed", kBodySize);
     Language::Attach(*frame.title, "Level Failed");
@@ -51,5 +53,3 @@ void BuildPanelFail(engine::GameObject& root) {
         if (PanelFail* p = owner.Get()) p->ButtonRetry(true);
     });
 }
-const engine::TemplateRegistration panelFailTemplate("Prefab/Panel/PanelFail", BuildPanelFail);
-}  // namespace

@@ -5,6 +5,7 @@
 // tries again or goes back to the map.
 class PanelFail : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     void OnEnter() override;
     // Back to the map, which opens the same level's information at once when `isRetry` is set.
     void ButtonRetry(bool isRetry);

@@ -311,7 +311,9 @@ constexpr std::array<glm::vec2, 3> kStarPlaces{glm::vec2{-160.f, 215.f}, glm::ve
 constexpr std::array<float, 3> kStarSizes{130.f, 156.f, 130.f};
 constexpr std::array<float, 3> kStarTurns{12.f, 0.f, -12.f};
 
-void BuildPanelPass(engine::GameObject& root) {
+}  // namespace
+
+void PanelPass::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelPass>();
     PanelFrame frame = PanelFrame::Build(root, *panel, "Level Complete", kBodySize);
     Language::Attach(*frame.title, "Level Complete");
@@ -370,5 +372,3 @@ void BuildPanelPass(engine::GameObject& root) {
     };
     for (engine::GameObject* button : panel->button) ReadingOrder::Attach(*button);
 }
-const engine::TemplateRegistration panelPassTemplate("Prefab/Panel/PanelPass", BuildPanelPass);
-}  // namespace

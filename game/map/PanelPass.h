@@ -16,6 +16,7 @@ class Transform;
 // per level.
 class PanelPass : public LevelPanel {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     // Piggy bank gold of star 0, 1 and 2.
     static constexpr std::array<int, 3> kStarPiggyBankGold{10, 20, 40};
     // Unlocking this level makes the piggy bank available.

@@ -21,7 +21,9 @@ void PanelQuitLevel::ButtonQuit() {
 namespace {
 constexpr glm::vec2 kBodySize{620.f, 520.f};
 
-void BuildPanelQuitLevel(engine::GameObject& root) {
+}  // namespace
+
+void PanelQuitLevel::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelQuitLevel>();
     PanelFrame frame = PanelFrame::Build(root, *panel, "Quit level", kBodySize);
     Language::Attach(*frame.title, "Quit level");
@@ -33,5 +35,3 @@ void BuildPanelQuitLevel(engine::GameObject& root) {
         if (PanelQuitLevel* p = owner.Get()) p->ButtonQuit();
     });
 }
-const engine::TemplateRegistration panelQuitLevelTemplate("Prefab/Panel/PanelQuitLevel", BuildPanelQuitLevel);
-}  // namespace

@@ -4,5 +4,6 @@
 // Asks before a level is left early; leaving counts as a failure.
 class PanelQuitLevel : public LevelPanel {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     void ButtonQuit();
 };

@@ -43,7 +43,3 @@ UIMoreGame* UIMoreGame::Create(engine::GameObject* canvas, glm::vec2 position) {
     object->SetActive(false);
     return more;
 }
-
-namespace {
-[[maybe_unused]] const bool rotationRegistered = (ManagerPromotion::AddRotation(&UIMoreGame::ChangeAdType), true);
-}  // namespace

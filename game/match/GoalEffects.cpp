@@ -1,5 +1,7 @@
 // The pooled effects of the goals and the end of a level: the trail behind a flying goal icon, the
 // pop where it lands, the banner of met goals and the spark that turns a move left into a bomb.
+#include "game/match/GoalEffects.h"
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -118,8 +120,11 @@ void BuildStepBonus(engine::GameObject& root) {
     tail->sortingOrder = 1;
 }
 
-const engine::TemplateRegistration milkTrailTemplate("Prefab/Effect/MilkTrail", BuildMilkTrail);
-const engine::TemplateRegistration targetGetTemplate("Prefab/Effect/TargetGetEffect", BuildTargetGetEffect);
-const engine::TemplateRegistration completeTipTemplate("Prefab/Effect/CompleteTip", BuildCompleteTip);
-const engine::TemplateRegistration stepBonusTemplate("Prefab/Effect/StepBonus", BuildStepBonus);
 }  // namespace
+
+void GoalEffects::RegisterTemplates() {
+    engine::Resources::RegisterTemplate("Prefab/Effect/MilkTrail", BuildMilkTrail);
+    engine::Resources::RegisterTemplate("Prefab/Effect/TargetGetEffect", BuildTargetGetEffect);
+    engine::Resources::RegisterTemplate("Prefab/Effect/CompleteTip", BuildCompleteTip);
+    engine::Resources::RegisterTemplate("Prefab/Effect/StepBonus", BuildStepBonus);
+}

@@ -30,6 +30,8 @@ class UITipText;
 // Only the command line's scripted play looks it up, through Instance.
 class MatchController : public LevelBoard {
 public:
+    // The mask that darkens the board around a tutorial's cells.
+    static void RegisterTemplates();
     static inline engine::Weak<MatchController> Instance;
     // Pre-level tools chosen before the level; read by the opening sequence, never cleared here.
     static inline std::array<bool, 3> useLevelTool{};

@@ -219,5 +219,8 @@ void BuildTipMask(engine::GameObject& root) {
     sprite->color = {0.f, 0.f, 0.f, 0.f};
     sprite->sortingLayer = ToInt(SortingLayer::Mask);
 }
-const engine::TemplateRegistration tipMaskTemplate("Prefab/Effect/TipMask", BuildTipMask);
 }  // namespace
+
+void MatchController::RegisterTemplates() {
+    engine::Resources::RegisterTemplate("Prefab/Effect/TipMask", BuildTipMask);
+}

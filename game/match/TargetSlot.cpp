@@ -95,15 +95,12 @@ const std::pair<TargetType, const char*> kIcons[] = {
     {TargetType::TargetItemSodaBox, "SodaBottleIcon"},
 };
 
-struct TargetSlotTemplates {
-    TargetSlotTemplates() {
-        for (const auto& [kind, sprite] : kIcons) {
-            const std::string picture = sprite;
-            engine::Resources::RegisterTemplate(
-                "Prefab/Target/" + std::string(EnumName(kind)),
-                [picture](engine::GameObject& root) { BuildTargetSlot(root, picture); });
-        }
-    }
-};
-const TargetSlotTemplates targetSlotTemplates;
 }  // namespace
+
+void TargetSlot::RegisterTemplates() {
+    for (const auto& [kind, sprite] : kIcons) {
+        const std::string picture = sprite;
+        engine::Resources::RegisterTemplate("Prefab/Target/" + std::string(EnumName(kind)),
+                                            [picture](engine::GameObject& root) { BuildTargetSlot(root, picture); });
+    }
+}

@@ -11,6 +11,8 @@ class Text;
 // One goal icon: its picture, the count still to clear and the tick shown once the goal is met.
 class TargetSlot : public engine::Component {
 public:
+    // A goal slot for every goal kind, under "Prefab/Target/".
+    static void RegisterTemplates();
     engine::Text* numText = nullptr;
     engine::GameObject* mark = nullptr;
 

@@ -115,7 +115,9 @@ void UITipText::ExitTip() {
 
 namespace {
 // Drawn on the tutorial's own layer, above its darkening mask and the pieces it lifts.
-void BuildTipText(engine::GameObject& root) {
+}  // namespace
+
+void UITipText::BuildTemplate(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>()->Stretch();
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
@@ -143,5 +145,3 @@ void BuildTipText(engine::GameObject& root) {
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo);
 }
-const engine::TemplateRegistration tipTextTemplate("Prefab/UI/UITipText", BuildTipText);
-}  // namespace

@@ -12,6 +12,7 @@
 // exit button for steps that only explain.
 class UITipText : public LevelDisplay {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     // The tutorial texts: the name a tutorial document gives a step's text, and its English text,
     // which is its key in the label table.
     struct TipTextEntry {

@@ -16,9 +16,7 @@ EffectType ItemBallColor::DesEffect() const {
     return static_cast<EffectType>(ToInt(EffectType::DesBall1) + static_cast<int>(ColourIndex(Value)));
 }
 
-namespace {
-const engine::TemplateRegistration itemBallColorTemplate("Prefab/Item/ItemBallColor", [](engine::GameObject& root) {
+void ItemBallColor::BuildTemplate(engine::GameObject& root) {
     auto* ball = BuildObstacle<ItemBallColor>(root, "ItemBallColor1");
     ball->ballSprite = ItemObstacle::Numbered("ItemBallColor", 1, ColourCount);
-});
-}  // namespace
+}

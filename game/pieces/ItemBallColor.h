@@ -8,6 +8,7 @@
 // the colour. Value is the colour; 0 takes a colour of the level.
 class ItemBallColor : public ItemBallNormal {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     // By colour, index colour - 1.
     std::vector<std::string> ballSprite;
 

@@ -47,8 +47,4 @@ bool ItemBallNormal::PopsFor(int) const { return true; }
 
 EffectType ItemBallNormal::DesEffect() const { return EffectType::DesBall0; }
 
-namespace {
-const engine::TemplateRegistration itemBallNormalTemplate("Prefab/Item/ItemBallNormal", [](engine::GameObject& root) {
-    BuildObstacle<ItemBallNormal>(root, "ItemBallNormal");
-});
-}  // namespace
+void ItemBallNormal::BuildTemplate(engine::GameObject& root) { BuildObstacle<ItemBallNormal>(root, "ItemBallNormal"); }

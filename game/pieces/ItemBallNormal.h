@@ -5,6 +5,7 @@
 // A balloon: any hit pops it. It falls, and counts towards the balloon goal.
 class ItemBallNormal : public ItemObstacle {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     void Init(int x, int y, int value) override;
     void Bomb(bool isShowEffect) override;
     void Match(bool isShowEffect) override;

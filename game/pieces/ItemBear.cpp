@@ -38,9 +38,7 @@ void ItemBear::TriggerBear() {
     BusyFor(kHurtBusyTime);
 }
 
-namespace {
-const engine::TemplateRegistration itemBearTemplate("Prefab/Item/ItemBear", [](engine::GameObject& root) {
+void ItemBear::BuildTemplate(engine::GameObject& root) {
     auto* bear = BuildBlock<ItemBear>(root, "ItemBear1");
     bear->bearSprite = ItemObstacle::Numbered("ItemBear", 1, kStrengthPictures);
-});
-}  // namespace
+}

@@ -9,6 +9,7 @@
 // is its strength.
 class ItemBear : public ItemBlock {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     // By strength left, index strength - 1.
     std::vector<std::string> bearSprite;
 

@@ -43,9 +43,7 @@ engine::Task ItemBoxColor::ShowDesEffect() {
     ShowPooledEffect(burst, position, 1.f);
 }
 
-namespace {
-const engine::TemplateRegistration itemBoxColorTemplate("Prefab/Item/ItemBoxColor", [](engine::GameObject& root) {
+void ItemBoxColor::BuildTemplate(engine::GameObject& root) {
     auto* box = BuildObstacle<ItemBoxColor>(root, "ItemBoxColor1");
     box->boxSprite = ItemObstacle::Numbered("ItemBoxColor", 1, ColourCount);
-});
-}  // namespace
+}

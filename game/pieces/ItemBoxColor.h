@@ -9,6 +9,7 @@
 // colour. It counts towards the box goal. Value is the colour; 0 takes a colour of the level.
 class ItemBoxColor : public ItemObstacle {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     // By colour, index colour - 1.
     std::vector<std::string> boxSprite;
 

@@ -20,8 +20,4 @@ void ItemBoxIron::Match(bool) {}
 
 void ItemBoxIron::Trigger(int, bool) {}
 
-namespace {
-const engine::TemplateRegistration itemBoxIronTemplate("Prefab/Item/ItemBoxIron", [](engine::GameObject& root) {
-    BuildObstacle<ItemBoxIron>(root, "ItemBoxIron");
-});
-}  // namespace
+void ItemBoxIron::BuildTemplate(engine::GameObject& root) { BuildObstacle<ItemBoxIron>(root, "ItemBoxIron"); }

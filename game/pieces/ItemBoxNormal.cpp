@@ -36,9 +36,7 @@ void ItemBoxNormal::Trigger(int, bool) {
     BusyFor(kLastBusyTime);
 }
 
-namespace {
-const engine::TemplateRegistration itemBoxNormalTemplate("Prefab/Item/ItemBoxNormal", [](engine::GameObject& root) {
+void ItemBoxNormal::BuildTemplate(engine::GameObject& root) {
     auto* box = BuildObstacle<ItemBoxNormal>(root, "ItemBoxNormal1");
     box->boxSprite = ItemObstacle::Numbered("ItemBoxNormal", 1, 3);
-});
-}  // namespace
+}

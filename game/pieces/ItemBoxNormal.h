@@ -8,6 +8,7 @@
 // Value is the layers left.
 class ItemBoxNormal : public ItemObstacle {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     // By layers left, index layers - 1; more layers than pictures show the last one.
     std::vector<std::string> boxSprite;
 

@@ -39,9 +39,7 @@ void ItemCake::Trigger(int, bool) {
     BusyFor(kLastBusyTime);
 }
 
-namespace {
-const engine::TemplateRegistration itemCakeTemplate("Prefab/Item/ItemCake", [](engine::GameObject& root) {
+void ItemCake::BuildTemplate(engine::GameObject& root) {
     auto* cake = BuildObstacle<ItemCake>(root, "ItemCake1");
     cake->cakeSprite = ItemObstacle::Numbered("ItemCake", 1, kMostLayers);
-});
-}  // namespace
+}

@@ -8,6 +8,7 @@
 // falls. Value is the layers left.
 class ItemCake : public ItemObstacle {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     // By layers left, index layers - 1.
     std::vector<std::string> cakeSprite;
 

@@ -35,9 +35,7 @@ void ItemCorn::Trigger(int, bool) {
     ReportToGoals(ItemType::ItemCorn, 0);
 }
 
-namespace {
-const engine::TemplateRegistration itemCornTemplate("Prefab/Item/ItemCorn", [](engine::GameObject& root) {
+void ItemCorn::BuildTemplate(engine::GameObject& root) {
     auto* corn = BuildObstacle<ItemCorn>(root, "ItemCorn1");
     corn->cornSprite = ItemObstacle::Numbered("ItemCorn", 1, 3);
-});
-}  // namespace
+}

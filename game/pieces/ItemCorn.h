@@ -8,6 +8,7 @@
 // layers left.
 class ItemCorn : public ItemObstacle {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     // By layers left, index layers - 1; more layers than pictures show the last one.
     std::vector<std::string> cornSprite;
 

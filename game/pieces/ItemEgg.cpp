@@ -46,9 +46,7 @@ void ItemEgg::Trigger(int value, bool) {
     BusyFor(kHatchedBusyTime);
 }
 
-namespace {
-const engine::TemplateRegistration itemEggTemplate("Prefab/Item/ItemEgg", [](engine::GameObject& root) {
+void ItemEgg::BuildTemplate(engine::GameObject& root) {
     auto* egg = BuildObstacle<ItemEgg>(root, "ItemEgg0");
     egg->eggSprite = ItemObstacle::Numbered("ItemEgg", 0, ColourCount);
-});
-}  // namespace
+}

@@ -8,6 +8,7 @@
 // own colour hatches it. A blast on an uncoloured egg gives it a colour of the level. It falls.
 class ItemEgg : public ItemObstacle {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     // Index Value: entry 0 the uncoloured egg, then colours 1 to 6.
     std::vector<std::string> eggSprite;
 

@@ -81,13 +81,11 @@ void ItemFish::ShooterBobble() {
     engine::Tweens::Move(*bubble, target->transform().GetPosition(), kFlightTime).OnComplete(land);
 }
 
-namespace {
-const engine::TemplateRegistration itemFishTemplate("Prefab/Item/ItemFish", [](engine::GameObject& root) {
+void ItemFish::BuildTemplate(engine::GameObject& root) {
     auto* fish = root.AddComponent<ItemFish>();
     fish->fishGo = engine::GameObject::Create("Fish", &root);
     fish->picture = fish->fishGo->AddComponent<engine::SpriteRenderer>();
     fish->picture->sprite = "ItemFish";
     fish->picture->size = glm::vec2(ItemBase::kPieceSize);
     root.AddComponent<engine::BoxCollider>()->size = glm::vec2(ItemBase::kTouchSize);
-});
-}  // namespace
+}

@@ -8,6 +8,7 @@
 // 3 up) and after every refill pass shoots a bubble onto one cell of that line.
 class ItemFish : public ItemObstacle {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     // The fish picture, turned to face the fish's direction.
     engine::GameObject* fishGo = nullptr;
 

@@ -50,9 +50,7 @@ void ItemFlower::SetFlower() {
     triggeredFlower = false;
 }
 
-namespace {
-const engine::TemplateRegistration itemFlowerTemplate("Prefab/Item/ItemFlower", [](engine::GameObject& root) {
+void ItemFlower::BuildTemplate(engine::GameObject& root) {
     auto* flower = BuildObstacle<ItemFlower>(root, "ItemFlower1");
     flower->flowerSprite = ItemObstacle::Numbered("ItemFlower", 1, 2);
-});
-}  // namespace
+}

@@ -8,6 +8,7 @@
 // it closes again. It falls. Value 1 closed, 2 open.
 class ItemFlower : public ItemObstacle {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     // Hit since the last refill; a lock that reveals the flower sets it too.
     bool triggeredFlower = false;
     // Closed, open.

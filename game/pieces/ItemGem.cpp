@@ -34,9 +34,7 @@ void ItemGem::SetLock() {
 
 void ItemGem::ShowState() { ShowPicture(gemSprite, isGemLock ? 1 : 0); }
 
-namespace {
-const engine::TemplateRegistration itemGemTemplate("Prefab/Item/ItemGem", [](engine::GameObject& root) {
+void ItemGem::BuildTemplate(engine::GameObject& root) {
     auto* gem = BuildObstacle<ItemGem>(root, "ItemGemUnlocked");
     gem->gemSprite = {"ItemGemUnlocked", "ItemGemLocked"};
-});
-}  // namespace
+}

@@ -9,6 +9,7 @@
 // 1 unlocked.
 class ItemGem : public ItemObstacle {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     bool isGemLock = false;
     // Unlocked, locked: the picture of each state wherever it is shown.
     std::vector<std::string> gemSprite;

@@ -20,8 +20,4 @@ void ItemHoney::Trigger(int, bool) {
     ReportToGoals(ItemType::ItemHoney, Value);
 }
 
-namespace {
-const engine::TemplateRegistration itemHoneyTemplate("Prefab/Item/ItemHoney", [](engine::GameObject& root) {
-    BuildObstacle<ItemHoney>(root, "ItemHoney");
-});
-}  // namespace
+void ItemHoney::BuildTemplate(engine::GameObject& root) { BuildObstacle<ItemHoney>(root, "ItemHoney"); }

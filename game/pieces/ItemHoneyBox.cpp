@@ -17,8 +17,4 @@ void ItemHoneyBox::Trigger(int, bool) {
     Replace(ItemType::ItemHoney, 0, false);
 }
 
-namespace {
-const engine::TemplateRegistration itemHoneyBoxTemplate("Prefab/Item/ItemHoneyBox", [](engine::GameObject& root) {
-    BuildObstacle<ItemHoneyBox>(root, "ItemHoneyBox");
-});
-}  // namespace
+void ItemHoneyBox::BuildTemplate(engine::GameObject& root) { BuildObstacle<ItemHoneyBox>(root, "ItemHoneyBox"); }

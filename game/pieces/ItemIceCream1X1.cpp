@@ -30,8 +30,6 @@ void ItemIceCream1X1::CollectAtBottom() {
     if (X == Board().matchMap->bottomX[static_cast<std::size_t>(Y)]) Match(true);
 }
 
-namespace {
-const engine::TemplateRegistration itemIceCream1X1Template("Prefab/Item/ItemIceCream1X1", [](engine::GameObject& root) {
+void ItemIceCream1X1::BuildTemplate(engine::GameObject& root) {
     BuildObstacle<ItemIceCream1X1>(root, "ItemIceCream1X1");
-});
-}  // namespace
+}

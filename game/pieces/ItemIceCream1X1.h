@@ -5,6 +5,7 @@
 // the bottom row of its column.
 class ItemIceCream1X1 : public ItemObstacle {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     void Init(int x, int y, int value) override;
     void Bomb(bool isShowEffect) override;
     // Collects it; only its own end-of-refill action calls this.

@@ -98,8 +98,4 @@ void ItemIceCream2X2::FallDown(int rows) {
     }
 }
 
-namespace {
-const engine::TemplateRegistration itemIceCream2X2Template("Prefab/Item/ItemIceCream2X2", [](engine::GameObject& root) {
-    BuildBlock<ItemIceCream2X2>(root, "ItemIceCream2X2");
-});
-}  // namespace
+void ItemIceCream2X2::BuildTemplate(engine::GameObject& root) { BuildBlock<ItemIceCream2X2>(root, "ItemIceCream2X2"); }

@@ -6,6 +6,7 @@
 // left column.
 class ItemIceCream2X2 : public ItemBlock {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     void Init(int x, int y, int value) override;
     void Bomb(bool isShowEffect) override;
     // Collects this part; only the main part's end-of-refill action calls this.

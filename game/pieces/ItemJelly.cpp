@@ -128,8 +128,4 @@ engine::Task ItemJelly::AddJelly(ItemBase* item) {
     IsBusy = false;
 }
 
-namespace {
-const engine::TemplateRegistration itemJellyTemplate("Prefab/Item/ItemJelly", [](engine::GameObject& root) {
-    BuildObstacle<ItemJelly>(root, "ItemJelly");
-});
-}  // namespace
+void ItemJelly::BuildTemplate(engine::GameObject& root) { BuildObstacle<ItemJelly>(root, "ItemJelly"); }

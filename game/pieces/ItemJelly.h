@@ -8,6 +8,7 @@
 // piece or empty cell, and the jelly goal grows with it.
 class ItemJelly : public ItemObstacle {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     void Init(int x, int y, int value) override;
     void Bomb(bool isShowEffect) override;
     void Match(bool isShowEffect) override;

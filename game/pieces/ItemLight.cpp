@@ -50,9 +50,7 @@ void ItemLight::SetLight() {
     triggeredLight = false;
 }
 
-namespace {
-const engine::TemplateRegistration itemLightTemplate("Prefab/Item/ItemLight", [](engine::GameObject& root) {
+void ItemLight::BuildTemplate(engine::GameObject& root) {
     auto* light = BuildObstacle<ItemLight>(root, "ItemLight2");
     light->lightSprite = ItemObstacle::Numbered("ItemLight", 1, kMostLayers);
-});
-}  // namespace
+}

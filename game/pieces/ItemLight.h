@@ -8,6 +8,7 @@
 // it was not hit lights it up again. It stays put. Value is the layers, 1 or 2.
 class ItemLight : public ItemObstacle {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     // Hit since the last refill.
     bool triggeredLight = false;
     // By layers, index layers - 1.

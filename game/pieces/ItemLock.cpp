@@ -73,8 +73,7 @@ int ItemLock::CoveredPictureIndex() const {
     return lockItemValue - 1;
 }
 
-namespace {
-const engine::TemplateRegistration itemLockTemplate("Prefab/Item/ItemLock", [](engine::GameObject& root) {
+void ItemLock::BuildTemplate(engine::GameObject& root) {
     auto* lock = root.AddComponent<ItemLock>();
     engine::GameObject* covered = engine::GameObject::Create("Item", &root);
     lock->itemSpriteRenderer = covered->AddComponent<engine::SpriteRenderer>();
@@ -101,5 +100,4 @@ const engine::TemplateRegistration itemLockTemplate("Prefab/Item/ItemLock", [](e
     lock->flowerSprite = ItemObstacle::Numbered("ItemFlower", 1, 2);
     lock->cakeSprite = ItemObstacle::Numbered("ItemCake", 1, 3);
     lock->jellyBoxSprite = {"ItemHoneyBox"};
-});
-}  // namespace
+}

@@ -11,6 +11,7 @@
 // of the level for the coloured kinds.
 class ItemLock : public ItemObstacle {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     std::int32_t lockItemValue = 0;
     ::ItemType lockItemType = ::ItemType::ItemNormal;
     engine::SpriteRenderer* lcokSpriteRenderer = nullptr;

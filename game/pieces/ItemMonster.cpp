@@ -21,8 +21,4 @@ void ItemMonster::Match(bool) {}
 
 void ItemMonster::Trigger(int, bool) {}
 
-namespace {
-const engine::TemplateRegistration itemMonsterTemplate("Prefab/Item/ItemMonster", [](engine::GameObject& root) {
-    BuildObstacle<ItemMonster>(root, "ItemMonster");
-});
-}  // namespace
+void ItemMonster::BuildTemplate(engine::GameObject& root) { BuildObstacle<ItemMonster>(root, "ItemMonster"); }

@@ -29,13 +29,11 @@ void ItemSheep::Trigger(int, bool) {
     ReportToGoals(ItemType::ItemSheep, Value);
 }
 
-namespace {
-const engine::TemplateRegistration itemSheepTemplate("Prefab/Item/ItemSheep", [](engine::GameObject& root) {
+void ItemSheep::BuildTemplate(engine::GameObject& root) {
     auto* item = root.AddComponent<ItemSheep>();
     item->sheep = engine::GameObject::Create("Sheep", &root);
     item->picture = item->sheep->AddComponent<engine::SpriteRenderer>();
     item->picture->sprite = "ItemSheep";
     item->picture->size = glm::vec2(ItemBase::kPieceSize);
     root.AddComponent<engine::BoxCollider>()->size = glm::vec2(ItemBase::kTouchSize);
-});
-}  // namespace
+}

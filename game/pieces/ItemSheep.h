@@ -5,6 +5,7 @@
 // A sheep that stays on the board: every hit makes it jump and counts once towards the sheep goal.
 class ItemSheep : public ItemObstacle {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     // The animal itself, which jumps inside the piece.
     engine::GameObject* sheep = nullptr;
 

@@ -84,8 +84,7 @@ void ItemSodaBox::TriggerBottle(int value) {
     BusyFor(kBusyTime);
 }
 
-namespace {
-const engine::TemplateRegistration itemSodaBoxTemplate("Prefab/Item/ItemSodaBox", [](engine::GameObject& root) {
+void ItemSodaBox::BuildTemplate(engine::GameObject& root) {
     auto* box = BuildBlock<ItemSodaBox>(root, "ItemSodaBox");
     box->bottlePos = {{{-0.4f, -0.2f, 0.f, 0.2f, 0.4f, 0.4f}, {-0.4f, -0.15f, 0.15f, 0.4f, 0.4f, 0.4f}}};
     for (int i = 0; i < ItemSodaBox::kBottles; ++i) {
@@ -99,5 +98,4 @@ const engine::TemplateRegistration itemSodaBoxTemplate("Prefab/Item/ItemSodaBox"
     auto* rim = front->AddComponent<engine::SpriteRenderer>();
     rim->sprite = "ItemSodaBoxFront";
     rim->size = glm::vec2(ItemBlock::kBlockSize);
-});
-}  // namespace
+}

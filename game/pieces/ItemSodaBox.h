@@ -9,6 +9,7 @@
 // goal, and the crate goes with its last bottle. Value is the layout of its bottles, 0 or 1.
 class ItemSodaBox : public ItemBlock {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static constexpr int kBottles = 6;
 
     // Bottle i has colour i + 1; children of the crate's picture, so only the main part shows them.

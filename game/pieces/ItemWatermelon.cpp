@@ -43,9 +43,7 @@ void ItemWatermelon::TriggerWatermelon(glm::vec3 pos) {
     ShowBlockEffect(EffectType::DesWatermelonPlate, kPlateEffectTime);
 }
 
-namespace {
-const engine::TemplateRegistration itemWatermelonTemplate("Prefab/Item/ItemWatermelon", [](engine::GameObject& root) {
+void ItemWatermelon::BuildTemplate(engine::GameObject& root) {
     auto* watermelon = BuildBlock<ItemWatermelon>(root, "ItemWatermelon1");
     watermelon->watermelonSprite = ItemObstacle::Numbered("ItemWatermelon", 1, kSlicePictures);
-});
-}  // namespace
+}

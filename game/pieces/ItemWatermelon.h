@@ -11,6 +11,7 @@
 // the slices left.
 class ItemWatermelon : public ItemBlock {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     // By slices left, index slices - 1.
     std::vector<std::string> watermelonSprite;
 

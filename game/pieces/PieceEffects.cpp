@@ -1,4 +1,6 @@
 // The effects shown when obstacles and collectables are hit or leave the board.
+#include "game/pieces/PieceEffects.h"
+
 #include <array>
 #include <string>
 
@@ -294,6 +296,10 @@ struct PieceEffectTemplates {
         }
     }
 };
-const PieceEffectTemplates pieceEffectTemplates;
 
 }  // namespace
+
+void PieceEffects::RegisterTemplates() {
+    // Kept for the life of the program: the looks registered point at its sprite names.
+    static const PieceEffectTemplates templates;
+}

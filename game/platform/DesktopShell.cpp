@@ -3,7 +3,7 @@
 #include "engine/services/Host.h"
 
 namespace {
-// Function-local statics: the interface registers from a static initialiser of another file.
+// Set by the settings' registry at start.
 DesktopShell::Notice& RegisteredNotice() {
     static DesktopShell::Notice notice;
     return notice;

@@ -6,7 +6,7 @@
 #include "game/platform/SystemNotify.h"
 
 namespace {
-// Function-local statics: handlers register from static initialisers of other files.
+// Set by the settings' registry at start.
 std::function<void()>& UnavailableHandler() {
     static std::function<void()> handler;
     return handler;

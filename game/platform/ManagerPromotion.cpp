@@ -6,7 +6,7 @@
 #include "game/frame/ManagerScene.h"
 
 namespace {
-// A function-local static: the places register from static initialisers of other files.
+// The places that rotate, registered by their layers' registries at start.
 std::vector<std::function<void()>>& Rotations() {
     static std::vector<std::function<void()>> rotations;
     return rotations;

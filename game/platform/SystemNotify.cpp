@@ -20,7 +20,7 @@ std::string Shown(const std::string& argument) {
     return shown;
 }
 
-// Function-local statics: handlers register from static initialisers of other files.
+// Set by the economy's registry at start.
 SystemNotify::PurchaseHandler& RegisteredPurchaseHandler() {
     static SystemNotify::PurchaseHandler handler;
     return handler;
@@ -104,8 +104,4 @@ void SystemNotify::addGold(const std::string&) {
     ShowReward(reward);
 }
 
-namespace {
-const engine::TemplateRegistration systemNotifyTemplate(SystemNotify::kTemplate, [](engine::GameObject& root) {
-    root.AddComponent<SystemNotify>();
-});
-}  // namespace
+void SystemNotify::BuildTemplate(engine::GameObject& root) { root.AddComponent<SystemNotify>(); }

@@ -19,6 +19,7 @@ class GameObject;
 // so anything that is not what a callback expects is logged and changes nothing.
 class SystemNotify : public engine::Component, public engine::HostCallbackReceiver {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static constexpr const char* kTemplate = "Prefab/Platform/SystemNotify";
     // Longer arguments are not looked at: no number the host sends is anywhere near this long.
     static constexpr std::size_t maxArgumentLength = 32;

@@ -380,7 +380,9 @@ void BuildLevelRow(engine::GameObject* canvas, SceneLauncherEditor* editor) {
     LabelledButton(row, "GoalMore", "+", {332.f, 0.f}, kSmall, [editor] { editor->ButtonGoal(1); });
 }
 
-void BuildEditorScene() {
+}  // namespace
+
+void SceneLauncherEditor::BuildScene() {
     CreateSceneCamera();
     engine::GameObject* root = CreateSceneRoot("EditorScene");
     auto* editor = root->AddComponent<SceneLauncherEditor>();
@@ -391,6 +393,3 @@ void BuildEditorScene() {
     BuildPalette(canvas, editor);
     BuildLevelRow(canvas, editor);
 }
-const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Editor), BuildEditorScene), true);
-
-}  // namespace

@@ -18,6 +18,8 @@ class Text;
 // while editing, played at once, saved back. Only this scene writes level files.
 class SceneLauncherEditor : public SceneLauncherBase {
 public:
+    // Builds the scene's objects; registered under the scene's stored name.
+    static void BuildScene();
     // Text of the level-number field; typing digits changes it, Return reloads.
     std::string inputField;
 

@@ -35,8 +35,7 @@ void SceneLauncherFarm::ButtonQuitFarm() {
     ManagerScene::Instance()->LoadScene(SceneName::Level);
 }
 
-namespace {
-void BuildFarmScene() {
+void SceneLauncherFarm::BuildScene() {
     CreateSceneCamera();
     engine::GameObject* root = CreateSceneRoot("FarmScene");
     auto* launcher = root->AddComponent<SceneLauncherFarm>();
@@ -64,5 +63,3 @@ void BuildFarmScene() {
     quit->gameObject->AddComponent<UIButtonAni>();
     UiLabel::Label(quit->gameObject, "Label", "Map", 40, {0.f, 4.f}, {160.f, 76.f}, UiBuild::kTextLight);
 }
-const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Farm), BuildFarmScene), true);
-}  // namespace

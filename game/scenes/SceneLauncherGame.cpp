@@ -239,14 +239,10 @@ void SceneLauncherGame::BuildHud(engine::GameObject& root, engine::GameObject& c
     BuildGoalsAnnouncement(root);
 }
 
-namespace {
-
-void BuildGameScene() {
+void SceneLauncherGame::BuildScene() {
     CreateSceneCamera();
     engine::GameObject* root = CreateSceneRoot("GameScene");
     root->AddComponent<SceneLauncherGame>()->levelIndex = std::exchange(SceneLauncherGame::sceneLevelIndex, 0);
     engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
     SceneLauncherGame::BuildHud(*root, *canvas, true);
 }
-const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Game), BuildGameScene), true);
-}  // namespace

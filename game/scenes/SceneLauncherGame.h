@@ -9,6 +9,8 @@ class GameObject;
 
 class SceneLauncherGame : public SceneLauncherBase {
 public:
+    // Builds the scene's objects; registered under the scene's stored name.
+    static void BuildScene();
     // The level the scene opens on, replacing the current level when above 0; the scene builder sets
     // it from `sceneLevelIndex` (0 in normal play, the --level option in development).
     int levelIndex = 0;

@@ -22,8 +22,7 @@ void SceneLauncherLevel::OnSceneEnter() {
 
 void SceneLauncherLevel::UIBaseInit() { InitDisplaysUnder("/LevelScene"); }
 
-namespace {
-void BuildLevelScene() {
+void SceneLauncherLevel::BuildScene() {
     CreateSceneCamera();
     engine::GameObject* root = CreateSceneRoot("LevelScene");
     root->AddComponent<SceneLauncherLevel>();
@@ -40,5 +39,3 @@ void BuildLevelScene() {
     engine::Resources::Instantiate("Prefab/UI/UILife", canvas);
     engine::Resources::Instantiate("Prefab/UI/UIGold", canvas);
 }
-const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Level), BuildLevelScene), true);
-}  // namespace

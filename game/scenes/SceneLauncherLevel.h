@@ -3,6 +3,8 @@
 
 class SceneLauncherLevel : public SceneLauncherBase {
 public:
+    // Builds the scene's objects; registered under the scene's stored name.
+    static void BuildScene();
     void OnSceneEnter() override;
     void UIBaseInit() override;
 };

@@ -43,8 +43,7 @@ void SceneLauncherMain::ButtonPlay() {
     ManagerScene::Instance()->LoadScene(SceneName::Level);
 }
 
-namespace {
-void BuildMainScene() {
+void SceneLauncherMain::BuildScene() {
     CreateSceneCamera();
     engine::GameObject* root = CreateSceneRoot("MainScene");
     auto* launcher = root->AddComponent<SceneLauncherMain>();
@@ -79,5 +78,3 @@ void BuildMainScene() {
     engine::Resources::Instantiate("Prefab/UI/UILife", canvas);
     engine::Resources::Instantiate("Prefab/UI/UIGold", canvas);
 }
-const bool registered = (engine::SceneManager::Register(SceneFileName(SceneName::Main), BuildMainScene), true);
-}  // namespace

@@ -95,7 +95,9 @@ constexpr std::array<NativeName, PanelLanguage::kLanguages> kNativeNames{{
     {"Magyar", ""},
 }};
 
-void BuildPanelLanguage(engine::GameObject& root) {
+}  // namespace
+
+void PanelLanguage::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelLanguage>();
     engine::Weak<PanelLanguage> owner(panel);
     const PanelFrame frame = PanelFrame::Build(root, *panel, "Language", kBodySize);
@@ -140,5 +142,3 @@ void BuildPanelLanguage(engine::GameObject& root) {
     label->bold = true;
     Language::Attach(*label, "Done");
 }
-const engine::TemplateRegistration kTemplate("Prefab/Panel/PanelLanguage", BuildPanelLanguage);
-}  // namespace

@@ -12,6 +12,7 @@ class ScrollRect;
 // The list of the twenty languages: a tick marks the choice, which is stored only by Done.
 class PanelLanguage : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static constexpr std::size_t kLanguages = EnumTable<LanguageType>::entries.size();
     // Scrolling waits until the panel has grown in, so the list does not move under a growing panel.
     static constexpr float kScrollDelay = 0.5f;

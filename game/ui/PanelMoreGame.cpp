@@ -93,7 +93,9 @@ engine::GameObject* Place(PanelMoreGame& panel, engine::GameObject* slot, int pl
     return button->gameObject;
 }
 
-void BuildPanelMoreGame(engine::GameObject& root) {
+}  // namespace
+
+void PanelMoreGame::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelMoreGame>();
     const PanelFrame frame = PanelFrame::Build(root, *panel, "More games", kBodySize);
     Language::Attach(*frame.title, "More games");
@@ -109,5 +111,3 @@ void BuildPanelMoreGame(engine::GameObject& root) {
     }
     UiLabel::Label(frame.slot, "Message", "Try one of our other games!", 32, {0.f, -300.f}, {560.f, 70.f});
 }
-const engine::TemplateRegistration panelMoreGameTemplate("Prefab/Panel/PanelMoreGame", BuildPanelMoreGame);
-}  // namespace

@@ -12,6 +12,7 @@ class Image;
 // first one never tapped pulses to draw the eye.
 class PanelMoreGame : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static constexpr int kEntries = 5;  // [0] the big game, [1] to [4] small games 0 to 3
     static constexpr glm::vec3 kPulseScale{1.05f, 0.95f, 1.f};
     static constexpr float kPulseTime = 0.5f;

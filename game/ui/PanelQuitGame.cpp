@@ -46,7 +46,9 @@ namespace {
 constexpr glm::vec2 kBodySize{620.f, 640.f};
 constexpr glm::vec2 kPictureSize{280.f, 280.f};
 
-void BuildPanelQuitGame(engine::GameObject& root) {
+}  // namespace
+
+void PanelQuitGame::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelQuitGame>();
     const PanelFrame frame = PanelFrame::Build(root, *panel, "Quit game", kBodySize);
     Language::Attach(*frame.title, "Quit game");
@@ -60,6 +62,3 @@ void BuildPanelQuitGame(engine::GameObject& root) {
             if (PanelQuitGame* p = owner.Get()) p->ButtonQuit();
         }));
 }
-const engine::TemplateRegistration panelQuitGameTemplate("Prefab/Panel/PanelQuitGame", BuildPanelQuitGame);
-[[maybe_unused]] const bool rotationRegistered = (ManagerPromotion::AddRotation(&PanelQuitGame::ChangeAdType), true);
-}  // namespace

@@ -11,6 +11,7 @@ class Image;
 // Asks before the game is left, and shows one of our other games on the way out.
 class PanelQuitGame : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static constexpr float kBodyHeightInMain = 30.f;
 
     engine::Image* adImage = nullptr;

@@ -25,7 +25,9 @@ constexpr glm::vec2 kBodySize{620.f, 600.f};
 constexpr int kStars = 5;
 constexpr float kStarSpacing = 100.f;
 
-void BuildPanelRate(engine::GameObject& root) {
+}  // namespace
+
+void PanelRate::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelRate>();
     const PanelFrame frame = PanelFrame::Build(root, *panel, "Rate us", kBodySize);
     Language::Attach(*frame.title, "Rate us");
@@ -39,5 +41,3 @@ void BuildPanelRate(engine::GameObject& root) {
         if (PanelRate* p = owner.Get()) p->ButtonRate();
     });
 }
-const engine::TemplateRegistration panelRateTemplate("Prefab/Panel/PanelRate", BuildPanelRate);
-}  // namespace

@@ -5,5 +5,6 @@
 // leaves them to come back at the next moment.
 class PanelRate : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     void ButtonRate();
 };

@@ -190,7 +190,9 @@ engine::GameObject* SceneButton(engine::GameObject* slot, const std::string& nam
     return button->gameObject;
 }
 
-void BuildPanelSetting(engine::GameObject& root) {
+}  // namespace
+
+void PanelSetting::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelSetting>();
     engine::Weak<PanelSetting> owner(panel);
     auto call = [owner](void (PanelSetting::*button)()) {
@@ -237,6 +239,3 @@ void BuildPanelSetting(engine::GameObject& root) {
         UiBuild::Button(slot, "AdImage", "", {205.f, below - 100.f}, {180.f, 180.f}, call(&PanelSetting::ButtonAD))
             ->GetComponent<engine::Image>();
 }
-const engine::TemplateRegistration kTemplate("Prefab/Panel/PanelSetting", BuildPanelSetting);
-[[maybe_unused]] const bool rotationRegistered = (ManagerPromotion::AddRotation(&PanelSetting::ChangeAdType), true);
-}  // namespace

@@ -14,6 +14,7 @@ class Text;
 // Sound and music switches, the language choice and the way out of the scene; slides in from the left.
 class PanelSetting : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static constexpr glm::vec2 kHiddenPosition{-700.f, 0.f};
     static constexpr float kCloseSlideTime = 0.25f;
 

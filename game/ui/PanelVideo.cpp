@@ -22,7 +22,9 @@ void PanelVideo::WatchVideo() {
 namespace {
 constexpr glm::vec2 kBodySize{620.f, 620.f};
 
-void BuildPanelVideo(engine::GameObject& root) {
+}  // namespace
+
+void PanelVideo::BuildTemplate(engine::GameObject& root) {
     auto* panel = root.AddComponent<PanelVideo>();
     const PanelFrame frame = PanelFrame::Build(root, *panel, "Free gold", kBodySize);
     Language::Attach(*frame.title, "Free gold");
@@ -37,10 +39,5 @@ void BuildPanelVideo(engine::GameObject& root) {
         if (PanelVideo* p = owner.Get()) p->WatchVideo();
     });
 }
-const engine::TemplateRegistration panelVideoTemplate("Prefab/Panel/PanelVideo", BuildPanelVideo);
-// The desktop tells its player plainly that no video can be shown here.
-[[maybe_unused]] const bool videoNoticeRegistered =
-    (DesktopVideo::SetUnavailableHandler(
-         [] { UINotice::Show("UIVideoNotice", PanelVideo::kNotAvailable, PanelVideo::kNoticeTime); }),
-     true);
-}  // namespace
+
+void PanelVideo::ShowNotAvailable() { UINotice::Show("UIVideoNotice", kNotAvailable, kNoticeTime); }

@@ -5,8 +5,11 @@
 // panel stays open until it is closed.
 class PanelVideo : public PanelBase {
 public:
+    static void BuildTemplate(engine::GameObject& root);
     static constexpr const char* kNotAvailable = "No video available right now.";
     static constexpr float kNoticeTime = 2.5f;
+    // The desktop's answer: no video can be shown here.
+    static void ShowNotAvailable();
 
     void WatchVideo();
 };

@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/UiBuild.h"
-#include "game/platform/DesktopShell.h"
 #include "game/types/SortingLayer.h"
 #include "game/ui/LocalizationTable.h"
 #include "game/ui/UiLabel.h"
@@ -23,16 +22,14 @@ constexpr glm::vec2 kTextInset{60.f, 30.f};
 constexpr float kCardGap = 12.f;
 constexpr const char* kCloseButtonName = "ButtonClose";
 constexpr float kDesktopNoticeTime = 3.f;
-// The desktop's answers for sharing, rating and the leaderboard are notices like any other.
-[[maybe_unused]] const bool desktopShellRegistered =
-    (DesktopShell::SetInterface(
-         [](const std::string& english) { UINotice::Show("UIDesktopNotice", english, kDesktopNoticeTime); },
-         [](const std::string& english) {
-             const auto language = static_cast<std::size_t>(ToInt(ManagerData::Instance()->dataLanguage.GetLanguage()));
-             return LocalizationTable::Labels().Texts(english)[language];
-         }),
-     true);
 }  // namespace
+
+void UINotice::ShowDesktopAnswer(const std::string& english) { Show("UIDesktopNotice", english, kDesktopNoticeTime); }
+
+std::string UINotice::Translated(const std::string& english) {
+    const auto language = static_cast<std::size_t>(ToInt(ManagerData::Instance()->dataLanguage.GetLanguage()));
+    return LocalizationTable::Labels().Texts(english)[language];
+}
 
 namespace {
 // Where the card stands on its canvas: at the top of the screen, or lower where it would hide a

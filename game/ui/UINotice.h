@@ -16,6 +16,9 @@ public:
                                     Language::Composer compose = {});
     // The same card for a development aid, which speaks English only and so is not in the label table.
     static engine::GameObject* ShowUntranslated(const std::string& name, const std::string& message, float seconds);
+    // The desktop's answers for sharing, rating and the leaderboard, in the player's language.
+    static void ShowDesktopAnswer(const std::string& english);
+    static std::string Translated(const std::string& english);
 
 private:
     static engine::GameObject* Card(const std::string& name, const std::string& message, float seconds, bool translated,

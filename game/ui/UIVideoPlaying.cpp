@@ -54,7 +54,3 @@ void UIVideoPlaying::Update() {
     engine::GameObject::Destroy(gameObject);
     report();
 }
-
-namespace {
-[[maybe_unused]] const bool playerRegistered = (DesktopVideo::SetPlayHandler(&UIVideoPlaying::Show), true);
-}  // namespace

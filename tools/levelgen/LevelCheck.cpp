@@ -7,12 +7,17 @@
 #include "engine/services/Resources.h"
 #include "game/board/LevelDocument.h"
 #include "game/match/GoalReach.h"
+#include "game/scenes/Registry.h"
 #include "game/types/EnumNames.h"
 #include "game/types/LockedItem.h"
 
 namespace {
 
-bool HasTemplate(ItemType type) { return engine::Resources::HasTemplate("Prefab/Item/" + std::string(EnumName(type))); }
+// The pieces this build of the game has are the templates it registers.
+bool HasTemplate(ItemType type) {
+    RegisterGame();
+    return engine::Resources::HasTemplate("Prefab/Item/" + std::string(EnumName(type)));
+}
 
 }  // namespace
 

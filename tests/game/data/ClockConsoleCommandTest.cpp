@@ -4,6 +4,7 @@
 #include "engine/services/HostConsole.h"
 #include "engine/services/LogCapture.h"
 #include "game/data/ClockStamp.h"
+#include "game/scenes/Registry.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ int SecondsFrom(const engine::LocalTime& from, const engine::LocalTime& to) {
 }
 
 TEST(ClockConsoleCommandTest, MovesTheSystemClockEitherWayAndRefusesWhatIsNotANumberOfSeconds) {
+    RegisterGame();
     engine::Clock::Reset();
     const engine::LocalTime before = engine::Clock::Now();
     engine::HostConsole::Run("clock +9000");

@@ -9,11 +9,13 @@
 namespace {
 
 int made = 0;
-const engine::TemplateRegistration normal("TestPool/ItemNormal", [](engine::GameObject&) { ++made; });
 
 class ObjectPoolTest : public ::testing::Test {
 protected:
-    void SetUp() override { made = 0; }
+    void SetUp() override {
+        made = 0;
+        engine::Resources::RegisterTemplate("TestPool/ItemNormal", [](engine::GameObject&) { ++made; });
+    }
     GameHarness game;
     ObjectPool<ItemType>& Pool() {
         if (!pool) pool = std::make_unique<ObjectPool<ItemType>>("TestPool/", *ManagerPool::Instance());

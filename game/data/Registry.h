@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers what game/data brings to the game: the console's clock command.
+void RegisterData();

@@ -1,0 +1,5 @@
+#include "game/frame/Registry.h"
+
+#include "game/frame/ManagerScene.h"
+
+void RegisterFrame() { ManagerScene::RegisterTemplates(); }
