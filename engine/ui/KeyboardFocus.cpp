@@ -64,12 +64,15 @@ ScrollRect* ListOf(const Button& button) {
     return scroll && scroll->IsActiveAndEnabled() ? scroll : nullptr;
 }
 
-bool IsReachableButton(const Button& button) {
-    if (!Pressable(button)) return false;
+}  // namespace
+
+bool KeyboardFocus::CanReach(const Button& button) {
+    if (!Pressable(button) || !EventSystem::InputEnabled()) return false;
     const ScrollRect* scroll = ListOf(button);
     return Reaches(EventSystem::PickEach({TouchPoint(button, scroll)}).front(), button, scroll);
 }
-}  // namespace
+
+float KeyboardFocus::RingAlpha() { return 0.8f + 0.2f * static_cast<float>(std::sin(Time::time * 5.0)); }
 
 KeyboardFocus* KeyboardFocus::Current() {
     auto& focuses = liveFocuses();
@@ -235,7 +238,7 @@ void KeyboardFocus::Update() {
         if (!shown_) return;
         auto* button = dynamic_cast<Button*>(focused);
         auto* field = dynamic_cast<FocusField*>(focused);
-        if ((button && IsReachableButton(*button)) || (field && field->IsActiveAndEnabled() && field->CanFocus())) {
+        if ((button && CanReach(*button)) || (field && field->IsActiveAndEnabled() && field->CanFocus())) {
             PlaceRing();
             return;
         }
@@ -243,8 +246,12 @@ void KeyboardFocus::Update() {
     const std::vector<Stop> stops = Stops();
     if (stops.empty()) return;
     if (!Reachable(focused, stops)) {
-        Component* restored = Restored(stops);
-        Focus(restored ? restored : stops.front().component, shown_ || keyed);
+        Component* next = Restored(stops);
+        // An arrow with nothing in focus means the field, where there is one (the board).
+        if (!next && arrow != glm::ivec2(0))
+            for (const Stop& stop : stops)
+                if (dynamic_cast<FocusField*>(stop.component)) next = stop.component;
+        Focus(next ? next : stops.front().component, shown_ || keyed);
         return;
     }
     if (!shown_) {
@@ -260,10 +267,8 @@ void KeyboardFocus::Update() {
 }
 
 void KeyboardFocus::PlaceRing() {
-    // A soft glow that breathes, so the eye finds the ring without it flashing.
     if (GameObject* ring = ring_.Get())
-        if (auto* image = ring->GetComponent<Image>())
-            image->color.a = 0.8f + 0.2f * static_cast<float>(std::sin(Time::time * 5.0));
+        if (auto* image = ring->GetComponent<Image>()) image->color.a = RingAlpha();
 }
 
 }  // namespace engine

@@ -21,8 +21,9 @@ class GameObject;
 // for itself while it has the focus. The focused button wears a ring over its edge, drawn with it
 // (so a panel opened over it covers the ring too); a button inside a scroll list brings itself into
 // view. The ring shows from the first key press, which only shows it, until the pointer presses
-// again. When the focus is covered or gone (a panel opened over it, or the panel it sat on
-// closed), it goes back to the last stop before it that can be pressed again, or waits.
+// again. With nothing in focus, an arrow goes to the field if there is one, Tab to the first stop.
+// When the focus is covered or gone (a panel opened over it, or the panel it sat on closed), it
+// goes back to the last stop before it that can be pressed again, or waits.
 class KeyboardFocus : public Component {
 public:
     // The sliced sprite of the ring, and how far it stands out of the button's rect (UI units).
@@ -33,6 +34,10 @@ public:
 
     // The one that works (the first enabled); nullptr when there is none.
     static KeyboardFocus* Current();
+    // Whether a touch could press the button now: it is pressable and nothing covers it.
+    static bool CanReach(const Button& button);
+    // The ring's alpha now: a soft breathing, so the eye finds it without it flashing.
+    static float RingAlpha();
 
     // What has the focus, shown or not: a Button or a FocusField, nullptr for nothing.
     Component* Focused() const { return focused_.Get(); }

@@ -16,12 +16,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "game/boosters/ToolKeys.h"
 #include "game/boosters/ToolLook.h"
 #include "game/boosters/UITool.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/UiBuild.h"
+#include "game/match/BoardFocus.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIMove.h"
 #include "game/match/UIScore.h"
@@ -41,6 +43,7 @@ void SceneLauncherGame::OnSceneEnter() {
     // A level that could not be read has already sent the player back to the level list.
     if (!controller) return;
     level_ = controller;
+    gameObject->AddComponent<BoardFocus>()->ShowLevel(*controller);
     HandOverLevel(*controller);
     UIBaseInit();
     controller->StartCoroutine(controller->GameStart());
@@ -173,6 +176,7 @@ void BuildTools(engine::GameObject& canvas) {
     constexpr glm::vec4 kTipMaskColour{0.f, 0.f, 0.f, 0.7f};
     engine::GameObject* bar = UiBuild::Element(&canvas, "UITool", {0.f, kBarY}, {620.f, 150.f});
     auto* tools = bar->AddComponent<UITool>();
+    bar->AddComponent<ToolKeys>();
     // Over the board and the displays, under the taught button and the tip's text; it takes the
     // presses meant for anything it covers.
     engine::GameObject* mask = UiBuild::Stretched(&canvas, "TipMask");
