@@ -8,6 +8,8 @@ namespace engine {
 // A box-shaped touch area in the object's local x-y plane, centred on `center`.
 class BoxCollider : public Component {
 public:
+    BoxCollider() : Component(Kind::BoxCollider) {}
+
     glm::vec2 size{1.f};
     glm::vec2 center{0.f};
 

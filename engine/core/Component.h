@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Handle.h"
@@ -14,7 +15,14 @@ class Transform;
 // object leaves the active hierarchy, OnDestroy when it is destroyed.
 class Component : public Trackable {
 public:
+    // What the walks over the whole tree (drawing, picking, ray casts) look for in every component:
+    // told by a field, since a dynamic_cast per component cost them most of their time.
+    enum class Kind : std::uint8_t { Other, Renderer, Graphic, BoxCollider };
+
+    Component() = default;
     ~Component() override = default;
+
+    Kind GetKind() const { return kind_; }
 
     GameObject* gameObject = nullptr;
     Transform& transform() const;
@@ -45,15 +53,20 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+protected:
+    explicit Component(Kind kind) : kind_(kind) {}
+
 private:
     friend class GameObject;
     friend class World;
+    Kind kind_ = Kind::Other;
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;  // OnEnable has run without a matching OnDisable
     bool started_ = false;
     bool startQueued_ = false;
     bool updates_ = true;
+    bool listed_ = false;  // in the world's update order
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ struct SortKey {
     int order;
 };
 
+// Everything drawn, or (`targetsOnly`) just the UI graphics a press can land on.
+template <bool targetsOnly>
 void CollectFrom(const GameObject& object, const SortKey* canvasKey, std::vector<DrawItem>& out) {
     if (!object.ActiveSelf()) return;
     SortKey ownKey{};
@@ -25,12 +27,16 @@ void CollectFrom(const GameObject& object, const SortKey* canvasKey, std::vector
     }
     for (const auto& component : object.Components()) {
         if (!component->IsEnabled()) continue;
-        if (const auto* renderer = dynamic_cast<const Renderer*>(component.get()))
+        if (component->GetKind() == Component::Kind::Renderer && !targetsOnly) {
+            const auto* renderer = static_cast<const Renderer*>(component.get());
             out.push_back({renderer->sortingLayer, renderer->sortingOrder, out.size(), renderer});
-        else if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && canvasKey)
-            out.push_back({canvasKey->layer, canvasKey->order, out.size(), graphic});
+        } else if (component->GetKind() == Component::Kind::Graphic && canvasKey) {
+            const auto* graphic = static_cast<const Graphic*>(component.get());
+            if (!targetsOnly || graphic->raycastTarget)
+                out.push_back({canvasKey->layer, canvasKey->order, out.size(), graphic});
+        }
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectFrom(*object.Child(i), canvasKey, out);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectFrom<targetsOnly>(*object.Child(i), canvasKey, out);
 }
 
 // Ties keep hierarchy order through the sequence, without the buffer a stable sort would allocate.
@@ -41,21 +47,26 @@ void Sort(std::vector<DrawItem>& items) {
     });
 }
 
-}  // namespace
-
-const std::vector<DrawItem>& DrawList::Collect() {
+template <bool targetsOnly>
+const std::vector<DrawItem>& CollectWorld() {
     static std::vector<DrawItem> items;
     items.clear();
     const World& world = World::Get();
     for (const auto* roots : {&world.SceneRoots(), &world.PersistentRoots()})
-        for (const auto& root : *roots) CollectFrom(*root, nullptr, items);
+        for (const auto& root : *roots) CollectFrom<targetsOnly>(*root, nullptr, items);
     Sort(items);
     return items;
 }
 
+}  // namespace
+
+const std::vector<DrawItem>& DrawList::Collect() { return CollectWorld<false>(); }
+
+const std::vector<DrawItem>& DrawList::CollectRaycastTargets() { return CollectWorld<true>(); }
+
 std::vector<DrawItem> DrawList::Collect(const std::vector<const GameObject*>& roots) {
     std::vector<DrawItem> items;
-    for (const GameObject* root : roots) CollectFrom(*root, nullptr, items);
+    for (const GameObject* root : roots) CollectFrom<false>(*root, nullptr, items);
     Sort(items);
     return items;
 }

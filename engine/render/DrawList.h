@@ -22,6 +22,8 @@ public:
     // The whole world's list, valid until the next call: its storage is kept from frame to frame,
     // so a steady frame allocates nothing for it.
     static const std::vector<DrawItem>& Collect();
+    // The UI graphics that take presses (raycast targets), in the same order; the storage is its own.
+    static const std::vector<DrawItem>& CollectRaycastTargets();
     static std::vector<DrawItem> Collect(const std::vector<const GameObject*>& roots);
 };
 

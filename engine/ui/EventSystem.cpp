@@ -61,12 +61,12 @@ Graphic* EventSystem::Pick(glm::vec2 screenPixels) { return PickEach({ScreenToWo
 
 std::vector<Graphic*> EventSystem::PickEach(const std::vector<glm::vec2>& worldPoints) {
     Canvas::LayoutAll();
-    const std::vector<DrawItem>& items = DrawList::Collect();
+    const std::vector<DrawItem>& targets = DrawList::CollectRaycastTargets();
     std::vector<Graphic*> picked(worldPoints.size(), nullptr);
     for (std::size_t i = 0; i < worldPoints.size(); ++i)
-        for (auto it = items.rbegin(); it != items.rend(); ++it) {
-            const auto* graphic = dynamic_cast<const Graphic*>(it->drawable);
-            if (graphic && graphic->raycastTarget && graphic->Contains(worldPoints[i])) {
+        for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+            const auto* graphic = static_cast<const Graphic*>(it->drawable);
+            if (graphic->Contains(worldPoints[i])) {
                 picked[i] = const_cast<Graphic*>(graphic);
                 break;
             }

@@ -13,6 +13,8 @@ class RectTransform;
 // event system can pick when it is a raycast target.
 class Graphic : public Component, public Drawable {
 public:
+    Graphic() : Component(Kind::Graphic) {}
+
     glm::vec4 color{1.f};
     bool raycastTarget = true;
 
