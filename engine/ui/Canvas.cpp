@@ -66,28 +66,36 @@ void Canvas::Layout() {
     }
     const RectTransform* rect = GetComponent<RectTransform>();
     const glm::vec2 size = Size();
-    for (std::size_t i = 0; i < gameObject->ChildCount(); ++i) LayoutSubtree(*gameObject->Child(i), rect, size);
+    const Canvas* own = GetComponent<Canvas>();
+    const bool covered = own && own->IsEnabled();
+    for (std::size_t i = 0; i < gameObject->ChildCount(); ++i)
+        LayoutSubtree(*gameObject->Child(i), rect, size, covered);
 }
 
-void Canvas::LayoutSubtree(GameObject& object, const RectTransform* parent, glm::vec2 parentSize) {
+void Canvas::LayoutSubtree(GameObject& object, const RectTransform* parent, glm::vec2 parentSize, bool covered) {
     // What is switched off is neither drawn nor touched; each rect lays itself out as it comes back.
     if (!object.ActiveSelf()) return;
     RectTransform* rect = object.GetComponent<RectTransform>();
     glm::vec2 size{0.f};
+    const Canvas* canvas = nullptr;
     if (rect) {
         rect->LookUpNeighbours();
+        canvas = rect->ownCanvas_;
         // A canvas that nothing above covers keeps its own size, as a test laying out a switched-off
         // tree may find; any other element is placed in its parent.
-        if (const Canvas* canvas = rect->ownCanvas_; canvas && canvas->IsRoot()) {
+        if (canvas && !covered) {
             size = canvas->Size();
         } else {
             rect->ApplyWithin(parent, parentSize);
             size = rect->SizeWithin(parentSize);
         }
-        // A grid without a rect of its own arranges nothing.
-        if (rect->ownGrid_) rect->ownGrid_->Arrange();
+        // A grid without a rect of its own arranges nothing; its cells are laid out below.
+        if (rect->ownGrid_) rect->ownGrid_->Arrange(size, false);
+    } else {
+        canvas = object.GetComponent<Canvas>();
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) LayoutSubtree(*object.Child(i), rect, size);
+    covered = covered || (canvas && canvas->IsEnabled());
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) LayoutSubtree(*object.Child(i), rect, size, covered);
 }
 
 void Canvas::LayoutAll() {

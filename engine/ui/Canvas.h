@@ -44,7 +44,8 @@ public:
     static float ViewPixelsPerUnit();
 
 private:
-    void LayoutSubtree(GameObject& object, const RectTransform* parent, glm::vec2 parentSize);
+    // `covered`: an enabled canvas lies above `object`, so a canvas on it is not a root.
+    void LayoutSubtree(GameObject& object, const RectTransform* parent, glm::vec2 parentSize, bool covered);
 };
 
 }  // namespace engine

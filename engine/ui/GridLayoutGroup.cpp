@@ -21,14 +21,16 @@ float GridLayoutGroup::PreferredHeight() const {
 }
 
 void GridLayoutGroup::Arrange() {
-    const auto* own = GetComponent<RectTransform>();
-    if (!own) return;
+    if (const auto* own = GetComponent<RectTransform>()) Arrange(own->Size(), true);
+}
+
+void GridLayoutGroup::Arrange(glm::vec2 size, bool applyCells) {
     const int perRow = std::max(columns, 1);
     const int count = ActiveChildren();
     const int usedColumns = std::min(count, perRow), rows = (count + perRow - 1) / perRow;
     const glm::vec2 block{usedColumns * cellSize.x + std::max(usedColumns - 1, 0) * spacing.x,
                           rows * cellSize.y + std::max(rows - 1, 0) * spacing.y};
-    const glm::vec2 available = own->Size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+    const glm::vec2 available = size - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
     const float column = static_cast<float>(static_cast<int>(childAlignment) % 3) * 0.5f;
     const float row = static_cast<float>(static_cast<int>(childAlignment) / 3) * 0.5f;
     const glm::vec2 origin{padding.left + (available.x - block.x) * column,
@@ -45,7 +47,7 @@ void GridLayoutGroup::Arrange() {
         rect->sizeDelta = cellSize;
         rect->anchoredPosition = {topLeft.x + rect->pivot.x * cellSize.x,
                                   -topLeft.y - (1.f - rect->pivot.y) * cellSize.y};
-        rect->Apply();
+        if (applyCells) rect->Apply();
         ++index;
     }
 }

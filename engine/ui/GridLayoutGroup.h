@@ -29,6 +29,10 @@ public:
     float PreferredHeight() const;
 
 private:
+    friend class Canvas;
+    // The cells of a rect of `size`; `applyCells` lays each one out at once, which the canvas's
+    // pass leaves to the children it reaches next.
+    void Arrange(glm::vec2 size, bool applyCells);
     int ActiveChildren() const;
 };
 
