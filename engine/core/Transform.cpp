@@ -11,7 +11,8 @@ glm::quat Transform::LocalRotation() const { return glm::quat(glm::radians(local
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition);
-    m *= glm::mat4_cast(LocalRotation());
+    // Most objects are not turned; multiplying by the exact identity would change no bit.
+    if (localEulerAngles != glm::vec3(0.f)) m *= glm::mat4_cast(LocalRotation());
     return glm::scale(m, localScale);
 }
 
