@@ -106,7 +106,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         parent_ = parent;
         persistent_ = false;
         parent->children_.push_back(std::move(owned));
-        world.UpdateOrderChanged();
+        world.Moved(*this);
     } else {
         world.AdoptRoot(std::move(owned), persistent);
     }
@@ -119,7 +119,7 @@ void GameObject::SetAsLastSibling() {
     auto& siblings = World::Get().SiblingsOf(this);
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     std::rotate(it, it + 1, siblings.end());
-    World::Get().UpdateOrderChanged();
+    World::Get().Moved(*this);
 }
 
 void GameObject::SetSiblingIndex(std::size_t index) {
@@ -129,7 +129,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     siblings.erase(it);
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
-    World::Get().UpdateOrderChanged();
+    World::Get().Moved(*this);
 }
 
 void GameObject::AttachComponent(Component* component) {

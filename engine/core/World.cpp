@@ -107,8 +107,23 @@ void World::Frame(float deltaTime) {
 void World::AdoptRoot(std::unique_ptr<GameObject> object, bool persistent) {
     object->parent_ = nullptr;
     object->persistent_ = persistent;
+    GameObject* raw = object.get();
     (persistent ? persistentRoots_ : sceneRoots_).push_back(std::move(object));
-    UpdateOrderChanged();
+    Moved(*raw);
+}
+
+bool World::MayUpdate(const GameObject& object) {
+    for (const auto& c : object.Components())
+        if (c->started_ && c->updates_) return true;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        if (MayUpdate(*object.Child(i))) return true;
+    return false;
+}
+
+void World::Moved(const GameObject& object) {
+    // Pools move their pieces all the time, and most have no Update: the order of those that do
+    // stands, and walking the tree for it again would cost more than the rest of the frame.
+    if (!updateOrderStale_ && MayUpdate(object)) UpdateOrderChanged();
 }
 
 std::vector<std::unique_ptr<GameObject>>& World::SiblingsOf(GameObject* object) {
@@ -149,7 +164,8 @@ void World::Enable(Component* c) {
     }
     if (!c->enabled_ || c->live_) return;
     c->live_ = true;
-    if (c->started_ && c->updates_) UpdateOrderChanged();
+    // Still listed (it left the tree and came back since the last collection): its place stands.
+    if (c->started_ && c->updates_ && !c->listed_) UpdateOrderChanged();
     c->OnEnable();
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
@@ -213,7 +229,10 @@ void World::RunStarts() {
 
 void World::CollectUpdatable(GameObject* object) {
     for (auto& c : object->components_)
-        if (c->live_ && c->started_ && c->updates_) updateOrder_.emplace_back(c.get());
+        if (c->live_ && c->started_ && c->updates_) {
+            c->listed_ = true;
+            updateOrder_.emplace_back(c.get());
+        }
     for (auto& child : object->children_)
         if (child->activeSelf_) CollectUpdatable(child.get());
 }
@@ -221,6 +240,8 @@ void World::CollectUpdatable(GameObject* object) {
 void World::RunUpdates() {
     if (updateOrderStale_) {
         updateOrderStale_ = false;
+        for (const Weak<Component>& listed : updateOrder_)
+            if (Component* c = listed.Get()) c->listed_ = false;
         updateOrder_.clear();
         for (auto* roots : {&sceneRoots_, &persistentRoots_})
             for (auto& root : *roots)

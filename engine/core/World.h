@@ -82,6 +82,10 @@ private:
     // started, an object moved in the tree or among its siblings. Leaving needs no call: the update
     // pass skips what is no longer live.
     void UpdateOrderChanged() { updateOrderStale_ = true; }
+    // `object` has moved in the tree or among its siblings, or is a new root.
+    void Moved(const GameObject& object);
+    // Whether a component under `object` may be in the update order with an Update of its own to run.
+    static bool MayUpdate(const GameObject& object);
 
     std::vector<std::unique_ptr<GameObject>> sceneRoots_;
     std::vector<std::unique_ptr<GameObject>> persistentRoots_;
