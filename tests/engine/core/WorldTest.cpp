@@ -162,6 +162,18 @@ INSTANTIATE_TEST_SUITE_P(
             "MadeARoot", [](GameObject*, GameObject* a1, auto...) { a1->SetParent(nullptr); }, {"A", "A2", "B", "A1"}},
         OrderCase{
             "Persistent", [](GameObject* a, auto...) { GameObject::DontDestroyOnLoad(a); }, {"B", "A", "A1", "A2"}},
+        // What moves is an object with nothing to update of its own, above one that has.
+        OrderCase{"HolderReparented",
+                  [](GameObject* a, GameObject*, GameObject*, GameObject* b, std::vector<std::string>& log) {
+                      GameObject* holder = GameObject::Create("H", b);
+                      GameObject* held = GameObject::Create("H1", holder);
+                      held->SetActive(false);
+                      AddRecorder(held, log, "H1");
+                      held->SetActive(true);
+                      World::Get().Frame(Time::fixedStep);
+                      holder->SetParent(a);
+                  },
+                  {"A", "A1", "A2", "H1", "B"}},
         OrderCase{"Deactivated", [](GameObject* a, auto...) { a->SetActive(false); }, {"B"}},
         OrderCase{
             "Disabled",
