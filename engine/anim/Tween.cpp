@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/anim/Motion.h"
+
 namespace engine {
 namespace {
 // Accumulated frame times are compared with a little slack so that thirty steps of 1/60 s end 0.5 s.
@@ -51,6 +53,11 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
+Tween& Tween::Decorative() {
+    decorative_ = true;
+    return *this;
+}
+
 bool Tween::IsActive() const { return !over_ && !target_.expired(); }
 
 bool Tween::Targets(const Trackable& target) const { return targetId_ == &target && !target_.expired(); }
@@ -73,11 +80,18 @@ void Tween::Step(double deltaTime) {
         over_ = true;
         return;
     }
-    elapsed_ += deltaTime;
+    const bool reduced = Motion::Reduced();
+    elapsed_ += decorative_ && reduced ? deltaTime * Motion::kDecorativeSpeedUp : deltaTime;
     if (!started_) {
         if (elapsed_ + kTimeSlack < delay_) return;
         Start();
         if (over_) return;
+    }
+    if (!IsFinite() && reduced) {
+        // An idle swing held still; it takes up where it would be once motion is back.
+        Show(0, 0.f);
+        Fire(onUpdate_);
+        return;
     }
     const double active = elapsed_ - delay_;
     const bool finished = IsFinite() && (duration_ <= 0.f || active + kTimeSlack >= double(duration_) * loops_);

@@ -40,6 +40,9 @@ public:
     Tween& OnStart(std::function<void()> callback);
     Tween& OnUpdate(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
+    // A flight or a fade that only shows what has already happened: with motion reduced it runs,
+    // delay included, in a third of its time (Motion.h).
+    Tween& Decorative();
 
     // Stops the tween where it is; with `complete`, first puts the value at its end (the end of the
     // current loop for an endless tween) and fires the completion.
@@ -76,6 +79,7 @@ private:
     double elapsed_ = 0.0;  // since creation, delay included
     bool started_ = false;
     bool over_ = false;
+    bool decorative_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/Motion.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/World.h"
 
@@ -48,6 +49,8 @@ void TweenManager::Advance(float deltaTime) {
 }
 
 void TweenManager::Reset() {
+    // A new world moves fully until the game tells it the player's choice.
+    Motion::SetReduced(false);
     for (auto& tween : Live()) Retire(tween);
     Live().clear();
 }

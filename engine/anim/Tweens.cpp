@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/anim/CatmullRomPath.h"
+#include "engine/anim/Motion.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/core/GameObject.h"
 
@@ -50,7 +51,9 @@ Tween& Punch(GameObject& object, glm::vec3 Transform::*value, glm::vec3 punch, f
                 [o, value, punch, vibrato, elasticity]() -> Tween::Apply {
                     const glm::vec3 start = o->transform.*value;
                     return [o, value, start, punch, vibrato, elasticity](float eased, float) {
-                        o->transform.*value = start + punch * PunchOffset(eased, vibrato, elasticity);
+                        // With motion reduced a punch keeps its time, for whatever follows it, but stays put.
+                        const float offset = Motion::Reduced() ? 0.f : PunchOffset(eased, vibrato, elasticity);
+                        o->transform.*value = start + punch * offset;
                     };
                 })
         .SetEase(Ease::Linear);

@@ -68,7 +68,7 @@ void PanelAddMove::Enter() {
     if (!panelSlot) return;
     engine::Tweens::Kill(*panelSlot);
     panelSlot->transform.localPosition = kAboveScreen;
-    engine::Tweens::MoveLocal(*panelSlot, glm::vec3(0.f), kDropTime).SetEase(engine::Ease::OutBack);
+    engine::Tweens::MoveLocal(*panelSlot, glm::vec3(0.f), kDropTime).SetEase(engine::Ease::OutBack).Decorative();
 }
 
 void PanelAddMove::OnEnter() {
@@ -83,6 +83,7 @@ void PanelAddMove::Close() {
         engine::Tweens::Kill(*panelSlot);
         engine::Tweens::MoveLocal(*panelSlot, kAboveScreen, kLiftTime)
             .SetEase(engine::Ease::InBack)
+            .Decorative()
             .OnComplete([self = engine::Weak<PanelAddMove>(this)] {
                 if (PanelAddMove* panel = self.Get()) {
                     panel->OnClose();

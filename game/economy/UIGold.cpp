@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/Motion.h"
 #include "engine/anim/Tweens.h"
 #include "engine/anim/UITweens.h"
 #include "engine/core/GameObject.h"
@@ -116,11 +117,11 @@ void UIGold::ShowAmount(int goldCount, glm::vec3 pos) {
     if (text) {
         text->text = "+" + std::to_string(goldCount);
         text->color = {1.f, 1.f, 1.f, 0.f};
-        engine::UITweens::Fade(*text, 1.f, 0.25f);
-        engine::UITweens::Fade(*text, 0.f, 0.25f).SetDelay(0.75f);
+        engine::UITweens::Fade(*text, 1.f, 0.25f).Decorative();
+        engine::UITweens::Fade(*text, 0.f, 0.25f).SetDelay(0.75f).Decorative();
     }
-    engine::Tweens::Scale(*label, glm::vec3(1.f), 0.25f);
-    engine::Tweens::Move(*label, {pos.x, pos.y + 2.f, pos.z}, 1.f);
+    engine::Tweens::Scale(*label, glm::vec3(1.f), 0.25f).Decorative();
+    engine::Tweens::Move(*label, {pos.x, pos.y + 2.f, pos.z}, 1.f).Decorative();
     Effects().RecycleObject(EffectType::GoldAddText, label, 1.f);
 }
 
@@ -177,11 +178,11 @@ engine::Task UIGold::AddGold(engine::Weak<engine::GameObject> goldTemp, int inde
         const glm::vec3 target = goldPos->GetPosition() + glm::vec3(0.f, 0.f, kCoinDepth);
         const glm::vec3 toward = target - from;
         const glm::vec3 offset = glm::length(toward) > 0.f ? glm::normalize(toward) * 0.5f : glm::vec3(0.f);
-        engine::Tweens::Move(*coin, from - offset, interval);
-        engine::Tweens::Move(*coin, target, 1.f).SetDelay(interval).SetEase(engine::Ease::InQuad);
+        engine::Tweens::Move(*coin, from - offset, interval).Decorative();
+        engine::Tweens::Move(*coin, target, 1.f).SetDelay(interval).SetEase(engine::Ease::InQuad).Decorative();
         Spin(*coin);
     }
-    co_await engine::Wait(1.2);
+    co_await engine::Wait(engine::Motion::DecorativeTime(1.2f));
 
     std::erase_if(coinsInAir_, [&goldTemp](const auto& coin) { return coin.Get() == goldTemp.Get(); });
     if (engine::GameObject* coin = goldTemp.Get()) Effects().RecycleObject(EffectType::GoldAni, coin);
@@ -197,7 +198,7 @@ engine::Task UIGold::AddGold(engine::Weak<engine::GameObject> goldTemp, int inde
         engine::Tweens::Scale(*shine, glm::vec3(1.4f), 0.5f);
         if (auto* glow = shine->GetComponent<engine::SpriteRenderer>()) {
             glow->color.a = 1.f;
-            engine::UITweens::Fade(*glow, 0.f, 0.5f).SetEase(engine::Ease::InQuad);
+            engine::UITweens::Fade(*glow, 0.f, 0.5f).SetEase(engine::Ease::InQuad).Decorative();
         }
         Effects().RecycleObject(EffectType::GoldAdd, shine, 0.5f);
     }

@@ -1,5 +1,6 @@
 #include "game/frame/ManagerScene.h"
 
+#include "engine/anim/Motion.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SpriteRenderer.h"
@@ -22,7 +23,8 @@ void ManagerScene::FadeMask(float to) {
     if (!mask) return;
     engine::Tweens::Kill(*mask);
     engine::Tween& fade =
-        engine::Tweens::Float(*mask, mask->color.a, to, kFadeTime, [mask](float a) { mask->color.a = a; });
+        engine::Tweens::Float(*mask, mask->color.a, to, kFadeTime, [mask](float a) { mask->color.a = a; })
+            .Decorative();
     if (to == 0.f) fade.OnComplete([mask] { mask->gameObject->SetActive(false); });
 }
 
@@ -32,7 +34,7 @@ engine::Task ManagerScene::LoadSceneAsync(SceneName sceneName) {
     OnLoadSceneStart.Invoke();
     std::shared_ptr<engine::SceneLoad> load = engine::SceneManager::LoadSceneAsync(SceneFileName(sceneName));
     load->allowSceneActivation = false;
-    co_await engine::Wait(kFadeTime);
+    co_await engine::Wait(engine::Motion::DecorativeTime(kFadeTime));
     load->allowSceneActivation = true;
     const engine::SceneLoad* pending = load.get();
     co_await engine::WaitUntil([pending] { return pending->isDone; });

@@ -17,7 +17,8 @@ void PanelBase::FadeMask(float to, float duration) {
     if (!mask) return;
     engine::Image* image = mask;
     engine::Tweens::Kill(*image);
-    engine::Tweens::Float(*image, image->color.a, to, duration, [image](float a) { image->color.a = a; });
+    engine::Tweens::Float(*image, image->color.a, to, duration, [image](float a) { image->color.a = a; })
+        .Decorative();
 }
 
 void PanelBase::Enter() {
@@ -29,7 +30,7 @@ void PanelBase::Enter() {
         // A panel opened again while it is still closing must not be switched off by that close.
         engine::Tweens::Kill(*panelSlot);
         panelSlot->transform.localScale = glm::vec3(0.f);
-        engine::Tweens::Scale(*panelSlot, glm::vec3(1.f), kMoveTime).SetEase(engine::Ease::OutBack);
+        engine::Tweens::Scale(*panelSlot, glm::vec3(1.f), kMoveTime).SetEase(engine::Ease::OutBack).Decorative();
     }
     OnEnter();
 }
@@ -44,6 +45,7 @@ void PanelBase::Close() {
     engine::Tweens::Kill(*panelSlot);
     engine::Tweens::Scale(*panelSlot, glm::vec3(0.f), kMoveTime)
         .SetEase(engine::Ease::InBack)
+        .Decorative()
         .OnComplete([self = engine::Weak<PanelBase>(this)] {
             if (PanelBase* panel = self.Get()) {
                 panel->OnClose();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/Motion.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,8 +13,14 @@
 #include "game/fx/SetLayer.h"
 
 void BeeAni::Start() {
-    if (auto* skeleton = gameObject->GetComponent<engine::SkeletonAnimation>())
-        skeleton->timeScale = LookDice::Range(0.3f, 0.7f);
+    pace_ = LookDice::Range(0.3f, 0.7f);
+    skeleton_ = gameObject->GetComponent<engine::SkeletonAnimation>();
+    Update();
+}
+
+void BeeAni::Update() {
+    // With motion reduced the bee keeps to its flower.
+    if (skeleton_) skeleton_->timeScale = engine::Motion::Reduced() ? 0.f : pace_;
 }
 
 namespace {

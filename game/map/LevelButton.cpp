@@ -105,14 +105,14 @@ void LevelButton::StarFlyAni(int index, glm::vec3 pos) {
     own->sortingOrder = kFlyingStarOrder;
     ManagerPool::Instance()->ShowEffectOn(EffectType::StarTrial, flyer, glm::vec3(0.f), kFlightTime);
     const glm::vec3 aside = flyer.transform.localPosition + glm::vec3(-150.f, -150.f, 0.f);
-    engine::Tweens::Scale(flyer, glm::vec3(2.5f), 0.25f);
-    engine::Tweens::MoveLocal(flyer, aside, 0.2f);
+    engine::Tweens::Scale(flyer, glm::vec3(2.5f), 0.25f).Decorative();
+    engine::Tweens::MoveLocal(flyer, aside, 0.2f).Decorative();
     const SoundName landing = kStarCollectSounds[static_cast<std::size_t>(index)];
-    engine::Tweens::Move(flyer, pos, 0.8f).SetDelay(0.2f).SetEase(engine::Ease::InQuad).OnComplete([landing] {
+    engine::Tweens::Move(flyer, pos, 0.8f).SetDelay(0.2f).SetEase(engine::Ease::InQuad).Decorative().OnComplete([landing] {
         ManagerAudio::Instance()->PlaySound(landing);
         if (UIMap* shown = UIMap::Current()) shown->uIStarBonus->StarArrived();
     });
-    engine::UITweens::Fade(*copy, 0.f, 0.2f).SetDelay(1.f);
+    engine::UITweens::Fade(*copy, 0.f, 0.2f).SetDelay(1.f).Decorative();
     engine::GameObject::Destroy(&flyer, 1.2f);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/anim/Motion.h"
 #include "engine/anim/Tweens.h"
 #include "engine/anim/UITweens.h"
 #include "engine/core/GameObject.h"
@@ -218,10 +219,10 @@ engine::Task PanelPass::AddPiggyBankGold(int starIndex) {
         coin->transform.SetPosition(from);
         LiftCoin(*coin, true);
         coin->SetActive(true);
-        engine::Tweens::Jump(*coin, landing, from.y + kCoinJumpLift, 1, kCoinFlightTime);
+        engine::Tweens::Jump(*coin, landing, from.y + kCoinJumpLift, 1, kCoinFlightTime).Decorative();
         Spin(*coin);
     }
-    co_await engine::Wait(kCoinFlightTime);
+    co_await engine::Wait(engine::Motion::DecorativeTime(kCoinFlightTime));
 
     engine::GameObject* coin = coinHandle.Get();
     if (paid) {
@@ -238,8 +239,8 @@ engine::Task PanelPass::AddPiggyBankGold(int starIndex) {
             text->text = "+" + std::to_string(gold);
             text->color = kGoldTextColour;
             label->SetActive(true);
-            engine::Tweens::MoveLocalY(*label, kGoldTextRise, kGoldTextRiseTime);
-            engine::UITweens::Fade(*text, 0.f, kGoldTextFadeTime).SetDelay(kGoldTextFadeDelay);
+            engine::Tweens::MoveLocalY(*label, kGoldTextRise, kGoldTextRiseTime).Decorative();
+            engine::UITweens::Fade(*text, 0.f, kGoldTextFadeTime).SetDelay(kGoldTextFadeDelay).Decorative();
             effects.RecycleObject(EffectType::GoldAddText, label, kGoldTextLifetime);
         }
         if (coin) ReturnCoin(*coin);

@@ -92,7 +92,7 @@ void UITarget::FlyIcon(int goal, glm::vec3 pos) {
 
     ObjectPool<EffectType>& effects = *ManagerPool::Instance()->poolEffect;
     switch (LookOf(kind)) {
-        case FlightLook::Shrink: engine::Tweens::Scale(icon, glm::vec3(kIconScale), duration); break;
+        case FlightLook::Shrink: engine::Tweens::Scale(icon, glm::vec3(kIconScale), duration).Decorative(); break;
         case FlightLook::Trail:
             if (engine::GameObject* trail = effects.GetObject(EffectType::MilkTrail)) {
                 trail->SetParent(&icon, false);
@@ -103,15 +103,17 @@ void UITarget::FlyIcon(int goal, glm::vec3 pos) {
             }
             break;
         case FlightLook::Swell:
-            engine::Tweens::Scale(icon, glm::vec3(kIceCreamScale), kIceCreamScaleTime);
+            engine::Tweens::Scale(icon, glm::vec3(kIceCreamScale), kIceCreamScaleTime).Decorative();
             engine::Tweens::Scale(icon, glm::vec3(kIconScale), kIceCreamScaleTime)
-                .SetDelay(std::max(0.f, duration - kIceCreamScaleTime));
+                .SetDelay(std::max(0.f, duration - kIceCreamScaleTime))
+                .Decorative();
             break;
     }
 
     engine::Weak<UITarget> self(this);
     engine::Tweens::Path(icon, std::move(path), duration + kFlightTail)
         .SetEase(engine::Ease::Linear)
+        .Decorative()
         .OnComplete([self, i] {
             UITarget* display = self.Get();
             if (!display || !display->targetSlot[i]) return;
@@ -120,7 +122,7 @@ void UITarget::FlyIcon(int goal, glm::vec3 pos) {
             ShowPooledEffect(EffectType::TargetGetEffect, display->targetSlot[i]->transform().GetPosition(),
                              kLandEffectTime);
         });
-    engine::UITweens::Fade(*flying->Icon(), 0.f, kFadeTime).SetDelay(duration);
+    engine::UITweens::Fade(*flying->Icon(), 0.f, kFadeTime).SetDelay(duration).Decorative();
     ManagerPool::Instance()->poolTarget->RecycleObject(kind, &icon, duration + kReturnTail);
 }
 

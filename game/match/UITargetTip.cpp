@@ -26,10 +26,10 @@ void UITargetTip::ShowTip(bool isShow) {
     engine::Tweens::Kill(*gameObject);
     if (isShow) {
         group->alpha = 0.f;
-        engine::UITweens::Fade(*group, 1.f, kFadeInTime);
-        engine::Tweens::MoveLocal(*gameObject, glm::vec3(0.f), kMoveTime).SetEase(engine::Ease::OutBack);
+        engine::UITweens::Fade(*group, 1.f, kFadeInTime).Decorative();
+        engine::Tweens::MoveLocal(*gameObject, glm::vec3(0.f), kMoveTime).SetEase(engine::Ease::OutBack).Decorative();
     } else {
-        engine::UITweens::Fade(*group, 0.f, kFadeOutTime);
-        engine::Tweens::MoveLocal(*gameObject, kHiddenPosition, kMoveTime).SetEase(engine::Ease::OutBack);
+        engine::UITweens::Fade(*group, 0.f, kFadeOutTime).Decorative();
+        engine::Tweens::MoveLocal(*gameObject, kHiddenPosition, kMoveTime).SetEase(engine::Ease::OutBack).Decorative();
     }
 }

@@ -22,12 +22,12 @@ void FlyVideo::OnEnable() {
 void FlyVideo::FlyIn() {
     flyAni->SetActive(true);
     flyAni->transform.localPosition = kAbove;
-    engine::Tweens::MoveLocal(*flyAni, glm::vec3(0.f), kFlyTime);
+    engine::Tweens::MoveLocal(*flyAni, glm::vec3(0.f), kFlyTime).Decorative();
     Invoke([this] { FlyOut(); }, kStaySeconds);
 }
 
 // It stays active above the screen; only a new showing brings it back.
-void FlyVideo::FlyOut() { engine::Tweens::MoveLocal(*flyAni, kAbove, kFlyTime); }
+void FlyVideo::FlyOut() { engine::Tweens::MoveLocal(*flyAni, kAbove, kFlyTime).Decorative(); }
 
 void FlyVideo::WatchVideo() {
     ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
