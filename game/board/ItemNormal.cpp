@@ -6,6 +6,7 @@
 #include "game/board/PooledEffect.h"
 #include "game/board/SlotBase.h"
 #include "game/board/LevelBoard.h"
+#include "game/frame/ManagerComfort.h"
 #include "game/types/SortingLayer.h"
 
 namespace {
@@ -28,7 +29,7 @@ void ItemNormal::Init(int x, int y, int value) {
     ItemBase::Init(x, y, value);
     CanFall = true;
     CanMatch = true;
-    picture->sprite = itemSprite[ColourIndex(Value)];
+    ShowPicture(itemSprite[ColourIndex(Value)]);
     ItemType = ItemType::ItemNormal;
     tipLight->SetActive(false);
 }
@@ -77,7 +78,16 @@ const ItemNormal::Pictures& ItemNormal::PicturesOf(int kind) const {
 void ItemNormal::ShowBombType(int value) {
     bombType = value;
     if (value < 0 || value > ToInt(BombType::BombColor)) return;
-    picture->sprite = PicturesOf(value)[ColourIndex(Value)];
+    ShowPicture(PicturesOf(value)[ColourIndex(Value)]);
+}
+
+void ItemNormal::ShowPicture(const std::string& name) {
+    shownPicture_ = name;
+    picture->sprite = ManagerComfort::Instance()->GetColourSymbols() ? name : name + "Plain";
+}
+
+void ItemNormal::RefreshSymbol() {
+    if (!shownPicture_.empty()) ShowPicture(shownPicture_);
 }
 
 void ItemNormal::ShowTipLight(bool showLight) { tipLight->SetActive(showLight); }

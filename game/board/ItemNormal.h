@@ -37,6 +37,8 @@ public:
 
     // Shows the preview of bomb kind `value` (0 to 4); other values change bombType only.
     void ShowBombType(int value);
+    // Shows the picture again with or without its colour's symbol, as the player's setting now says.
+    void RefreshSymbol();
     void ShowTipLight(bool showLight);
     // The idle hint: glows and swells twice, one second in all.
     void ShowMoveTip();
@@ -48,4 +50,8 @@ private:
     // The goals take the piece, with an icon flying from where it stood.
     void CountTowardsGoals();
     const Pictures& PicturesOf(int kind) const;
+    // `name` as the player sees it: bare of the symbol ("Plain") when the symbols are off.
+    void ShowPicture(const std::string& name);
+
+    std::string shownPicture_;
 };

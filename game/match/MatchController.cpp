@@ -2,9 +2,11 @@
 
 #include "engine/services/Log.h"
 #include "game/board/ItemBase.h"
+#include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerComfort.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
 #include "game/match/GoalReach.h"
@@ -43,6 +45,11 @@ void MatchController::Awake() {
     });
     ManagerScene::Instance()->OnLoadSceneStart.Subscribe(this, [this, isPlayedBoard] {
         if (isPlayedBoard()) RecycleItemAndSlot();
+    });
+    // The pieces on the board follow the symbols' switch at once.
+    ManagerComfort::Instance()->OnColourSymbolsChange.Subscribe(this, [this] {
+        for (ItemBase* item : itemList)
+            if (auto* normal = dynamic_cast<ItemNormal*>(item)) normal->RefreshSymbol();
     });
 }
 

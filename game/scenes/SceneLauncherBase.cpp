@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/services/Log.h"
 #include "engine/ui/KeyboardFocus.h"
+#include "game/frame/ManagerComfort.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelBase.h"
 #include "game/frame/UIBase.h"
@@ -19,6 +20,8 @@ void SceneLauncherBase::Start() {
     ManagerPanel::Instance();
     // The keys walk each row of buttons the way the chosen language reads.
     engine::KeyboardFocus::readsRightToLeft = &ReadingOrder::RightToLeft;
+    // Read before anything of the scene moves, so that its first tweens already follow the player's choice.
+    ManagerComfort::Instance();
     OnSceneEnter();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerComfort.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/PanelFrame.h"
@@ -57,7 +58,8 @@ void PanelSetting::SlideBodyTo(glm::vec2 position, float duration) {
         engine::Tweens::Vector(
             *body, [body] { return glm::vec3(body->anchoredPosition, 0.f); }, glm::vec3(position, 0.f), duration,
             [body](glm::vec3 p) { body->SetAnchoredPosition(glm::vec2(p)); })
-            .SetEase(engine::Ease::OutQuad);
+            .SetEase(engine::Ease::OutQuad)
+            .Decorative();
     if (position == glm::vec2(0.f)) return;
     slide.OnComplete([self = engine::Weak<PanelSetting>(this)] {
         if (PanelSetting* panel = self.Get()) {
@@ -69,6 +71,7 @@ void PanelSetting::SlideBodyTo(glm::vec2 position, float duration) {
 
 void PanelSetting::Refresh() {
     RefreshVolumeMarks();
+    RefreshComfortMarks();
     RefreshSceneButtons();
     RefreshLanguage();
     RefreshPromotion();
@@ -82,6 +85,14 @@ void PanelSetting::RefreshVolumeMarks() {
     musicMark[1]->SetActive(music == 0.f);
     soundMark[0]->SetActive(sound == 1.f);
     soundMark[1]->SetActive(sound == 0.f);
+}
+
+void PanelSetting::RefreshComfortMarks() {
+    const ManagerComfort* comfort = ManagerComfort::Instance();
+    reduceMotionMark[0]->SetActive(comfort->GetReduceMotion());
+    reduceMotionMark[1]->SetActive(!comfort->GetReduceMotion());
+    colourSymbolsMark[0]->SetActive(comfort->GetColourSymbols());
+    colourSymbolsMark[1]->SetActive(!comfort->GetColourSymbols());
 }
 
 void PanelSetting::RefreshSceneButtons() {
@@ -118,6 +129,20 @@ void PanelSetting::ButtonMusic() {
     audio->SetMusicVolume(audio->GetMusicVolume() == 1.f ? 0.f : 1.f);
     audio->PlaySound(SoundName::ButtonClick);
     RefreshVolumeMarks();
+}
+
+void PanelSetting::ButtonReduceMotion() {
+    ManagerComfort* comfort = ManagerComfort::Instance();
+    comfort->SetReduceMotion(!comfort->GetReduceMotion());
+    ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
+    RefreshComfortMarks();
+}
+
+void PanelSetting::ButtonColourSymbols() {
+    ManagerComfort* comfort = ManagerComfort::Instance();
+    comfort->SetColourSymbols(!comfort->GetColourSymbols());
+    ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
+    RefreshComfortMarks();
 }
 
 void PanelSetting::ButtonLanguage() {
@@ -161,8 +186,10 @@ int PanelSetting::MoreGameCount() { return ManagerPromotion::Instance()->dataADM
 bool PanelSetting::CanShowQuitPromotion() { return ManagerPromotion::Instance()->dataADQuit.CanShowAD(); }
 
 namespace {
-constexpr glm::vec2 kBodySize{620.f, 700.f};
+constexpr glm::vec2 kBodySize{620.f, 900.f};
 constexpr glm::vec2 kWideButton{440.f, 120.f};
+constexpr glm::vec2 kComfortRow{480.f, 96.f};
+constexpr glm::vec2 kSliderSize{128.f, 72.f};
 
 engine::Text* Label(engine::GameObject* parent, const std::string& key, int fontSize, glm::vec2 position,
                     glm::vec2 size, glm::vec4 color) {
@@ -181,6 +208,25 @@ engine::GameObject* Switch(engine::GameObject* slot, const std::string& name, gl
     ReadingOrder::Attach(*button->gameObject);
     ReadingOrder::Attach(*label->gameObject);
     return button->gameObject;
+}
+
+// A row of the comfort settings: its label, and a sliding switch at the end of the row showing one of
+// its two marks; the whole row presses the switch.
+void ComfortRow(engine::GameObject* slot, const std::string& name, glm::vec2 position, const std::string& key,
+                std::array<engine::GameObject*, 2>& marks, std::function<void()> onClick) {
+    engine::Button* row = UiBuild::Button(slot, name, "", position, kComfortRow, std::move(onClick));
+    const glm::vec2 slider{(kComfortRow.x - kSliderSize.x) * 0.5f, 0.f};
+    marks[0] = UiBuild::Image(row->gameObject, "On", "SwitchOn", slider, kSliderSize)->gameObject;
+    marks[1] = UiBuild::Image(row->gameObject, "Off", "SwitchOff", slider, kSliderSize)->gameObject;
+    const float labelWidth = kComfortRow.x - kSliderSize.x - 24.f;
+    engine::Text* label = Label(row->gameObject, key, 34, {(labelWidth - kComfortRow.x) * 0.5f, 2.f},
+                                {labelWidth, kComfortRow.y}, UiBuild::kTextDark);
+    label->alignment = engine::TextAnchor::MiddleLeft;
+    for (engine::GameObject* mark : marks) {
+        mark->GetComponent<engine::Image>()->raycastTarget = false;
+        ReadingOrder::Attach(*mark);
+    }
+    ReadingOrder::Attach(*label->gameObject);
 }
 
 engine::GameObject* SceneButton(engine::GameObject* slot, const std::string& name, const std::string& key,
@@ -204,12 +250,16 @@ void PanelSetting::BuildTemplate(engine::GameObject& root) {
     Language::Attach(*frame.title, "Settings");
     engine::GameObject* slot = frame.slot;
 
-    Switch(slot, "ButtonSound", {-140.f, 160.f}, "IconSoundOn", "IconSoundOff", "Sound", panel->soundMark,
+    Switch(slot, "ButtonSound", {-140.f, 250.f}, "IconSoundOn", "IconSoundOff", "Sound", panel->soundMark,
            call(&PanelSetting::ButtonSound));
-    Switch(slot, "ButtonMusic", {140.f, 160.f}, "IconMusicOn", "IconMusicOff", "Music", panel->musicMark,
+    Switch(slot, "ButtonMusic", {140.f, 250.f}, "IconMusicOn", "IconMusicOff", "Music", panel->musicMark,
            call(&PanelSetting::ButtonMusic));
+    ComfortRow(slot, "ButtonReduceMotion", {0.f, 50.f}, "Reduce motion", panel->reduceMotionMark,
+               call(&PanelSetting::ButtonReduceMotion));
+    ComfortRow(slot, "ButtonColourSymbols", {0.f, -56.f}, "Colour symbols", panel->colourSymbolsMark,
+               call(&PanelSetting::ButtonColourSymbols));
 
-    engine::Button* language = UiBuild::Button(slot, "ButtonLanguage", "ButtonBlue", {0.f, -80.f}, kWideButton,
+    engine::Button* language = UiBuild::Button(slot, "ButtonLanguage", "ButtonBlue", {0.f, -200.f}, kWideButton,
                                                call(&PanelSetting::ButtonLanguage));
     panel->languageIcon = UiBuild::Image(language->gameObject, "Flag", "", {-148.f, 5.f}, {96.f, 70.f});
     panel->languageIcon->raycastTarget = false;
@@ -219,7 +269,7 @@ void PanelSetting::BuildTemplate(engine::GameObject& root) {
         panel->languageSprite[ToInt(type)] = "Flag" + std::string(name);
 
     // One place for the way out: the scene decides which of the three shows.
-    const glm::vec2 exit{0.f, -220.f};
+    const glm::vec2 exit{0.f, -340.f};
     panel->buttonQuitGame = SceneButton(slot, "ButtonQuitGame", "Quit game", exit, call(&PanelSetting::ButtonQuitGame));
     panel->buttonMainMenu = SceneButton(slot, "ButtonMainMenu", "Main menu", exit, call(&PanelSetting::ButtonMainMenu));
     panel->buttonQuitLevel =

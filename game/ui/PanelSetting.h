@@ -11,7 +11,8 @@ class Image;
 class Text;
 }  // namespace engine
 
-// Sound and music switches, the language choice and the way out of the scene; slides in from the left.
+// Sound and music switches, the comfort switches (reduced motion, colour symbols), the language choice
+// and the way out of the scene; slides in from the left.
 class PanelSetting : public PanelBase {
 public:
     static void BuildTemplate(engine::GameObject& root);
@@ -23,6 +24,8 @@ public:
     engine::GameObject* buttonQuitLevel = nullptr;
     std::array<engine::GameObject*, 2> musicMark{};  // on, off
     std::array<engine::GameObject*, 2> soundMark{};  // on, off
+    std::array<engine::GameObject*, 2> reduceMotionMark{};  // on, off
+    std::array<engine::GameObject*, 2> colourSymbolsMark{};  // on, off
     engine::Image* languageIcon = nullptr;
     std::array<std::string, EnumTable<LanguageType>::entries.size()> languageSprite;
     engine::Image* adImage = nullptr;
@@ -38,6 +41,8 @@ public:
 
     void ButtonSound();
     void ButtonMusic();
+    void ButtonReduceMotion();
+    void ButtonColourSymbols();
     void ButtonLanguage();
     void ButtonQuitGame();
     void ButtonMainMenu();
@@ -53,6 +58,7 @@ public:
 private:
     void Refresh();
     void RefreshVolumeMarks();
+    void RefreshComfortMarks();
     void RefreshSceneButtons();
     void RefreshLanguage();
     void RefreshPromotion();

@@ -40,7 +40,7 @@ void DrawPieceSymbolDetail(cairo_t* cr, int colour, double cx, double cy, double
     }
 }
 
-void DrawPlainPiece(cairo_t* cr, int width, int height, int colour, double x, double y, double size) {
+void DrawPlainPiece(cairo_t* cr, int width, int height, int colour, double x, double y, double size, bool symbol) {
     const double k = size / 160.0;
     const Color base = PieceColor(colour);
     const Color dark = Darken(base, 0.38);
@@ -65,18 +65,20 @@ void DrawPlainPiece(cairo_t* cr, int width, int height, int colour, double x, do
     cairo_new_path(cr);
 
     // Symbol: an embossed white shape with a coloured drop shadow.
-    const double sx = x + 80 * k, sy = y + 76 * k, ss = 78 * k;
-    auto symbol = [=](cairo_t* c) { PathPieceSymbol(c, colour, sx, sy, ss); };
-    SoftShadow(cr, width, height, symbol, 0, 4 * k, 4 * k, WithAlpha(dark, 0.75));
-    // Outline first and fill over it, so shapes built from overlapping parts keep only their rim.
-    cairo_new_path(cr);
-    symbol(cr);
-    Outline(cr, WithAlpha(dark, 0.35), 4 * k);
-    FillLinear(cr, 0, sy - ss / 2, 0, sy + ss / 2,
-               {{0, {1, 1, 1, 1}}, {0.6, Lighten(base, 0.82)}, {1, Lighten(base, 0.6)}});
-    cairo_new_path(cr);
-    DrawPieceSymbolDetail(cr, colour, sx, sy, ss);
-    cairo_new_path(cr);
+    if (symbol) {
+        const double sx = x + 80 * k, sy = y + 76 * k, ss = 78 * k;
+        auto shape = [=](cairo_t* c) { PathPieceSymbol(c, colour, sx, sy, ss); };
+        SoftShadow(cr, width, height, shape, 0, 4 * k, 4 * k, WithAlpha(dark, 0.75));
+        // Outline first and fill over it, so shapes built from overlapping parts keep only their rim.
+        cairo_new_path(cr);
+        shape(cr);
+        Outline(cr, WithAlpha(dark, 0.35), 4 * k);
+        FillLinear(cr, 0, sy - ss / 2, 0, sy + ss / 2,
+                   {{0, {1, 1, 1, 1}}, {0.6, Lighten(base, 0.82)}, {1, Lighten(base, 0.6)}});
+        cairo_new_path(cr);
+        DrawPieceSymbolDetail(cr, colour, sx, sy, ss);
+        cairo_new_path(cr);
+    }
 
     Gloss(cr, face, bx + 12 * k, by + 4 * k, bw - 24 * k, 58 * k, 0.9);
     // A small bright glint on the upper left, like light on plastic.

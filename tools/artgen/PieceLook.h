@@ -15,6 +15,8 @@ void PathPieceSymbol(cairo_t* cr, int colour, double cx, double cy, double size)
 // Small inner marks drawn over the filled symbol (the leaf's vein, the flower's heart).
 void DrawPieceSymbolDetail(cairo_t* cr, int colour, double cx, double cy, double size);
 // A glossy rounded cube of `colour` filling the square (x, y, size); `width`/`height` is the surface.
-void DrawPlainPiece(cairo_t* cr, int width, int height, int colour, double x, double y, double size);
+// Without `symbol`, the face is bare, for players who switch the symbols off.
+void DrawPlainPiece(cairo_t* cr, int width, int height, int colour, double x, double y, double size,
+                    bool symbol = true);
 
 }  // namespace art

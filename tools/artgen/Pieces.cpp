@@ -31,17 +31,23 @@ void DrawPreviewBadge(cairo_t* cr, int w, int h, int colour, Preview kind) {
 }  // namespace
 
 void AddPieceSprites(SpriteTable& table) {
-    for (int c = 1; c <= kPieceColors; ++c) {
-        const std::string name = "ItemNormal" + std::to_string(c);
-        table.push_back({name, 160, 160,
-                         [c](cairo_t* cr, double w, double h) { DrawPlainPiece(cr, int(w), int(h), c, 0, 0, 160); }});
-        const std::pair<const char*, Preview> previews[] = {
-            {"Line", Preview::Line}, {"Row", Preview::Row}, {"Circle", Preview::Circle}, {"Color", Preview::Color}};
-        for (const auto& [suffix, kind] : previews) {
-            table.push_back({name + suffix, 160, 160, [c, k = kind](cairo_t* cr, double w, double h) {
-                                 DrawPlainPiece(cr, int(w), int(h), c, 0, 0, 160);
-                                 DrawPreviewBadge(cr, int(w), int(h), c, k);
+    // Each picture twice: with its colour's symbol, and bare ("Plain") for players who switch the
+    // symbols off.
+    for (const bool symbol : {true, false}) {
+        const std::string plain = symbol ? "" : "Plain";
+        for (int c = 1; c <= kPieceColors; ++c) {
+            const std::string name = "ItemNormal" + std::to_string(c);
+            table.push_back({name + plain, 160, 160, [c, symbol](cairo_t* cr, double w, double h) {
+                                 DrawPlainPiece(cr, int(w), int(h), c, 0, 0, 160, symbol);
                              }});
+            const std::pair<const char*, Preview> previews[] = {
+                {"Line", Preview::Line}, {"Row", Preview::Row}, {"Circle", Preview::Circle}, {"Color", Preview::Color}};
+            for (const auto& [suffix, kind] : previews) {
+                table.push_back({name + suffix + plain, 160, 160, [c, k = kind, symbol](cairo_t* cr, double w, double h) {
+                                     DrawPlainPiece(cr, int(w), int(h), c, 0, 0, 160, symbol);
+                                     DrawPreviewBadge(cr, int(w), int(h), c, k);
+                                 }});
+            }
         }
     }
 }

@@ -1017,6 +1017,32 @@ void FillWhiteGlyph(cairo_t* cr, Color button) { WhiteGlyph(cr, button); }
 void DrawGoldCoin(cairo_t* cr, double w) { DrawCoin(cr, w, true); }
 void DrawPiggyBankPicture(cairo_t* cr, double w, double h) { DrawPiggyBank(cr, w, h); }
 
+// A sliding switch: a rounded track, green with the knob at the right when on, grey with the knob at
+// the left when off, so that the state reads without colour too.
+void DrawSwitch(cairo_t* cr, double w, double h, bool on) {
+    const double m = 6, r = (h - 2 * m) / 2;
+    const Color track = on ? Hex(0x5CCB3A) : Hex(0xB8B2C6);
+    auto body = [=](cairo_t* p) { PathRoundRect(p, m, m, w - 2 * m, h - 2 * m, r); };
+    SoftShadow(cr, int(w), int(h), body, 0, 2, 4, {0.1, 0.05, 0.2, 0.3});
+    cairo_new_path(cr);
+    body(cr);
+    FillLinear(cr, 0, m, 0, h - m, {{0, Darken(track, 0.18)}, {0.5, track}, {1, Lighten(track, 0.15)}});
+    cairo_new_path(cr);
+    body(cr);
+    Outline(cr, Darken(track, 0.5), 3);
+    cairo_new_path(cr);
+    const double cx = on ? w - m - r : m + r, cy = h / 2, kr = r - 5;
+    auto knob = [=](cairo_t* p) { PathCircle(p, cx, cy, kr); };
+    SoftShadow(cr, int(w), int(h), knob, 0, 2, 3, {0.1, 0.05, 0.2, 0.4});
+    cairo_new_path(cr);
+    knob(cr);
+    FillLinear(cr, 0, cy - kr, 0, cy + kr, {{0, Hex(0xFFFFFF)}, {1, Hex(0xE4E8F0)}});
+    cairo_new_path(cr);
+    knob(cr);
+    Outline(cr, Darken(track, 0.45), 2.5);
+    cairo_new_path(cr);
+}
+
 void AddUiSprites(SpriteTable& table) {
     const Color blue = Hex(0x3FA2F0), green = Hex(0x5CCB3A), orange = Hex(0xFF9A1E), red = Hex(0xF04858),
                 purple = Hex(0x8E62E0);
@@ -1048,6 +1074,9 @@ void AddUiSprites(SpriteTable& table) {
                      }});
     table.push_back({"FocusRing", 128, 128, DrawFocusRing, {52, 52, 52, 52}});
     table.push_back({"Check", 96, 96, [](cairo_t* cr, double w, double) { DrawCheck(cr, w); }});
+    for (const bool on : {true, false})
+        table.push_back({on ? "SwitchOn" : "SwitchOff", 128, 72,
+                         [on](cairo_t* cr, double w, double h) { DrawSwitch(cr, w, h, on); }});
     table.push_back({"ListEntry", 300, 76, DrawListEntry});
     table.push_back({"ArrowNext", 96, 64, DrawArrowNext});
     table.push_back({"CountBadge", 48, 48, [](cairo_t* cr, double w, double) { DrawCountBadge(cr, w); }});

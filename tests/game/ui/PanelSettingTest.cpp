@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Motion.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
+#include "game/frame/ManagerComfort.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
 #include "game/types/SceneName.h"
@@ -199,3 +202,28 @@ TEST_F(PanelSettingTest, InArabicTheRowsReadFromTheRightAndTurnBackWithTheLangua
 }
 
 }  // namespace
+
+// The comfort switches are pressed like the player presses them, reach the engine and the store at
+// once, and are what the game starts with next time.
+TEST_F(PanelSettingTest, TheComfortSwitchesAreStoredAndComeBackAfterARestart) {
+    PanelSetting& panel = Open(SceneName::Main);
+    EXPECT_EQ(Marks(panel.reduceMotionMark), 2) << "full motion by default";
+    EXPECT_EQ(Marks(panel.colourSymbolsMark), 1) << "symbols shown by default";
+    EXPECT_FALSE(engine::Prefs::HasKey("ReduceMotion")) << "nothing written while nothing changed";
+
+    game.TapObject(*panel.gameObject->FindChild("PanelSlot/ButtonReduceMotion"));
+    game.TapObject(*panel.gameObject->FindChild("PanelSlot/ButtonColourSymbols"));
+    EXPECT_EQ(Marks(panel.reduceMotionMark), 1);
+    EXPECT_EQ(Marks(panel.colourSymbolsMark), 2);
+    EXPECT_TRUE(engine::Motion::Reduced());
+    EXPECT_EQ(engine::Prefs::GetInt("ReduceMotion"), 1);
+    EXPECT_EQ(engine::Prefs::GetInt("ColourSymbols", 1), 0);
+
+    game.Restart();
+    EXPECT_FALSE(engine::Motion::Reduced()) << "a new world until the game reads the store";
+    PanelSetting& again = Open(SceneName::Main);
+    EXPECT_TRUE(engine::Motion::Reduced());
+    EXPECT_FALSE(ManagerComfort::Instance()->GetColourSymbols());
+    EXPECT_EQ(Marks(again.reduceMotionMark), 1);
+    EXPECT_EQ(Marks(again.colourSymbolsMark), 2);
+}
