@@ -46,15 +46,6 @@ double LevelTally::MeanMovesLeft() const {
            static_cast<double>(movesLeft.size());
 }
 
-std::optional<int> LevelTally::MovesFor(int percent) const {
-    // ceil(plays * percent / 100) wins are needed.
-    const int needed = std::max(1, (plays * percent + 99) / 100);
-    if (static_cast<int>(movesTaken.size()) < needed) return std::nullopt;
-    std::vector<int> sorted = movesTaken;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[static_cast<std::size_t>(needed - 1)];
-}
-
 int LevelTally::WonPercentWithin(int moves) const {
     return Percent(static_cast<int>(std::count_if(movesTaken.begin(), movesTaken.end(),
                                                   [moves](int taken) { return taken <= moves; })),

@@ -45,9 +45,6 @@ struct LevelTally {
     // The score below which `percent` of the plays stayed.
     int ScoreQuantile(int percent) const;
     double MeanMovesLeft() const;
-    // The fewest moves with which at least `percent` of these plays would have won: each won play
-    // needed the moves it took. Nothing when even every move of the level is not enough.
-    std::optional<int> MovesFor(int percent) const;
     // The share of plays that would have won with `moves`.
     int WonPercentWithin(int moves) const;
     // The share of plays that would have won with `moves` and a third of them still left.

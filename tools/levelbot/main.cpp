@@ -10,8 +10,10 @@
 // 95 % interval of a player's win rate lies outside that player's band, or when it is won with a
 // third of its moves left in most plays. With --luck it plays the careful player once more with
 // twice the moves, and fails a level that still loses more than a quarter of those plays: luck, not
-// moves, decides it. The fit
-// plays seeds from a million on, which the check (from --seed, 1 by default) does not reach.
+// moves, decides it. The fit plays seeds from a million on, which the check (from --seed, 1 by
+// default) does not reach, and prints a "fit" line with the moves chosen and what they are
+// expected to give; "lucky" and "early" name the levels that no moves keep clear of the check's
+// limits, to be made over by their goals and board.
 
 #include <poll.h>
 #include <sys/mman.h>
@@ -33,6 +35,7 @@
 #include <vector>
 
 #include "LevelBands.h"
+#include "LevelFit.h"
 #include "LevelTally.h"
 #include "WinRateChart.h"
 #include "app/GameFolders.h"
@@ -46,14 +49,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: levelbot [--plays N] [--seed S] [--jobs N] [--player careful|plain]\n"
     "                [--check BANDS [--luck] [--chart FILE.png] | --fit BANDS] FILE...\n";
-// Moves a level is given while its moves are being fitted, the most a level of the map has: the moves
-// each won play needed are read off, and a level that needs more is one to make lighter.
-constexpr int kFitMaxMoves = 50;
-// How far inside its band a level is fitted when it cannot reach the middle, so that other plays
-// than those fitted on stay in it too.
-constexpr int kFitInside = 10;
-// Fewer moves than this make no level of the map, however quickly it is won.
-constexpr int kFitMinMoves = 10;
+// Moves a level is played with while its moves are being fitted: the moves each won play needed are
+// read off, up to twice the most a level gets, to see which levels luck decides.
+constexpr int kFitPlayMoves = 2 * kFitMaxMoves;
 // Added to the first seed when fitting, so that a check plays other boards than those fitted on.
 constexpr int kFitSeedOffset = 1'000'000;
 // A level still lost by more than this share of the careful plays with twice its moves is decided by luck.
@@ -427,7 +425,7 @@ int main(int argc, char** argv) {
                 for (std::size_t run = 0; run < runs.size(); ++run) {
                     if (!fit && !runs[run].twiceTheMoves) continue;
                     // The same level with other moves, under its own name so its tutorial still applies.
-                    document->move = fit ? kFitMaxMoves : 2 * level.moves;
+                    document->move = fit ? kFitPlayMoves : 2 * level.moves;
                     const std::filesystem::path folder = scratch / std::to_string(run);
                     std::filesystem::create_directories(folder);
                     level.playFiles[run] = (folder / level.name).string();
@@ -462,26 +460,26 @@ int main(int argc, char** argv) {
             const std::optional<LevelBand> band = level.number > 0 ? bands->For(level.number) : std::nullopt;
             const LevelTally& tally = level.tallies.front();
             if (!band || tally.plays == 0) continue;
-            // Fitted on the plays with moves to spare: the moves at which the band's middle share won.
-            // The middle of the band where the level can get there, else just inside it; and lower
-            // in the band while most plays would win with a third of those moves left.
-            std::optional<int> moves = tally.MovesFor(band->Target());
-            if (!moves && band->min + kFitInside < band->Target()) moves = tally.MovesFor(band->min + kFitInside);
-            for (int target = band->Target(); moves && band->max < 100 && target > band->min + kFitInside / 4 &&
-                                              2 * tally.WonPercentWithAThirdLeft(*moves) > 100;
-                 target -= 2)
-                if (const std::optional<int> fewer = tally.MovesFor(target - 2)) moves = fewer;
-            if (!moves) {
-                std::printf("unfit %s: won %d%% even with %d moves, under the %d%% aimed at\n", level.name.c_str(),
-                            tally.WonPercent(), kFitMaxMoves, band->Target());
-            } else if (const int floor = tally.WonPercentWithin(kFitMinMoves);
-                       *moves < kFitMinMoves && floor > band->max - kFitInside) {
-                std::printf("easy %s: won %d%% with only %d moves, too near the top of its band, %d%%\n",
-                            level.name.c_str(), floor, kFitMinMoves, band->max);
-            } else {
-                std::printf("fit %s %d (was %d; band %d-%d%%)\n", level.name.c_str(), std::max(*moves, kFitMinMoves),
-                            level.moves, band->min, band->max);
+            const std::optional<FitMoves> fitted = FitToBand(tally, *band);
+            if (!fitted) {
+                if (const int floor = tally.WonPercentWithin(kFitMinMoves); floor > band->max - kFitInside)
+                    std::printf("easy %s: won %d%% with only %d moves, too near the top of its band, %d%%\n",
+                                level.name.c_str(), floor, kFitMinMoves, band->max);
+                else
+                    std::printf("unfit %s: won %d%% even with %d moves, short of its band, %d-%d%%\n",
+                                level.name.c_str(), tally.WonPercentWithin(kFitMaxMoves), kFitMaxMoves, band->min,
+                                band->max);
+                continue;
             }
+            std::printf("fit %s %d (was %d; band %d-%d%%): won %d%%, %d%% with a third left, %d%% lost with %d\n",
+                        level.name.c_str(), fitted->moves, level.moves, band->min, band->max, fitted->won,
+                        fitted->thirdLeft, fitted->lostWithTwice, 2 * fitted->moves);
+            if (fitted->lostWithTwice > kFitLuckyLossPercent)
+                std::printf("lucky %s: lost %d%% even with %d moves; its goals, not its moves, decide it\n",
+                            level.name.c_str(), fitted->lostWithTwice, 2 * fitted->moves);
+            if (band->max < 100 && fitted->thirdLeft > kFitThirdLeftPercent)
+                std::printf("early %s: won with a third of any moves in its band left in %d%% of the plays\n",
+                            level.name.c_str(), fitted->thirdLeft);
         }
         return faults ? 1 : 0;
     }

@@ -21,16 +21,12 @@ TEST(LevelTallyTest, CountsTheGoalsLeftUnmetOnlyInLostPlays) {
     EXPECT_DOUBLE_EQ(tally.MeanMovesLeft(), 8.0);
 }
 
-// Each won play needed the moves it took, so the moves for a share of wins are read off the
-// sorted takes; more than every won play can give is no answer.
-TEST(LevelTallyTest, FindsTheFewestMovesForAShareOfWins) {
+// Each won play needed the moves it took, so what other moves would have won is read off the takes.
+TEST(LevelTallyTest, CountsThePlaysThatOtherMovesWouldHaveWon) {
     LevelTally tally;
     for (const int taps : {20, 14, 17, 25, 11, 30, 16, 19}) tally.Add(Won(taps, 0));
     tally.Add(Lost({1}));
     tally.Add(Lost({1}));
-    const std::pair<int, std::optional<int>> cases[] = {{10, 11}, {25, 16},           {50, 19},           {70, 25},
-                                                        {80, 30}, {81, std::nullopt}, {100, std::nullopt}};
-    for (const auto& [percent, moves] : cases) EXPECT_EQ(tally.MovesFor(percent), moves) << percent << "%";
     EXPECT_EQ(tally.WonPercentWithin(10), 0);
     EXPECT_EQ(tally.WonPercentWithin(17), 40);
     EXPECT_EQ(tally.WonPercentWithin(99), 80);
