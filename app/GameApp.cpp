@@ -24,6 +24,7 @@
 #include "game/platform/DesktopStore.h"
 #include "game/platform/DesktopVideo.h"
 #include "game/platform/ManagerPromotion.h"
+#include "game/replay/PlayRecorder.h"
 #include "game/scenes/Registry.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/types/SceneName.h"
@@ -83,6 +84,7 @@ int RunGame(const CommandLine& line) {
     engine::Http::SetBaseUrl(line.promotionServer);
     ManagerPromotion::Instance()->StartDownloads(dataDir);
     MatchLevelMap::SetEditorDir(line.editorDir);
+    PlayRecorder::KeepPlaysIn(dataDir + "/replays");
     DesktopStore::SetApproving(line.dev);
     DesktopVideo::OfferVideos();
     SceneLauncherGame::sceneLevelIndex = line.level.value_or(0);
@@ -129,6 +131,7 @@ int RunGame(const CommandLine& line) {
     if (exitCode == 0 && !line.screenshot.empty() && !backend->SaveScreenshot(line.screenshot)) exitCode = 1;
 
     engine::World::Reset();
+    PlayRecorder::KeepPlaysIn({});
     engine::Http::Shutdown();
     engine::Prefs::Close();
     engine::AudioDevice::Close();

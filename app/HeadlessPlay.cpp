@@ -17,7 +17,9 @@
 #include "engine/services/Resources.h"
 #include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
+#include "game/replay/PlayRecorder.h"
 #include "game/scenes/Registry.h"
+#include "game/scenes/SceneLauncherGame.h"
 #include "game/ui/UISaveFailure.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +63,9 @@ std::unique_ptr<HeadlessPlay> HeadlessPlay::Open(const Options& options, std::st
     engine::Random::Seed(options.seed);
     play->shippedContentDir_ = engine::Resources::ContentDir();
     UIMap::ResetRunState();
+    // A play keeps nothing and its first level starts from the play's seed unless told otherwise.
+    PlayRecorder::KeepPlaysIn({});
+    SceneLauncherGame::sceneSeed.reset();
     play->backend_ = engine::CreateHeadlessBackend(kViewWidth, kViewHeight, options.draw);
     play->pictures_ = options.pictures || options.draw;
     engine::Application::SetPicturesWanted(play->pictures_);

@@ -1,32 +1,24 @@
 #include "app/SimCommand.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 
+#include "app/AfterSecondsArg.h"
 #include "app/PreToolsArg.h"
 #include "app/SimBot.h"
+#include "app/SimExit.h"
 #include "app/SimReport.h"
 #include "app/SimSession.h"
 #include "app/StopSignals.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
+#include "engine/services/Resources.h"
 #include "game/data/DataLevel.h"
 #include "game/data/DataTool.h"
 
 namespace {
-constexpr int kExitBadLevel = 1;
-constexpr int kExitBadInput = 2;
-constexpr int kExitNeverSettled = 3;
-constexpr int kExitNoScreenshot = 4;
-constexpr int kExitNotSaved = 5;
-// Longer than any move, step bonus or panel takes to play out.
-constexpr int kMaxAfterSeconds = 600;
-
 struct Tap {
     int row;
     int column;
@@ -38,15 +30,6 @@ std::optional<int> ParseInt(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<double> ParseSeconds(std::string_view text) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-        value < 0.0 || value > kMaxAfterSeconds)
-        return std::nullopt;
     return value;
 }
 
@@ -89,6 +72,8 @@ struct SimArguments {
     std::vector<Tap> taps;
     std::string screenshot;
     std::optional<double> after;
+    // Where the play is kept as a replay, once it has run.
+    std::string record;
     int offerMoves = 0;
     std::optional<int> gold;
     // The level bot chooses every tap, until the level is decided.
@@ -152,12 +137,10 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
         else if (arg == "--seed") ok = positive(parsed.options.seed);
         else if (arg == "--data-dir") parsed.options.dataDir = value;
         else if (arg == "--screenshot") parsed.screenshot = value;
+        else if (arg == "--record") parsed.record = value;
         else if (arg == "--after") {
-            parsed.after = ParseSeconds(value);
+            parsed.after = ParseAfterSeconds(value, error);
             ok = parsed.after.has_value();
-            if (!ok)
-                error = "--after needs a number of seconds from 0 to " + std::to_string(kMaxAfterSeconds) + ", not '" +
-                        value + "'";
         } else if (arg == "--stock") {
             parsed.options.stock = ParseStock(value);
             ok = parsed.options.stock.has_value();
@@ -198,17 +181,13 @@ std::optional<SimArguments> ParseArguments(const std::vector<std::string>& args,
     return parsed;
 }
 
-void PrintState(const SimSession& session, int tapIndex) {
-    // A reader that stopped reading leaves the line unfinished once a stop signal comes.
-    StopSignals::Write(STDOUT_FILENO, SimStateLine(session, tapIndex) + "\n");
-}
 }  // namespace
 
 std::string SimUsage() {
     return "usage: meadowpop sim --level-file FILE [--level N] [--seed S] [--data-dir DIR] [--taps \"R,C;R,C\"]\n"
            "                     [--stock N1,...,N7] [--pre-tools 5,6,7]\n"
            "                     [--offer-moves N] [--gold G]\n"
-           "                     [--screenshot FILE [--after SECONDS]] [--draw] [--bot]\n"
+           "                     [--screenshot FILE [--after SECONDS]] [--draw] [--bot] [--record FILE]\n"
            "  plays FILE headless as level N (default: the number of a file named LevelNNN, else 100)\n"
            "  and prints one JSON line before the first tap and after each tap.\n"
            "  --taps             taps R,C; toolK@R,C uses in-level tool K (1 to 3) on that piece,\n"
@@ -227,15 +206,19 @@ std::string SimUsage() {
            "  --draw             draws every frame offscreen as the window would (to time drawing)\n"
            "  --bot              the level bot taps, as levelbot plays, until the level is decided\n"
            "                     (instead of --taps; a screenshot is taken at the end)\n"
+           "  --record FILE      keeps the play in FILE as a replay, to play again with\n"
+           "                     meadowpop replay FILE --headless (the same lines)\n"
            "  exit 1: the level file is unreadable or malformed, or the data folder cannot be opened\n"
            "  (a game already runs with it); 2: bad arguments, a tap outside the board or after the\n"
            "  level is decided; 3: the board never settled, or the bot found no move; 4: the screenshot\n"
-           "  could not be written; 5: the play ran to its end but a value could not be stored (a full\n"
-           "  disk, a read-only data folder). Ended by SIGINT or SIGTERM, it removes its temporary folder and ends by\n"
+           "  could not be written; 5: the play ran to its end but a value, or the replay of --record, could\n"
+           "  not be stored (a full disk, a read-only data folder). Ended by SIGINT or SIGTERM, it removes its temporary folder and ends by\n"
            "  that signal.\n";
 }
 
 namespace {
+int PlayTaps(SimSession& session, const SimArguments& parsed);
+
 int PlaySim(const std::vector<std::string>& args) {
     if (args.size() == 1 && args[0] == "--help") {
         std::fputs(SimUsage().c_str(), stdout);
@@ -245,59 +228,73 @@ int PlaySim(const std::vector<std::string>& args) {
     const auto parsed = ParseArguments(args, error);
     if (!parsed) {
         engine::Log::Error(error);
-        return kExitBadInput;
+        return SimExit::badInput;
     }
     std::unique_ptr<SimSession> session = SimSession::Open(parsed->options, error);
     if (!session) {
         engine::Log::Error(error);
-        return kExitBadLevel;
+        return SimExit::badLevel;
     }
     if (parsed->gold) session->SetGold(*parsed->gold);
     session->AcceptOffers(parsed->offerMoves);
-    PrintState(*session, 0);
-    const bool wantsScreenshot = !parsed->screenshot.empty();
-    if (wantsScreenshot && parsed->taps.empty() && !parsed->bot)
-        session->SchedulePicture(parsed->screenshot, parsed->after);
-    if (parsed->bot) {
-        int taps = 0;
-        if (!SimBot::PlayOut(*session, taps, [&session](int tapIndex) { PrintState(*session, tapIndex); }, error)) {
-            engine::Log::Error(error);
-            return kExitNeverSettled;
-        }
-        if (wantsScreenshot) session->SchedulePicture(parsed->screenshot, parsed->after);
+    const int exitCode = PlayTaps(*session, *parsed);
+    if (parsed->record.empty()) return exitCode;
+    // Whatever the play came to, the taps it took are kept.
+    std::string fault;
+    if (!engine::Resources::WriteFileAtomically(parsed->record, session->Recording().ToText(), &fault)) {
+        engine::Log::Error("the play was not kept in " + parsed->record + ": " + fault);
+        return exitCode ? exitCode : SimExit::notSaved;
     }
-    for (std::size_t i = 0; i < parsed->taps.size(); ++i) {
-        const Tap tap = parsed->taps[i];
-        if (wantsScreenshot && i + 1 == parsed->taps.size())
-            session->SchedulePicture(parsed->screenshot, parsed->after);
+    return exitCode;
+}
+
+// Prints the opening's state line, then taps as told, a state line after each.
+int PlayTaps(SimSession& session, const SimArguments& parsed) {
+    std::string error;
+    PrintSimState(session, 0);
+    const bool wantsScreenshot = !parsed.screenshot.empty();
+    if (wantsScreenshot && parsed.taps.empty() && !parsed.bot)
+        session.SchedulePicture(parsed.screenshot, parsed.after);
+    if (parsed.bot) {
+        int taps = 0;
+        if (!SimBot::PlayOut(session, taps, [&session](int tapIndex) { PrintSimState(session, tapIndex); }, error)) {
+            engine::Log::Error(error);
+            return SimExit::neverSettled;
+        }
+        if (wantsScreenshot) session.SchedulePicture(parsed.screenshot, parsed.after);
+    }
+    for (std::size_t i = 0; i < parsed.taps.size(); ++i) {
+        const Tap tap = parsed.taps[i];
+        if (wantsScreenshot && i + 1 == parsed.taps.size())
+            session.SchedulePicture(parsed.screenshot, parsed.after);
         const std::string where =
             "tap " + std::to_string(i + 1) + " (" +
             (tap.tool == SimSession::kShuffleTool ? std::string("tool4")
                                                   : std::to_string(tap.row) + "," + std::to_string(tap.column)) +
             ")";
         const auto result =
-            tap.tool != 0 ? session->UseTool(tap.tool, tap.row, tap.column) : session->Tap(tap.row, tap.column);
+            tap.tool != 0 ? session.UseTool(tap.tool, tap.row, tap.column) : session.Tap(tap.row, tap.column);
         switch (result) {
             case SimSession::TapResult::ToolRefused:
                 engine::Log::Error(where + ": tool " + std::to_string(tap.tool) +
                                    " was refused (locked, none in stock, or no piece to aim at)");
-                return kExitBadInput;
+                return SimExit::badInput;
             case SimSession::TapResult::OutsideBoard:
                 engine::Log::Error(where + " is outside the board");
-                return kExitBadInput;
+                return SimExit::badInput;
             case SimSession::TapResult::LevelDecided:
                 engine::Log::Error(where + " comes after the level was decided (" +
-                                   SimSession::StateName(session->CurrentState()) + ")");
-                return kExitBadInput;
+                                   SimSession::StateName(session.CurrentState()) + ")");
+                return SimExit::badInput;
             case SimSession::TapResult::Timeout:
                 engine::Log::Error(where + ": the board did not settle");
-                return kExitNeverSettled;
+                return SimExit::neverSettled;
             case SimSession::TapResult::Done: break;
         }
-        PrintState(*session, static_cast<int>(i + 1));
+        PrintSimState(session, static_cast<int>(i + 1));
     }
-    if (!session->FinishPicture()) return kExitNoScreenshot;
-    return engine::Prefs::WriteFailed() ? kExitNotSaved : 0;
+    if (!session.FinishPicture()) return SimExit::noScreenshot;
+    return engine::Prefs::WriteFailed() ? SimExit::notSaved : 0;
 }
 }  // namespace
 

@@ -1,8 +1,11 @@
 #include "app/SimReport.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "app/SimSession.h"
+#include "app/StopSignals.h"
 #include "engine/services/Host.h"
 #include "game/board/ItemBase.h"
 #include "game/board/ItemNormal.h"
@@ -103,4 +106,8 @@ std::string SimStateLine(const SimSession& session, int tapIndex) {
     out += time;
     out += '}';
     return out;
+}
+
+void PrintSimState(const SimSession& session, int tapIndex) {
+    StopSignals::Write(STDOUT_FILENO, SimStateLine(session, tapIndex) + "\n");
 }

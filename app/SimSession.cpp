@@ -20,6 +20,7 @@
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelBase.h"
 #include "game/match/MatchController.h"
+#include "game/replay/PlayRecorder.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/types/SceneName.h"
 
@@ -45,15 +46,6 @@ bool MakeContent(const std::string& shippedDir, const std::string& contentDir, c
     std::ofstream out(contentDir + "/Map/" + levelName + ".xml", std::ios::binary);
     out << levelText;
     return static_cast<bool>(out);
-}
-
-bool IsOpen(PanelType panelType) {
-    const ManagerPanel* panels = ManagerPanel::Instance();
-    const auto loaded = panels->panelResourcesDictionary.find(panelType);
-    if (loaded == panels->panelResourcesDictionary.end() || !loaded->second) return false;
-    for (const engine::Weak<PanelBase>& panel : panels->openedPanelList)
-        if (panel && panel->gameObject == loaded->second.Get()) return true;
-    return false;
 }
 }  // namespace
 
@@ -108,8 +100,10 @@ std::unique_ptr<SimSession> SimSession::Open(const Options& options, std::string
             session->TakePicture();
     });
     if (options.stock) session->SetStock(*options.stock);
+    session->stock_ = options.stock;
     MatchController::useLevelTool = options.preTools;
     SceneLauncherGame::sceneLevelIndex = session->levelIndex_;
+    SceneLauncherGame::sceneSeed = options.seed;
     engine::SceneManager::LoadScene(SceneFileName(SceneName::Game));
     // The launcher builds the level when the scene starts, in its first frame.
     session->play_->Step();
@@ -150,12 +144,24 @@ void SimSession::TakePicture() {
     picture_->written = play_->SaveScreenshot(picture_->file);
 }
 
+Replay SimSession::Recording() const {
+    const PlayRecorder* recorder = Controller().gameObject->GetComponent<PlayRecorder>();
+    Replay replay = recorder ? recorder->Play() : Replay();
+    replay.stock = stock_;
+    replay.gold = gold_;
+    return replay;
+}
+
+bool SimSession::AwaitsPlayer() const {
+    if (!HeadlessPlay::BoardAcceptsTouches() && !IsDecided()) return false;
+    return CurrentState() != State::OutOfMoves || !ManagerPanel::Instance()->IsTop(PanelType::PanelAddMove);
+}
+
 bool SimSession::WaitForBoard() {
     for (;;) {
         if (!play_->StepUntil([this] { return HeadlessPlay::BoardAcceptsTouches() || IsDecided(); }, kMaxWaitFrames))
             return false;
-        if (CurrentState() != State::OutOfMoves || !ManagerPanel::Instance()->IsTop(PanelType::PanelAddMove))
-            return true;
+        if (AwaitsPlayer()) return true;
         if (offersTaken_ >= offerMoves_) return DeclineOffer();
         // Bought as its button does; gold short opens the gold shop over the offer, and the player
         // closes both.
@@ -167,14 +173,13 @@ bool SimSession::WaitForBoard() {
 }
 
 bool SimSession::DeclineOffer() {
-    // As the close buttons do, at once: the failure panel opens in this frame, takes its life and
-    // leaves the state lines as they were.
-    ManagerPanel& panels = *ManagerPanel::Instance();
-    while (IsOpen(PanelType::PanelAddMove)) panels.ExitPanel();
+    // The failure panel takes its life and leaves the state lines as they were.
+    PanelAddMove::DeclineOpenOffer();
     return true;
 }
 
 void SimSession::SetGold(int gold) {
+    gold_ = gold;
     DataGold& stock = ManagerData::Instance()->dataGold;
     stock.ChangeGoldValue(gold - stock.GetGoldValue());
 }

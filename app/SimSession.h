@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/HeadlessPlay.h"
+#include "game/replay/Replay.h"
 
 class MatchController;
 
@@ -65,6 +66,14 @@ public:
     // drawn or written.
     bool FinishPicture();
 
+    // The play so far as a replay: what it was opened with and every action the level took.
+    Replay Recording() const;
+    // One frame, for a caller that makes the play's input itself (a replay's driver).
+    void StepFrame() { play_->Step(); }
+    // The board waits for the player: it takes touches or the level is decided, and no offer of
+    // more moves waits for an answer. Where Tap and UseTool return.
+    bool AwaitsPlayer() const;
+
     State CurrentState() const;
     bool IsDecided() const { return CurrentState() != State::Playing; }
     int LevelIndex() const { return levelIndex_; }
@@ -101,4 +110,7 @@ private:
     std::optional<Picture> picture_;
     int offerMoves_ = 0;
     int offersTaken_ = 0;
+    // What the play was given beyond the data folder's own, which its replay says.
+    std::optional<std::array<int, 7>> stock_;
+    std::optional<int> gold_;
 };

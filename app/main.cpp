@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/GameFolders.h"
+#include "app/ReplayCommand.h"
 #include "app/SimCommand.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "sim") {
         if (!GameFolders::UseForThisBinary("meadowpop", argv[0])) return 1;
         return RunSim({args.begin() + 1, args.end()});
+    }
+    if (!args.empty() && args[0] == "replay") {
+        if (!GameFolders::UseForThisBinary("meadowpop", argv[0])) return 1;
+        return RunReplay({args.begin() + 1, args.end()});
     }
     std::string error;
     const auto line = CommandLine::Parse(args, error);

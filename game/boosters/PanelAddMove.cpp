@@ -98,11 +98,17 @@ void PanelAddMove::Close() {
     LevelRules* rules = controller ? controller->rules.get() : nullptr;
     if (!rules) return;
     if (!isPlayOn && rules->Moves() <= 0) {
+        rules->TakeAction({PlayerAction::Kind::OfferDeclined});
         rules->Lose();
         ManagerPanel::Instance()->EnterPanel(PanelType::PanelFail);
     }
     // Moves bought or won on the spin: the settled board is the player's again.
     else controller->SetTouchEffective(true);
+}
+
+void PanelAddMove::DeclineOpenOffer() {
+    ManagerPanel& panels = *ManagerPanel::Instance();
+    while (panels.IsOpen(PanelType::PanelAddMove)) panels.ExitPanel();
 }
 
 void PanelAddMove::ShowTool() {
@@ -123,6 +129,7 @@ void PanelAddMove::ButtonAddMove() {
     isPlayOn = true;
     controller->isGameOver = false;
     gold.ChangeGoldValue(-Price());
+    if (controller->rules) controller->rules->TakeAction({PlayerAction::Kind::OfferBought});
     AddMove();
     ButtonExit();
     if (toolSlot[1]->ActiveSelf()) AddBomb(kCircleBomb);

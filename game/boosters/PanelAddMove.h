@@ -39,6 +39,9 @@ public:
     int Price() const;
     // Pays and plays on; gold short opens the gold shop over the offer and takes nothing.
     void ButtonAddMove();
+    // Closes the open offer, and whatever it opened over itself, as the close buttons do, at once:
+    // the failure panel opens in this frame.
+    static void DeclineOpenOffer();
     // The lucky spin opens over the offer, which stays beneath it.
     void ButtonSpin();
     void AddMove();

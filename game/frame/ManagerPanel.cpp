@@ -28,6 +28,14 @@ bool ManagerPanel::IsTop(PanelType panelType) const {
     return top && it != panelResourcesDictionary.end() && it->second.Get() == top->gameObject;
 }
 
+bool ManagerPanel::IsOpen(PanelType panelType) const {
+    const auto loaded = panelResourcesDictionary.find(panelType);
+    if (loaded == panelResourcesDictionary.end() || !loaded->second) return false;
+    for (const engine::Weak<PanelBase>& panel : openedPanelList)
+        if (panel && panel->gameObject == loaded->second.Get()) return true;
+    return false;
+}
+
 PanelBase* ManagerPanel::LoadPanel(PanelType panelType) {
     auto it = panelResourcesDictionary.find(panelType);
     if (it != panelResourcesDictionary.end())

@@ -42,6 +42,8 @@ public:
     PanelBase* TopPanel() const;
     // Whether the open panel on top is the one of that kind.
     bool IsTop(PanelType panelType) const;
+    // Whether the panel of that kind is open, on top or beneath others.
+    bool IsOpen(PanelType panelType) const;
     std::size_t OpenCount() const { return openedPanelList.size(); }
 
 protected:

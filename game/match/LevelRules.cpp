@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/services/Prefs.h"
 #include "game/board/MatchLevelMap.h"
 #include "game/data/ManagerData.h"
@@ -16,7 +17,9 @@ TargetType ColourKind(TargetType first, int value) {
 }  // namespace
 
 LevelRules::LevelRules(int levelIndex, const MatchLevelMap& level)
-    : levelIndex_(levelIndex), moves_(level.moveValue), oneStarScore_(level.targetScore) {
+    : levelIndex_(levelIndex),
+      startFrame_(engine::Time::frameCount),
+      moves_(level.moveValue), oneStarScore_(level.targetScore) {
     for (std::size_t i = 0; i < level.targetItemCountValue.size(); ++i)
         goals_.push_back({GoalKind(level.targetItemType[i], level.targetItemValue[i]), 0, level.targetItemCountValue[i]});
 }
@@ -94,8 +97,11 @@ void LevelRules::RaiseGoal(TargetType kind) {
     }
 }
 
+long long LevelRules::FramesPlayed() const { return engine::Time::frameCount - startFrame_; }
+
 const LevelRules::Record& LevelRules::Win() {
     if (result_ == Result::Won) return record_;
+    const bool wasPlaying = result_ == Result::Playing;
     result_ = Result::Won;
     record_.score = score_;
     record_.stars = Stars();
@@ -109,7 +115,13 @@ const LevelRules::Record& LevelRules::Win() {
         ManagerData::Instance()->dataBonus.ChangeLevelBonusLevelCount(1);
         levels.SetLevelUnlock(levelIndex_ + 1, true);
     }
+    if (wasPlaying) OnDecided.Invoke(result_);
     return record_;
 }
 
-void LevelRules::Lose() { result_ = Result::Lost; }
+void LevelRules::Lose() {
+    if (result_ == Result::Lost) return;
+    const bool wasPlaying = result_ == Result::Playing;
+    result_ = Result::Lost;
+    if (wasPlaying) OnDecided.Invoke(result_);
+}

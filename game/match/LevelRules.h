@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "game/types/ItemType.h"
+#include "game/types/PlayerAction.h"
 #include "game/types/TargetType.h"
 
 class MatchLevelMap;
@@ -42,6 +43,10 @@ public:
     engine::Event<int, glm::vec3> OnGoalCounted;
     // Goal `goal` asks for one more.
     engine::Event<int> OnGoalRaised;
+    // The level took an action of the player's: what a replay keeps.
+    engine::Event<const PlayerAction&> OnPlayerAction;
+    // The level was won or lost.
+    engine::Event<Result> OnDecided;
 
     // Level `levelIndex` with the moves, star score and goals of `level`, nothing cleared, nothing
     // scored.
@@ -67,6 +72,11 @@ public:
     // One more piece to clear for every goal of `kind`.
     void RaiseGoal(TargetType kind);
 
+    // Announces an action of the player's that the level took.
+    void TakeAction(const PlayerAction& action) const { OnPlayerAction.Invoke(action); }
+    // The frames the level has run since its rules were made: the clock of a replay.
+    long long FramesPlayed() const;
+
     Result LevelResult() const { return result_; }
     // The level is won: its score and stars, and the next level with the level box's count, are
     // stored in one write. Once only; later calls return what the first stored.
@@ -76,6 +86,7 @@ public:
 
 private:
     int levelIndex_ = 0;
+    long long startFrame_ = 0;
     int moves_ = 0;
     int score_ = 0;
     int oneStarScore_ = 0;

@@ -82,6 +82,8 @@ bool MatchController::UseTool(int toolIndex) {
     for (ItemBase* item : itemList) item->ShowTip(true);
     SetTouchEffective(false);
     toolPending = toolIndex;
+    rules->TakeAction(toolIndex == kShuffleTool ? PlayerAction{PlayerAction::Kind::Shuffle}
+                                                : PlayerAction{PlayerAction::Kind::ToolChosen, 0, 0, toolIndex});
     if (!useToolMask) {
         if (engine::GameObject* mask = ManagerPool::Instance()->poolEffect->GetObject(EffectType::TipMask)) {
             mask->SetParent(gameObject);
@@ -131,6 +133,7 @@ bool MatchController::AimTool(ItemBase* item) {
     if (tool == 0 || !isTouchEffective || !item || item->ItemType == ItemType::ItemNull) return false;
     const int x = item->X;
     const int y = item->Y;
+    rules->TakeAction({PlayerAction::Kind::Tool, x, y, tool});
     ManagerData::Instance()->dataTool.ChangeToolValue(tool, -1);
     SetTouchEffective(false);
     PutToolDown();

@@ -94,6 +94,8 @@ void MatchController::MatchMonitor() {
     ItemBase* item = PressedItem();
     if (!item) return;
 
+    // A press on a piece that makes no move is kept too: its shake holds the board for a while.
+    rules->TakeAction({PlayerAction::Kind::Tap, item->X, item->Y});
     SetTouchEffective(false);
     if (CanMatchItem(item)) {
         rules->ChangeMoves(-1);

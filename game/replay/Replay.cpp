@@ -231,6 +231,8 @@ std::string Replay::ToText() const {
         out += std::to_string(entry.frame) + " ";
         switch (entry.action.kind) {
             case PlayerAction::Kind::Tap: out += "tap " + CellText(entry.action); break;
+            // A replay keeps a tool's choice only with its aim.
+            case PlayerAction::Kind::ToolChosen:
             case PlayerAction::Kind::Tool:
                 out += "tool " + std::to_string(entry.action.tool) + " at " + CellText(entry.action) + " aimed " +
                        std::to_string(entry.aimFrame);

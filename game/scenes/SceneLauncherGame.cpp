@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <cstdint>
 #include <utility>
 
 #include "engine/anim/AnimationClip.h"
@@ -9,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/services/Random.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -30,6 +32,7 @@
 #include "game/match/UIStarSlider.h"
 #include "game/match/UITarget.h"
 #include "game/match/UITargetTip.h"
+#include "game/replay/PlayRecorder.h"
 #include "game/scenes/SceneRoots.h"
 #include "game/types/SortingLayer.h"
 #include "game/ui/UISettingButton.h"
@@ -39,14 +42,23 @@ void SceneLauncherGame::OnSceneEnter() {
     if (levelIndex > 0) ManagerData::Instance()->dataLevel.currentLevelIndex = levelIndex;
     ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
     ManagerScene::Instance()->NowSceneName = SceneName::Game;
+    const std::optional<std::uint32_t> seed = TakeLevelSeed();
+    if (seed) engine::Random::Seed(*seed);
     MatchController* controller = GameInit();
     // A level that could not be read has already sent the player back to the level list.
     if (!controller) return;
+    if (seed) PlayRecorder::Attach(*controller, *seed);
     level_ = controller;
     gameObject->AddComponent<BoardFocus>()->ShowLevel(*controller);
     HandOverLevel(*controller);
     UIBaseInit();
     controller->StartCoroutine(controller->GameStart());
+}
+
+std::optional<std::uint32_t> SceneLauncherGame::TakeLevelSeed() {
+    const std::optional<std::uint32_t> seed = std::exchange(sceneSeed, std::nullopt);
+    if (seed || !PlayRecorder::KeepsPlays()) return seed;
+    return static_cast<std::uint32_t>(engine::Random::Range(0, INT32_MAX));
 }
 
 void SceneLauncherGame::UIBaseInit() { InitDisplaysUnder("/GameScene", level_.Get()); }

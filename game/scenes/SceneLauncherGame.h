@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include "engine/core/Handle.h"
 #include "game/scenes/SceneLauncherBase.h"
 
@@ -16,6 +19,10 @@ public:
     int levelIndex = 0;
     // Taken by the next Game scene built, so that the level buttons choose the levels after it.
     static inline int sceneLevelIndex = 0;
+    // The seed the next level's dice start from, taken by it. None: in a game that keeps its plays
+    // the level draws a seed of its own, so that its play can be watched again; otherwise the dice
+    // run on from where they are and the play is not kept.
+    static inline std::optional<std::uint32_t> sceneSeed;
 
     void OnSceneEnter() override;
     void UIBaseInit() override;
@@ -28,6 +35,8 @@ public:
     static void BuildHud(engine::GameObject& root, engine::GameObject& canvas, bool withTools);
 
 private:
+    static std::optional<std::uint32_t> TakeLevelSeed();
+
     // The level this scene made, which its displays are handed.
     engine::Weak<MatchController> level_;
 };

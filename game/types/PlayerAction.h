@@ -3,7 +3,8 @@
 // One thing the player did that a level took: a move, a tool, an offer answered. What a replay
 // keeps of a play, and all it needs, since a level plays the same for the same actions and seed.
 struct PlayerAction {
-    enum class Kind { Tap, Tool, Shuffle, OfferBought, OfferDeclined };
+    // ToolChosen is announced as a tool is taken up; a replay keeps it with the tool's aim.
+    enum class Kind { Tap, ToolChosen, Tool, Shuffle, OfferBought, OfferDeclined };
 
     Kind kind = Kind::Tap;
     // The cell tapped, or the tool aimed at: row and column as the level document counts them.
