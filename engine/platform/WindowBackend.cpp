@@ -12,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/GameControllers.h"
 #include "engine/platform/RendererJudge.h"
 #include "engine/render/DrawFormat.h"
 #include "engine/render/FrameWatch.h"
@@ -78,12 +79,14 @@ public:
         // scales it straight in instead of through a scratch surface.
         SDL_SetTextureBlendMode(view_, SDL_BLENDMODE_NONE);
         painter_ = std::make_unique<Painter>(renderer_);
+        controllers_ = std::make_unique<GameControllers>();
         lastTick_ = SDL_GetPerformanceCounter();
         lastInput_ = lastTick_;
         return true;
     }
 
     ~WindowBackend() override {
+        controllers_.reset();
         painter_.reset();
         if (view_) SDL_DestroyTexture(view_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -108,6 +111,7 @@ public:
             }
             if (!Handle(event)) return false;
         }
+        controllers_->Update();
         return true;
     }
 
@@ -207,6 +211,7 @@ private:
     // False when the window is to close.
     bool Handle(const SDL_Event& event) {
         lastInput_ = SDL_GetPerformanceCounter();
+        if (controllers_->Handle(event)) return true;
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_WINDOWEVENT:
@@ -342,6 +347,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* view_ = nullptr;
     std::unique_ptr<Painter> painter_;
+    std::unique_ptr<GameControllers> controllers_;
     FrameWatch watch_;
     int stillFrames_ = 0;
     // The window must be given the whole picture (at first, and once it has lost what it showed).
