@@ -1,12 +1,15 @@
 #include "engine/ui/KeyboardFocus.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FocusField.h"
@@ -22,7 +25,6 @@ namespace {
 constexpr float kRowTolerance = 0.3f;
 // A step sideways costs this many steps the way the arrow points, when the nearest stop is chosen.
 constexpr float kAcrossWeight = 2.f;
-constexpr float kScrollMargin = 24.f;  // UI units
 constexpr std::size_t kMostBehind = 16;
 
 std::vector<Weak<KeyboardFocus>>& liveFocuses() {
@@ -35,28 +37,33 @@ glm::vec2 WorldCentre(const RectTransform& rect) {
     return glm::vec2(rect.transform().LocalToWorld() * glm::vec4(local, 0.f, 1.f));
 }
 
-// Where a touch would have to land to reach the button: its centre, or, for an entry of a scroll
-// list scrolled out of sight, the nearest point of the list's viewport.
-glm::vec2 TouchPoint(const Button& button, const ScrollRect* scroll) {
+// Where touches would land to reach the button: its centre and, for an entry of a scroll list, the
+// middle of the list's viewport, from where the list would be scrolled to bring the entry out.
+// Whether a world point lies on the screen, the only place a touch can land.
+bool OnScreen(glm::vec2 world) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return true;
+    const glm::vec2 corner(camera->ScreenToWorldPoint({0.f, 0.f}));
+    const glm::vec2 opposite(camera->ScreenToWorldPoint({static_cast<float>(Screen::width), static_cast<float>(Screen::height)}));
+    const glm::vec2 low = glm::min(corner, opposite), high = glm::max(corner, opposite);
+    return world.x >= low.x && world.x <= high.x && world.y >= low.y && world.y <= high.y;
+}
+
+std::array<glm::vec2, 2> TouchPoints(const Button& button, const ScrollRect* scroll) {
     const auto* rect = button.GetComponent<RectTransform>();
-    glm::vec2 point = rect ? WorldCentre(*rect) : glm::vec2(button.transform().GetPosition());
-    if (const auto* viewport = scroll ? scroll->GetComponent<RectTransform>() : nullptr) {
-        const glm::mat4 toWorld = viewport->transform().LocalToWorld();
-        const glm::vec2 low(toWorld * glm::vec4(viewport->RectMin(), 0.f, 1.f));
-        const glm::vec2 high(toWorld * glm::vec4(viewport->RectMax(), 0.f, 1.f));
-        point = glm::clamp(point, glm::min(low, high), glm::max(low, high));
-    }
-    return point;
+    const glm::vec2 centre = rect ? WorldCentre(*rect) : glm::vec2(button.transform().GetPosition());
+    const auto* viewport = scroll ? scroll->GetComponent<RectTransform>() : nullptr;
+    return {centre, viewport ? WorldCentre(*viewport) : centre};
 }
 
 bool Pressable(const Button& button) { return button.IsActiveAndEnabled() && button.interactable; }
 
-// Whether what a touch at the button's point would land on belongs to the button (or, for an
-// entry out of its list's sight, to the list it would scroll).
-bool Reaches(const Graphic* picked, const Button& button, const ScrollRect* scroll) {
-    if (!picked) return false;
-    if (picked->gameObject->GetComponentInParent<Button>() == &button) return true;
-    return scroll && picked->gameObject->GetComponentInParent<ScrollRect>() == scroll;
+// Whether a touch reaches the button: at its centre, on the screen, it lands on the button, or it is an
+// entry of a list that a touch can scroll (out of sight, or under a bar over the list, it comes out).
+bool Reaches(const Graphic* atCentre, const Graphic* atList, glm::vec2 centre, const Button& button,
+             const ScrollRect* scroll) {
+    if (atCentre && atCentre->gameObject->GetComponentInParent<Button>() == &button && OnScreen(centre)) return true;
+    return scroll && atList && atList->gameObject->GetComponentInParent<ScrollRect>() == scroll;
 }
 
 ScrollRect* ListOf(const Button& button) {
@@ -69,7 +76,9 @@ ScrollRect* ListOf(const Button& button) {
 bool KeyboardFocus::CanReach(const Button& button) {
     if (!Pressable(button) || !EventSystem::InputEnabled()) return false;
     const ScrollRect* scroll = ListOf(button);
-    return Reaches(EventSystem::PickEach({TouchPoint(button, scroll)}).front(), button, scroll);
+    const std::array<glm::vec2, 2> points = TouchPoints(button, scroll);
+    const std::vector<Graphic*> picked = EventSystem::PickEach({points[0], points[1]});
+    return Reaches(picked[0], picked[1], points[0], button, scroll);
 }
 
 float KeyboardFocus::RingAlpha() { return 0.8f + 0.2f * static_cast<float>(std::sin(Time::time * 5.0)); }
@@ -87,6 +96,14 @@ void KeyboardFocus::OnDisable() {
     std::erase_if(liveFocuses(), [this](const Weak<KeyboardFocus>& f) { return !f || f.Get() == this; });
 }
 
+KeyboardFocus::Stop KeyboardFocus::ReadingStop(Button& button, glm::vec2 point) {
+    const ScrollRect* scroll = ListOf(button);
+    const auto* viewport = scroll ? scroll->GetComponent<RectTransform>() : nullptr;
+    const RectTransform* content = scroll ? scroll->content.Get() : nullptr;
+    if (!viewport || !content) return {&button, point, point.y, point.y};
+    const float top = (viewport->transform().LocalToWorld() * glm::vec4(0.f, viewport->RectMax().y, 0.f, 1.f)).y;
+    return {&button, point, top, point.y - content->transform().GetPosition().y};
+}
 std::vector<KeyboardFocus::Stop> KeyboardFocus::Stops() const {
     std::vector<Button*> buttons;
     std::vector<glm::vec2> points;
@@ -97,30 +114,46 @@ std::vector<KeyboardFocus::Stop> KeyboardFocus::Stops() const {
             for (Button* button : root->GetComponentsInChildren<Button>())
                 if (Pressable(*button)) {
                     buttons.push_back(button);
-                    points.push_back(TouchPoint(*button, ListOf(*button)));
+                    const std::array<glm::vec2, 2> touches = TouchPoints(*button, ListOf(*button));
+                    points.insert(points.end(), touches.begin(), touches.end());
                 }
             for (FocusField* field : root->GetComponentsInChildren<FocusField>())
-                if (field->IsActiveAndEnabled() && field->CanFocus()) stops.push_back({field, field->FocusPoint()});
+                if (field->IsActiveAndEnabled() && field->CanFocus()) {
+                    const glm::vec2 point = field->FocusPoint();
+                    stops.push_back({field, point, point.y, point.y});
+                }
         }
     const std::vector<Graphic*> picked = EventSystem::PickEach(points);
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (Reaches(picked[i], *buttons[i], ListOf(*buttons[i]))) {
-            const auto* rect = buttons[i]->GetComponent<RectTransform>();
-            stops.push_back({buttons[i], rect ? WorldCentre(*rect) : points[i]});
-        }
+        if (Reaches(picked[2 * i], picked[2 * i + 1], points[2 * i], *buttons[i], ListOf(*buttons[i])))
+            stops.push_back(ReadingStop(*buttons[i], points[2 * i]));
 
     // Rows from the top, each row the way the language reads.
-    std::sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.point.y > b.point.y; });
+    std::sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        return a.readTop != b.readTop ? a.readTop > b.readTop : a.readInList > b.readInList;
+    });
     const bool mirrored = readsRightToLeft && readsRightToLeft();
     for (auto row = stops.begin(); row != stops.end();) {
-        const float top = row->point.y;
-        auto end = std::find_if(row, stops.end(), [top](const Stop& s) { return top - s.point.y > kRowTolerance; });
+        const Stop first = *row;
+        auto end = std::find_if(row, stops.end(), [&first](const Stop& s) {
+            return first.readTop - s.readTop > kRowTolerance || first.readInList - s.readInList > kRowTolerance;
+        });
         std::sort(row, end, [mirrored](const Stop& a, const Stop& b) {
             return mirrored ? a.point.x > b.point.x : a.point.x < b.point.x;
         });
         row = end;
     }
     return stops;
+}
+
+Component* KeyboardFocus::NearestTheMiddle(const std::vector<Stop>& stops) {
+    const Camera* camera = Camera::Main();
+    const glm::vec2 middle =
+        camera ? glm::vec2(camera->ScreenToWorldPoint({Screen::width * 0.5f, Screen::height * 0.5f})) : glm::vec2(0.f);
+    const auto nearest = std::min_element(stops.begin(), stops.end(), [middle](const Stop& a, const Stop& b) {
+        return glm::length(a.point - middle) < glm::length(b.point - middle);
+    });
+    return nearest->component;
 }
 
 bool KeyboardFocus::Reachable(const Component* stop, const std::vector<Stop>& stops) const {
@@ -166,7 +199,7 @@ void KeyboardFocus::ShowOn(Component* stop) {
         return;
     }
     if (auto* rect = button->GetComponent<RectTransform>())
-        if (ScrollRect* scroll = ListOf(*button)) scroll->ScrollToShow(*rect, kScrollMargin);
+        if (ScrollRect* scroll = ListOf(*button)) scroll->ScrollToShow(*rect);
     GameObject* ring = ring_.Get();
     if (!ring) {
         ring = GameObject::Create("FocusRing", button->gameObject);
@@ -247,11 +280,14 @@ void KeyboardFocus::Update() {
     if (stops.empty()) return;
     if (!Reachable(focused, stops)) {
         Component* next = Restored(stops);
-        // An arrow with nothing in focus means the field, where there is one (the board).
-        if (!next && arrow != glm::ivec2(0))
+        // Nothing to go back to: the field, where there is one (the board), is the scene's own stop;
+        // else Tab starts the reading order and any other key the middle of the screen, where the
+        // scene's or panel's main button stands.
+        if (!next)
             for (const Stop& stop : stops)
                 if (dynamic_cast<FocusField*>(stop.component)) next = stop.component;
-        Focus(next ? next : stops.front().component, shown_ || keyed);
+        if (!next) next = tabStep != 0 ? stops.front().component : NearestTheMiddle(stops);
+        Focus(next, shown_ || keyed);
         return;
     }
     if (!shown_) {

@@ -21,7 +21,8 @@ class GameObject;
 // for itself while it has the focus. The focused button wears a ring over its edge, drawn with it
 // (so a panel opened over it covers the ring too); a button inside a scroll list brings itself into
 // view. The ring shows from the first key press, which only shows it, until the pointer presses
-// again. With nothing in focus, an arrow goes to the field if there is one, Tab to the first stop.
+// again. With nothing in focus, the focus goes to the field if there is one, else Tab to the first
+// stop and any other key to the stop nearest the middle of the screen.
 // When the focus is covered or gone (a panel opened over it, or the panel it sat on closed), it
 // goes back to the last stop before it that can be pressed again, or waits.
 class KeyboardFocus : public Component {
@@ -53,11 +54,17 @@ public:
 private:
     struct Stop {
         Component* component;
-        glm::vec2 point;  // world, where it sits in the reading order
+        glm::vec2 point;  // world
+        // Its height in the reading order: an entry of a scroll list reads where the list's top is,
+        // then by its height in the list, so that scrolling never reorders what Tab walks.
+        float readTop;
+        float readInList;
     };
+    static Stop ReadingStop(Button& button, glm::vec2 point);
     // Every button and field a touch could reach now, in reading order.
     std::vector<Stop> Stops() const;
     bool Reachable(const Component* stop, const std::vector<Stop>& stops) const;
+    static Component* NearestTheMiddle(const std::vector<Stop>& stops);
     // After the focus was covered or gone: the last stop before it that is reachable again.
     Component* Restored(const std::vector<Stop>& stops);
     void Move(int tabStep, glm::ivec2 arrow, const std::vector<Stop>& stops);

@@ -50,12 +50,12 @@ void ScrollRect::MoveBy(float units) {
     onValueChanged.Invoke(VerticalNormalizedPosition());
 }
 
-void ScrollRect::ScrollToShow(const RectTransform& element, float margin) {
+void ScrollRect::ScrollToShow(const RectTransform& element) {
     const auto* viewport = GetComponent<RectTransform>();
     if (!viewport) return;
     const glm::mat4 toViewport = glm::inverse(transform().LocalToWorld()) * element.transform().LocalToWorld();
-    const float top = (toViewport * glm::vec4(0.f, element.RectMax().y, 0.f, 1.f)).y + margin;
-    const float bottom = (toViewport * glm::vec4(0.f, element.RectMin().y, 0.f, 1.f)).y - margin;
+    const float top = (toViewport * glm::vec4(0.f, element.RectMax().y, 0.f, 1.f)).y + showMargin;
+    const float bottom = (toViewport * glm::vec4(0.f, element.RectMin().y, 0.f, 1.f)).y - showMargin;
     velocity_ = 0.f;
     if (top > viewport->RectMax().y) MoveBy(viewport->RectMax().y - top);
     else if (bottom < viewport->RectMin().y) MoveBy(viewport->RectMin().y - bottom);

@@ -19,6 +19,9 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;  // the share of its speed the content keeps after one second
     float wheelStep = 120.f;          // UI units per wheel notch
+    // How far clear of the viewport's edges ScrollToShow brings an element (UI units): a list that
+    // a bar of the screen partly covers keeps its entries out from under it.
+    float showMargin = 24.f;
     Event<float> onValueChanged;      // the vertical normalized position
 
     // 1 shows the top of the content, 0 its bottom.
@@ -34,8 +37,8 @@ public:
     // Wheel notches, positive to see what lies above; the content stops gliding.
     void Wheel(float notches);
     // Moves the content the least that brings `element` (a rect inside it) wholly into the viewport,
-    // `margin` UI units clear of its edges where the content allows; the content stops gliding.
-    void ScrollToShow(const RectTransform& element, float margin = 0.f);
+    // showMargin clear of its edges where the content allows; the content stops gliding.
+    void ScrollToShow(const RectTransform& element);
 
     void Update() override;
 

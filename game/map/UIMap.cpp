@@ -22,6 +22,7 @@
 #include "game/frame/UiBuild.h"
 #include "game/map/BonusBox.h"
 #include "game/map/LevelButton.h"
+#include "game/map/MapKeys.h"
 #include "game/map/MapPath.h"
 #include "game/map/MapSlice.h"
 #include "game/map/UIIconFarm.h"
@@ -39,6 +40,9 @@ constexpr glm::vec2 kAvatarSize{96.f, 120.f};
 constexpr float kAvatarAbove = 95.f;
 // The frontier stands a little below the middle of the screen, clear of the top displays.
 constexpr float kLevelInView = 0.42f;
+// A level the keys go to stands this far (UI units) inside the screen's edges, clear of the top's
+// counters and the bottom's bar.
+constexpr float kClearOfBars = 260.f;
 
 int CycleOf(int level) { return (level - 1) / MapSlice::totalLevelButtonCount; }
 int ButtonInCycle(int level) { return (level - 1) % MapSlice::totalLevelButtonCount; }
@@ -270,6 +274,7 @@ UIMap* UIMap::Create(engine::GameObject* canvas) {
     dragArea->sprite = "Pixel";
     dragArea->color = glm::vec4(0.f);
     auto* map = viewport->AddComponent<UIMap>();
+    viewport->AddComponent<MapKeys>();
     engine::GameObject* content = UiBuild::Element(viewport, "Content", {0.f, 0.f}, {720.f, ContentHeight()});
     map->scrollRect = content->GetComponent<engine::RectTransform>();
     map->scrollRect->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
@@ -290,6 +295,7 @@ UIMap* UIMap::Create(engine::GameObject* canvas) {
 
     map->scrollView = viewport->AddComponent<engine::ScrollRect>();
     map->scrollView->content = map->scrollRect;
+    map->scrollView->showMargin = kClearOfBars;
     map->scrollView->onValueChanged.Subscribe(map, [map](float) { map->OnMove(); });
     map->uIStarBonus = UIStarBonus::Create(canvas, {-240.f, 470.f});
     map->uILevelBonus = UILevelBonus::Create(canvas, {240.f, 470.f});

@@ -66,7 +66,7 @@ void BoardFocus::ShowFocus(bool shown) {
     if (!ring_ && shown) {
         engine::GameObject* ring = engine::GameObject::Create("BoardFocusRing", gameObject);
         auto* sprite = ring->AddComponent<engine::SpriteRenderer>();
-        sprite->sprite = engine::KeyboardFocus::ringSprite;
+        sprite->sprite = kRingSprite;
         sprite->size = glm::vec2(kRingSize);
         sprite->sortingLayer = ToInt(SortingLayer::Tip);
         sprite->sortingOrder = kSortingOrder;

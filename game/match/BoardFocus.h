@@ -15,6 +15,7 @@ class MatchController;
 // tutorial's mask and under the panels.
 class BoardFocus : public engine::FocusField {
 public:
+    static constexpr const char* kRingSprite = "BoardFocusRing";
     static constexpr int kSortingOrder = 50;
     static constexpr float kRingSize = 0.9f;  // world units, a little more than a piece
 

@@ -351,6 +351,23 @@ void DrawFocusRing(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
+// The board's focus ring: white on a dark rim, so that it reads on pieces of every colour, gold too.
+void DrawBoardFocusRing(cairo_t* cr, double w, double h) {
+    const double m = 11, r = 30;
+    auto ring = [=](cairo_t* p) { PathRoundRect(p, m, m, w - 2 * m, h - 2 * m, r); };
+    ring(cr);
+    Outline(cr, Hex(0x2B1400, 0.85), 21);
+    cairo_new_path(cr);
+    ring(cr);
+    SetColor(cr, Hex(0xFFFFFF));
+    cairo_set_line_width(cr, 12);
+    cairo_stroke(cr);
+    PathRoundRect(cr, m + 6, m + 6, w - 2 * m - 12, h - 2 * m - 12, r - 6);
+    SetColor(cr, Hex(0xFFC21E));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
 // The count badge on a button's corner: a red disc with a white rim.
 void DrawCountBadge(cairo_t* cr, double w) {
     const double c = w / 2, r = w / 2 - 4;
@@ -1073,6 +1090,7 @@ void AddUiSprites(SpriteTable& table) {
                          });
                      }});
     table.push_back({"FocusRing", 128, 128, DrawFocusRing, {52, 52, 52, 52}});
+    table.push_back({"BoardFocusRing", 128, 128, DrawBoardFocusRing});
     table.push_back({"Check", 96, 96, [](cairo_t* cr, double w, double) { DrawCheck(cr, w); }});
     for (const bool on : {true, false})
         table.push_back({on ? "SwitchOn" : "SwitchOff", 128, 72,

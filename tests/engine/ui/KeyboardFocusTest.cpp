@@ -66,9 +66,10 @@ TEST_F(KeyboardFocusTest, TabWalksTheButtonsInReadingOrderEachWayAndAroundMirror
     MakeButton("bottom", nullptr, {0.f, -300.f});
     MakeButton("topRight", nullptr, {200.f, 300.f});
     MakeButton("topLeft", nullptr, {-200.f, 310.f});
+    MakeButton("offTheScreen", nullptr, {0.f, 3000.f});
     using Names = std::vector<std::string>;
     EXPECT_EQ(Walk({KeyCode::Tab}, 4), (Names{"topLeft", "topRight", "bottom", "topLeft"}))
-        << "the first press only shows the ring; rows a few units apart are one row";
+        << "the first press only shows the ring; rows a few units apart are one row; no touch lands off the screen";
     EXPECT_EQ(Walk({KeyCode::Shift, KeyCode::Tab}, 2), (Names{"bottom", "topRight"}));
 
     focus->Hide();
@@ -136,7 +137,7 @@ TEST_F(KeyboardFocusTest, APointerPressHidesTheRingAndTheNextKeyShowsItWhereItWa
     EXPECT_TRUE(clicks.empty());
 }
 
-TEST_F(KeyboardFocusTest, AnEntryOfAScrollListOutOfSightScrollsIntoView) {
+TEST_F(KeyboardFocusTest, AnEntryOfAScrollListOutOfSightOrUnderABarScrollsClearIntoView) {
     auto* viewport = Element<Image>("List", nullptr, {400.f, 400.f});
     auto* scroll = viewport->gameObject->AddComponent<ScrollRect>();
     auto* content = Element<RectTransform>("Content", viewport->gameObject, {400.f, 1200.f});
@@ -152,12 +153,23 @@ TEST_F(KeyboardFocusTest, AnEntryOfAScrollListOutOfSightScrollsIntoView) {
         rect->anchorMin = rect->anchorMax = {0.5f, 1.f};
         rect->Apply();
     }
+    // A bar drawn over the list's lower part, as a screen's bottom bar lies over a map.
+    Element<Image>("Bar", nullptr, {400.f, 100.f}, {0.f, -100.f});
+    scroll->showMargin = 150.f;
     ASSERT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.f);
-    Walk({KeyCode::Tab}, 5);
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(Walk({KeyCode::Tab}, 2), (Names{"entry0", "entry1"})) << "entry1 lies under the bar";
+    const auto* under = GameObject::Find("/Canvas/List/Content/entry1")->GetComponent<RectTransform>();
+    EXPECT_EQ(EventSystem::Pick({360.f, 640.f - under->transform().GetPosition().y * 100.f})->gameObject,
+              under->gameObject)
+        << "and comes out from under it";
+    Walk({KeyCode::Tab}, 1);
+    Walk({KeyCode::Tab}, 2);
     ASSERT_EQ(FocusedName(), "entry4");
     const auto* entry = GameObject::Find("/Canvas/List/Content/entry4")->GetComponent<RectTransform>();
-    EXPECT_TRUE(viewport->Rect().ContainsWorldPoint(glm::vec2(entry->transform().GetPosition())))
-        << "the list moved to show the entry";
+    EXPECT_EQ(EventSystem::Pick({360.f, 640.f - entry->transform().GetPosition().y * 100.f})->gameObject,
+              entry->gameObject)
+        << "the list moved the entry into sight";
     EXPECT_LT(scroll->VerticalNormalizedPosition(), 1.f);
 }
 
