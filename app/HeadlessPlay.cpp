@@ -66,7 +66,8 @@ std::unique_ptr<HeadlessPlay> HeadlessPlay::Open(const Options& options, std::st
     // A play keeps nothing and its first level starts from the play's seed unless told otherwise.
     PlayRecorder::KeepPlaysIn({});
     SceneLauncherGame::sceneSeed.reset();
-    play->backend_ = engine::CreateHeadlessBackend(kViewWidth, kViewHeight, options.draw);
+    play->backend_ =
+        options.backend ? options.backend() : engine::CreateHeadlessBackend(kViewWidth, kViewHeight, options.draw);
     play->pictures_ = options.pictures || options.draw;
     engine::Application::SetPicturesWanted(play->pictures_);
     if (!engine::Prefs::Open(play->dataDir_)) {

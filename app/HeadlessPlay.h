@@ -24,6 +24,9 @@ public:
         // Whether a picture may be taken (SaveScreenshot); without it or `draw`, what exists only
         // to be seen is not worked out.
         bool pictures = true;
+        // What the frames are shown on, made once the engine is reset; none: headless. Its frames
+        // are still the fixed step.
+        std::function<std::unique_ptr<engine::Backend>()> backend{};
     };
 
     // Nothing, with `error` saying why in one line, when the temporary folder cannot be made or

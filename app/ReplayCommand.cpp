@@ -4,10 +4,15 @@
 #include <variant>
 
 #include "app/AfterSecondsArg.h"
+#include "app/CommandLine.h"
+#include "app/ReplayPlayback.h"
+#include "app/ReplayWatch.h"
 #include "app/SimExit.h"
 #include "app/SimReport.h"
 #include "app/SimSession.h"
 #include "app/StopSignals.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Backend.h"
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
@@ -75,12 +80,6 @@ std::optional<ReplayArguments> ParseArguments(const std::vector<std::string>& ar
     return parsed;
 }
 
-// The actions sim counts as taps: each ends with the board settled and a state line.
-bool IsTap(const PlayerAction& action) {
-    return action.kind == PlayerAction::Kind::Tap || action.kind == PlayerAction::Kind::Tool ||
-           action.kind == PlayerAction::Kind::Shuffle;
-}
-
 // The kept play, checked against the level document it is to be played on.
 std::optional<Replay> ReadReplay(const ReplayArguments& parsed, std::string& levelFile, int& exitCode) {
     std::string fault;
@@ -97,9 +96,9 @@ std::optional<Replay> ReadReplay(const ReplayArguments& parsed, std::string& lev
         return std::nullopt;
     }
     Replay replay = std::get<Replay>(std::move(read));
-    levelFile = parsed.levelFile.empty() ? engine::Resources::ContentDir() + "/Map/" +
-                                               MatchLevelMap::LevelFileName(replay.level) + ".xml"
-                                         : parsed.levelFile;
+    levelFile = parsed.levelFile.empty()
+                    ? engine::Resources::ContentDir() + "/Map/" + MatchLevelMap::LevelFileName(replay.level) + ".xml"
+                    : parsed.levelFile;
     const std::optional<std::string> levelText = engine::Resources::ReadFile(levelFile, &fault);
     if (!levelText) {
         engine::Log::Error("the level file " + levelFile + " " + fault);
@@ -143,7 +142,7 @@ int PlayHeadless(const ReplayArguments& parsed) {
     if (replay->gold) session->SetGold(*replay->gold);
 
     int taps = 0;
-    for (const ReplayAction& entry : replay->actions) taps += IsTap(entry.action) ? 1 : 0;
+    for (const ReplayAction& entry : replay->actions) taps += ReplayPlayback::IsTap(entry.action) ? 1 : 0;
     // As sim takes it: from the last tap on, or from the opening when there is none.
     const auto printState = [&](int tapIndex) {
         PrintSimState(*session, tapIndex);
@@ -152,44 +151,50 @@ int PlayHeadless(const ReplayArguments& parsed) {
     };
     printState(0);
 
-    ReplayDriver driver(std::move(*replay), session->Controller());
-    int printed = 0;
-    // A tap was made and its state line is owed once the board waits for the player again, as sim
-    // prints it: looked for between frames, from the frame after the press.
-    bool owed = false;
-    const auto settle = [&] {
-        if (!owed || driver.Pressing() || !session->AwaitsPlayer()) return false;
-        printState(++printed);
-        owed = false;
-        return true;
-    };
-    for (long long idle = 0;; ++idle) {
-        if (settle()) idle = 0;
-        for (;;) {
-            const ReplayAction* next = driver.NextAction();
-            const bool endsTap =
-                next && IsTap(next->action) && (next->action.kind != PlayerAction::Kind::Tool || driver.Aiming());
-            if (!driver.ApplyDue()) break;
-            owed = owed || endsTap;
-            idle = 0;
-            if (driver.Pressing()) break;
-            // An offer answered may give the board back at once, and the next tap may follow.
-            settle();
-        }
-        const ReplayDriver::Status status = driver.CurrentStatus();
-        if (status == ReplayDriver::Status::Diverged || (status == ReplayDriver::Status::Done && !owed)) break;
+    ReplayPlayback playback(*session, std::move(*replay), printState);
+    for (long long idle = 0; playback.BeforeFrame(); ++idle) {
+        if (playback.Progressed()) idle = 0;
         if (idle > kMaxIdleFrames) {
             engine::Log::Error(parsed.file + ": the board did not settle");
             return SimExit::neverSettled;
         }
         session->StepFrame();
     }
+    const ReplayDriver& driver = playback.Driver();
     if (driver.CurrentStatus() == ReplayDriver::Status::Diverged) {
         engine::Log::Error(parsed.file + ": " + driver.Divergence());
         return SimExit::wentOtherwise;
     }
     if (!session->FinishPicture()) return SimExit::noScreenshot;
     return engine::Prefs::WriteFailed() ? SimExit::notSaved : 0;
+}
+
+// Watched at a player's pace; its lines are the headless ones, and at its end the result stays
+// shown until the watcher leaves.
+int PlayInWindow(const ReplayArguments& parsed) {
+    if (!parsed.screenshot.empty()) {
+        engine::Log::Error("--screenshot is for a replay played --headless");
+        return SimExit::badInput;
+    }
+    int exitCode = 0;
+    std::string levelFile;
+    const std::optional<Replay> replay = ReadReplay(parsed, levelFile, exitCode);
+    if (!replay) return exitCode;
+    engine::AudioDevice::Open();
+    const CommandLine game;
+    // The renderer's judge keeps its verdict in the player's store, which a replay never opens; the
+    // software renderer draws one level at the full rate anywhere.
+    std::unique_ptr<engine::Backend> window =
+        engine::CreateWindowBackend(game.width, game.height, false, engine::RendererChoice::Software);
+    if (!window) {
+        engine::Log::Error("no window could be opened: add --headless to print the play where there is no display");
+        engine::AudioDevice::Close();
+        return SimExit::noWindow;
+    }
+    exitCode = WatchReplay(*window, *replay, levelFile, parsed.file, parsed.dataDir);
+    window.reset();
+    engine::AudioDevice::Close();
+    return exitCode;
 }
 
 int PlayReplay(const std::vector<std::string>& args) {
@@ -203,16 +208,12 @@ int PlayReplay(const std::vector<std::string>& args) {
         engine::Log::Error(error);
         return SimExit::badInput;
     }
-    if (!parsed->headless) {
-        engine::Log::Error("watching a replay in the window is not built yet: add --headless to print its play");
-        return SimExit::badInput;
-    }
-    return PlayHeadless(*parsed);
+    return parsed->headless ? PlayHeadless(*parsed) : PlayInWindow(*parsed);
 }
 }  // namespace
 
 std::string ReplayUsage() {
-    return "usage: meadowpop replay FILE --headless [--level-file F] [--data-dir DIR]\n"
+    return "usage: meadowpop replay FILE [--headless] [--level-file F] [--data-dir DIR]\n"
            "                        [--screenshot FILE [--after SECONDS]]\n"
            "  plays the kept play FILE (from sim --record, levelbot --record or the data folder's\n"
            "  replays/) again on its level and prints the JSON lines sim printed for it\n"
@@ -225,7 +226,12 @@ std::string ReplayUsage() {
            "  exit 1: the level file is unreadable or malformed; 2: bad arguments, an unreadable or\n"
            "  damaged replay file, or one kept on another document of the level; 3: the board never\n"
            "  settled; 4: the screenshot could not be written; 5: a value could not be stored;\n"
-           "  6: the level did not take an action as the kept play's level did.\n";
+           "  6: the level did not take an action as the kept play's level did; 7: no window could be\n"
+           "  opened.\n"
+           "  Without --headless the play is watched in the window at a player's pace, a hand making\n"
+           "  each tap, with the same lines printed: Space pauses, Right or . plays on to the next\n"
+           "  action while paused, 1, 2 and 4 choose the speed, Escape leaves. At its end the result\n"
+           "  stays shown until Escape.\n";
 }
 
 int RunReplay(const std::vector<std::string>& args) {

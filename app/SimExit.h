@@ -9,4 +9,6 @@ constexpr int noScreenshot = 4;
 constexpr int notSaved = 5;
 // A replay's level did not take an action as the kept play's level did.
 constexpr int wentOtherwise = 6;
+// No window could be opened to watch a replay in.
+constexpr int noWindow = 7;
 }  // namespace SimExit

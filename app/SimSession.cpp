@@ -81,8 +81,8 @@ std::unique_ptr<SimSession> SimSession::Open(const Options& options, std::string
     std::unique_ptr<SimSession> session(new SimSession());
     session->levelIndex_ = options.levelIndex > 0 ? options.levelIndex : LevelIndexOfFile(options.levelFile);
     engine::Log::SetVerbose(false);
-    session->play_ =
-        HeadlessPlay::Open({options.seed, options.dataDir, "meadowpop-sim", options.draw, options.pictures}, error);
+    session->play_ = HeadlessPlay::Open(
+        {options.seed, options.dataDir, "meadowpop-sim", options.draw, options.pictures, options.backend}, error);
     if (!session->play_) return nullptr;
     const std::string contentDir = session->play_->TempDir() + "/content";
     if (!MakeContent(engine::Resources::ContentDir(), contentDir, MatchLevelMap::LevelFileName(session->levelIndex_),

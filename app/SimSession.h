@@ -32,6 +32,8 @@ public:
         std::array<bool, 3> preTools{};
         // Called after every frame, drawn or not.
         std::function<void()> onFrame;
+        // What the frames are shown on (a window to watch the play in); none: headless.
+        std::function<std::unique_ptr<engine::Backend>()> backend{};
     };
     enum class State { Playing, Won, OutOfMoves, Stuck };
     enum class TapResult { Done, OutsideBoard, LevelDecided, Timeout, ToolRefused };

@@ -68,6 +68,19 @@ void Input::BeginFrame() {
     }
 }
 
+Input::Touch Input::CurrentTouch() { return {state.held, state.position}; }
+
+void Input::Forget(Touch kept) {
+    state.pressed = state.released = false;
+    state.scroll = 0.f;
+    state.typed.clear();
+    state.keysDown.fill(false);
+    state.keyTouchQueued.reset();
+    state.keyTouch = KeyTouch::None;
+    state.held = kept.held;
+    state.pointer = state.position = kept.position;
+}
+
 void Input::SetTouch(bool down, glm::vec2 screenPosition) {
     // The pointer pressing or lifting takes the screen back from a press made by keys.
     state.keyTouch = KeyTouch::None;

@@ -11,7 +11,7 @@ namespace engine {
 enum class KeyCode {
     Escape, D, F11, Backquote, Return, Backspace, Control, Shift,
     Up, Down, Left, Right, Tab, Space, PageUp, PageDown, Home,
-    Digit1, Digit2, Digit3, Digit4,
+    Digit1, Digit2, Digit3, Digit4, Period,
     Count
 };
 
@@ -47,6 +47,15 @@ public:
 
     // Called by the backend once per frame before the events of that frame.
     static void BeginFrame();
+    // The touch as it stands: whether the screen is held, and where.
+    struct Touch {
+        bool held = false;
+        glm::vec2 position{0.f};
+    };
+    static Touch CurrentTouch();
+    // Drops what this frame's events brought, as BeginFrame does, and puts the touch back as `kept`:
+    // a play watched again takes no input from its watcher. Keys held stay held.
+    static void Forget(Touch kept);
     static void SetTouch(bool down, glm::vec2 screenPosition);
     static void MoveTouch(glm::vec2 screenPosition);
     static void AddScroll(float notches);

@@ -305,6 +305,8 @@ private:
             case SDLK_PAGEUP: return KeyCode::PageUp;
             case SDLK_PAGEDOWN: return KeyCode::PageDown;
             case SDLK_HOME: return KeyCode::Home;
+            case SDLK_PERIOD:
+            case SDLK_KP_PERIOD: return KeyCode::Period;
             case SDLK_1:
             case SDLK_KP_1: return KeyCode::Digit1;
             case SDLK_2:

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,36 +7,9 @@
 
 #include "support/BinaryRun.h"
 #include "support/ScratchDir.h"
+#include "support/StoredValues.h"
 
 namespace {
-
-// When a value was stored, by the wall clock: two plays of the same level differ there.
-bool IsClockStamp(const std::string& key) {
-    for (const char* unit : {"Year", "Day", "Hour", "Minute", "Second"})
-        if (key.ends_with(unit) && key != "DailyDay") return true;
-    return false;
-}
-
-// Every stored value of a data folder but its clock stamps, one "key=value" each, in key order.
-std::vector<std::string> StoredValues(const std::string& dataDir) {
-    std::vector<std::string> values;
-    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
-        if (entry.path().extension() != ".db" && entry.path().extension() != ".sqlite") continue;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(entry.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* rows = nullptr;
-            sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs ORDER BY key", -1, &rows, nullptr);
-            while (rows && sqlite3_step(rows) == SQLITE_ROW) {
-                const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
-                if (!IsClockStamp(key))
-                    values.push_back(key + "=" + reinterpret_cast<const char*>(sqlite3_column_text(rows, 2)));
-            }
-            sqlite3_finalize(rows);
-        }
-        sqlite3_close(db);
-    }
-    return values;
-}
 
 struct KeptPlay {
     const char* name;
@@ -65,8 +37,7 @@ TEST_P(ReplayCommandTest, ReplayedHeadlessAKeptPlayPrintsWhatSimPrintedAndStores
     ASSERT_EQ(played.exitCode, 0) << (played.err.empty() ? "" : played.err[0]);
     ASSERT_GT(played.out.size(), 2u);
 
-    const BinaryRun replayed =
-        Run("replay " + Path("kept.replay") + " --headless --data-dir " + Path("replayed"));
+    const BinaryRun replayed = Run("replay " + Path("kept.replay") + " --headless --data-dir " + Path("replayed"));
     ASSERT_EQ(replayed.exitCode, 0) << (replayed.err.empty() ? "" : replayed.err[0]);
     EXPECT_EQ(replayed.out, played.out);
     EXPECT_EQ(StoredValues(Path("replayed")), StoredValues(Path("played")));
@@ -75,14 +46,15 @@ TEST_P(ReplayCommandTest, ReplayedHeadlessAKeptPlayPrintsWhatSimPrintedAndStores
 
 INSTANTIATE_TEST_SUITE_P(
     Plays, ReplayCommandTest,
-    testing::Values(KeptPlay{"BubblesAndGaps", "Level010.xml", "--bot --seed 5"},
-                    KeptPlay{"BombsAndCombinations", "Level022.xml", "--bot --seed 2"},
-                    KeptPlay{"JellyAndFish", "Level034.xml", "--bot --seed 3"},
-                    KeptPlay{"BlocksAndIceCreams", "Level047.xml", "--bot --seed 1"},
-                    KeptPlay{"EveryDrawnFrame", "Level031.xml", "--bot --seed 4 --draw"},
-                    KeptPlay{"ToolsAndPreLevelTools", "Level030.xml",
-                             "--stock 2,2,2,2,1,1,1 --pre-tools 5,6,7 --taps \"3,3;tool1@2,2;tool2@4,4;tool3@1,3;tool4;5,2\""},
-                    KeptPlay{"AnOfferBought", "Level399.xml", "--bot --seed 2 --offer-moves 2 --gold 3000"}),
+    testing::Values(
+        KeptPlay{"BubblesAndGaps", "Level010.xml", "--bot --seed 5"},
+        KeptPlay{"BombsAndCombinations", "Level022.xml", "--bot --seed 2"},
+        KeptPlay{"JellyAndFish", "Level034.xml", "--bot --seed 3"},
+        KeptPlay{"BlocksAndIceCreams", "Level047.xml", "--bot --seed 1"},
+        KeptPlay{"EveryDrawnFrame", "Level031.xml", "--bot --seed 4 --draw"},
+        KeptPlay{"ToolsAndPreLevelTools", "Level030.xml",
+                 "--stock 2,2,2,2,1,1,1 --pre-tools 5,6,7 --taps \"3,3;tool1@2,2;tool2@4,4;tool3@1,3;tool4;5,2\""},
+        KeptPlay{"AnOfferBought", "Level399.xml", "--bot --seed 2 --offer-moves 2 --gold 3000"}),
     [](const testing::TestParamInfo<KeptPlay>& c) { return std::string(c.param.name); });
 
 }  // namespace
@@ -103,8 +75,8 @@ protected:
 };
 
 // A kept play is refused, in one line and before anything is played, on a level document other
-// than its own, and when it is cut off; the window's replay is not there yet and says so.
-TEST_F(ReplayRefusalTest, RefusesAChangedLevelACutFileAndTheWindowInOneLine) {
+// than its own, and when it is cut off, whether it is to be watched in the window or not.
+TEST_F(ReplayRefusalTest, RefusesAChangedLevelAndACutFileInOneLineHeadlessOrInTheWindow) {
     const std::string level = std::string(MEADOWPOP_CONTENT_DIR) + "/Map/Level010.xml";
     const std::string kept = dir_ + "/kept.replay";
     ASSERT_EQ(Run("sim --level-file " + level + " --taps \"3,3\" --record " + kept).exitCode, 0);
@@ -117,8 +89,7 @@ TEST_F(ReplayRefusalTest, RefusesAChangedLevelACutFileAndTheWindowInOneLine) {
         changed.assign(std::istreambuf_iterator<char>(levelIn), {});
         changed.replace(changed.find("<Move>"), 6, "<Move>1");
     }
-    const BinaryRun otherLevel =
-        Run("replay " + kept + " --headless --level-file " + Write("Level010.xml", changed));
+    const BinaryRun otherLevel = Run("replay " + kept + " --headless --level-file " + Write("Level010.xml", changed));
     EXPECT_EQ(otherLevel.exitCode, 2);
     EXPECT_TRUE(otherLevel.out.empty());
     ASSERT_EQ(otherLevel.err.size(), 1u);
@@ -129,10 +100,11 @@ TEST_F(ReplayRefusalTest, RefusesAChangedLevelACutFileAndTheWindowInOneLine) {
     ASSERT_EQ(cut.err.size(), 1u);
     EXPECT_NE(cut.err[0].find("cut.replay line"), std::string::npos) << cut.err[0];
 
-    const BinaryRun window = Run("replay " + kept);
+    // To be watched in the window, it is refused just the same before a window opens.
+    const BinaryRun window = Run("replay " + kept + " --level-file " + Write("Level010.xml", changed));
     EXPECT_EQ(window.exitCode, 2);
     ASSERT_EQ(window.err.size(), 1u);
-    EXPECT_NE(window.err[0].find("--headless"), std::string::npos) << window.err[0];
+    EXPECT_NE(window.err[0].find("level 10 has changed"), std::string::npos) << window.err[0];
 }
 
 }  // namespace
