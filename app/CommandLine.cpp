@@ -4,6 +4,7 @@
 
 #include "app/PreToolsArg.h"
 #include "game/data/DataLevel.h"
+#include "game/types/SceneName.h"
 
 namespace {
 bool ParsePositive(const std::string& text, int& out) {
@@ -33,6 +34,8 @@ std::string CommandLine::Usage() {
            "  --promotion-server URL  base address of the promotion server (default: the build's,\n"
            "                        else none: offline; \"\" is offline); --promo-server is the same\n"
            "  --editor-dir DIR      folder of level files for the editor scene\n"
+           "  --replay FILE         open the editor scene watching the kept play FILE of its level\n"
+           "                        (checked against the editor folder's document), then edit it\n"
            "  --size WxH            window size (default 540x960)\n"
            "  --fullscreen          start full screen\n"
            "  --renderer NAME       software or accelerated: overrides the renderer the window\n"
@@ -78,8 +81,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             int parsed = 0;
             if (!value(text)) return false;
             if (!ParsePositive(text, parsed) || (most && parsed > *most)) {
-                error = arg + (most ? " needs a whole number from 1 to " + std::to_string(*most)
-                                    : std::string(" needs a positive whole number")) +
+                error = arg +
+                        (most ? " needs a whole number from 1 to " + std::to_string(*most)
+                              : std::string(" needs a positive whole number")) +
                         ", not '" + text + "'";
                 return false;
             }
@@ -102,6 +106,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (arg == "--data-dir") ok = value(line.dataDir);
         else if (arg == "--promotion-server" || arg == "--promo-server") ok = value(line.promotionServer, true);
         else if (arg == "--editor-dir") ok = value(line.editorDir);
+        else if (arg == "--replay") ok = value(line.replay);
         else if (arg == "--console-file") ok = value(line.consoleFile);
         else if (arg == "--panel") ok = value(line.panel);
         else if (arg == "--language") ok = value(line.language);
@@ -143,6 +148,18 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     if (line.realtime && !line.headless) {
         error = "--realtime needs --headless (a window keeps to the wall clock anyway)";
         return std::nullopt;
+    }
+    if (!line.replay.empty()) {
+        if (line.headless) {
+            error = "--replay is watched in the window; meadowpop replay FILE --headless prints a play";
+            return std::nullopt;
+        }
+        const std::string editor = SceneFileName(SceneName::Editor);
+        if (!line.scene.empty() && line.scene != editor) {
+            error = "--replay opens in the editor scene, not " + line.scene;
+            return std::nullopt;
+        }
+        line.scene = editor;
     }
     if (!line.consoleFile.empty() && !line.dev) {
         error = "--console-file needs --dev";

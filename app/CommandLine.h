@@ -26,6 +26,8 @@ struct CommandLine {
     // Empty: offline, every promotion place hidden. The build may set a default.
     std::string promotionServer = MEADOWPOP_PROMOTION_SERVER;
     std::string editorDir;
+    // A kept play to watch in the editor scene before editing its level.
+    std::string replay;
     std::string consoleFile;
     std::string panel;
     std::string language;

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "app/FramePacer.h"
+#include "app/ReplayFile.h"
+#include "app/ReplayWatch.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Backend.h"
@@ -19,12 +21,14 @@
 #include "game/data/DataLanguage.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
+#include "game/frame/ManagerScene.h"
 #include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
 #include "game/platform/DesktopStore.h"
 #include "game/platform/DesktopVideo.h"
 #include "game/platform/ManagerPromotion.h"
 #include "game/replay/PlayRecorder.h"
+#include "game/replay/ReplayRequest.h"
 #include "game/scenes/Registry.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/types/SceneName.h"
@@ -46,6 +50,35 @@ bool LevelInPlay() {
 std::string FirstScene(const CommandLine& line) {
     if (!line.scene.empty()) return line.scene;
     return SceneFileName(line.level ? SceneName::Game : SceneName::Main);
+}
+
+// What works on the player's data folder once its store is open: at start, and again after a watch,
+// which plays in a folder of its own.
+void StartPlayerServices(const std::string& dataDir) {
+    UISaveFailure::Watch();
+    ManagerPromotion::Instance()->StartDownloads(dataDir);
+    PlayRecorder::KeepPlaysIn(dataDir + "/replays");
+}
+
+// Loads `scene`, with the development aids of --dev over it.
+void EnterScene(const std::string& scene, const CommandLine& line, const std::vector<std::string>& consoleCommands) {
+    engine::SceneManager::LoadScene(scene);
+    if (line.dev) {
+        engine::HostConsole::Create()->Queue(consoleCommands);
+        DevelopmentReset::Create();
+    }
+}
+
+// Watches a kept play in `window` on a data folder of its own, the player's store closed meanwhile,
+// then opens that store again. False when it cannot be opened again.
+bool WatchAside(engine::Backend& window, const ReplayToPlay& toPlay, const std::string& replayName,
+                const std::string& dataDir) {
+    engine::World::Reset();
+    engine::Prefs::Close();
+    WatchReplay(window, toPlay.replay, toPlay.levelFile, replayName);
+    if (!engine::Prefs::Open(dataDir)) return false;
+    StartPlayerServices(dataDir);
+    return true;
 }
 }  // namespace
 
@@ -76,15 +109,21 @@ int RunGame(const CommandLine& line) {
         if (!read) return 2;
         consoleCommands = std::move(*read);
     }
+    // A kept play to watch in the editor is checked against the editor's document before anything opens.
+    std::optional<ReplayToPlay> editorReplay;
+    if (!line.replay.empty()) {
+        MatchLevelMap::SetEditorDir(line.editorDir);
+        int refused = 0;
+        editorReplay = ReplayFile::Read(line.replay, &MatchLevelMap::EditorFilePath, refused);
+        if (!editorReplay) return refused;
+    }
     const std::string dataDir = line.dataDir.empty() ? DefaultDataDir() : line.dataDir;
     if (!engine::Prefs::Open(dataDir)) return 1;
     // Stored before anything reads it: the ad configuration is asked for in it as the data starts.
     if (language) DataLanguage().SetLanguage(*language);
-    UISaveFailure::Watch();
     engine::Http::SetBaseUrl(line.promotionServer);
-    ManagerPromotion::Instance()->StartDownloads(dataDir);
     MatchLevelMap::SetEditorDir(line.editorDir);
-    PlayRecorder::KeepPlaysIn(dataDir + "/replays");
+    StartPlayerServices(dataDir);
     DesktopStore::SetApproving(line.dev);
     DesktopVideo::OfferVideos();
     SceneLauncherGame::sceneLevelIndex = line.level.value_or(0);
@@ -101,12 +140,11 @@ int RunGame(const CommandLine& line) {
         engine::Prefs::Close();
         return 1;
     }
-    engine::SceneManager::LoadScene(scene);
-    if (line.dev) {
-        engine::HostConsole::Create()->Queue(consoleCommands);
-        DevelopmentReset::Create();
+    if (editorReplay) {
+        if (!WatchAside(*backend, *editorReplay, line.replay, dataDir)) return 1;
+        SceneLauncherGame::sceneLevelIndex = editorReplay->replay.level;
     }
-    engine::World& world = engine::World::Get();
+    EnterScene(scene, line, consoleCommands);
     int exitCode = 0;
     std::optional<FramePacer> pacer;
     if (line.realtime) pacer.emplace(std::chrono::duration<double>(engine::Time::fixedStep));
@@ -124,9 +162,18 @@ int RunGame(const CommandLine& line) {
             break;
         }
         if (panel && frame == 1) ManagerPanel::Instance()->EnterPanel(*panel);
-        world.Frame(backend->DeltaTime());
+        engine::World::Get().Frame(backend->DeltaTime());
         backend->Present();
         if (pacer) pacer->EndFrame();
+        if (const std::optional<std::string> asked = ReplayRequest::Take()) {
+            // Asked from a scene with no level in play, which is built again afterwards as it was.
+            const std::string back = SceneFileName(ManagerScene::Instance()->NowSceneName);
+            int refused = 0;
+            const std::optional<ReplayToPlay> toPlay = ReplayFile::Read(*asked, ReplayFile::ShippedLevel, refused);
+            if (!toPlay) continue;
+            if (!WatchAside(*backend, *toPlay, *asked, dataDir)) return 1;
+            EnterScene(back, line, {});
+        }
     }
     if (exitCode == 0 && !line.screenshot.empty() && !backend->SaveScreenshot(line.screenshot)) exitCode = 1;
 

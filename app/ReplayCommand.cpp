@@ -1,10 +1,10 @@
 #include "app/ReplayCommand.h"
 
 #include <cstdio>
-#include <variant>
 
 #include "app/AfterSecondsArg.h"
 #include "app/CommandLine.h"
+#include "app/ReplayFile.h"
 #include "app/ReplayPlayback.h"
 #include "app/ReplayWatch.h"
 #include "app/SimExit.h"
@@ -16,9 +16,6 @@
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
-#include "engine/services/Resources.h"
-#include "game/board/LevelDocument.h"
-#include "game/board/MatchLevelMap.h"
 #include "game/replay/Replay.h"
 #include "game/replay/ReplayDriver.h"
 
@@ -80,53 +77,19 @@ std::optional<ReplayArguments> ParseArguments(const std::vector<std::string>& ar
     return parsed;
 }
 
-// The kept play, checked against the level document it is to be played on.
-std::optional<Replay> ReadReplay(const ReplayArguments& parsed, std::string& levelFile, int& exitCode) {
-    std::string fault;
-    const std::optional<std::string> text = engine::Resources::ReadFile(parsed.file, &fault);
-    if (!text) {
-        engine::Log::Error("the replay file " + parsed.file + " " + fault);
-        exitCode = SimExit::badInput;
-        return std::nullopt;
-    }
-    ReplayResult read = Replay::Parse(*text);
-    if (const auto* damage = std::get_if<ReplayError>(&read)) {
-        engine::Log::Error(damage->Describe(parsed.file));
-        exitCode = SimExit::badInput;
-        return std::nullopt;
-    }
-    Replay replay = std::get<Replay>(std::move(read));
-    levelFile = parsed.levelFile.empty()
-                    ? engine::Resources::ContentDir() + "/Map/" + MatchLevelMap::LevelFileName(replay.level) + ".xml"
-                    : parsed.levelFile;
-    const std::optional<std::string> levelText = engine::Resources::ReadFile(levelFile, &fault);
-    if (!levelText) {
-        engine::Log::Error("the level file " + levelFile + " " + fault);
-        exitCode = SimExit::badLevel;
-        return std::nullopt;
-    }
-    const LevelDocumentResult document = LevelDocument::Parse(*levelText);
-    if (const auto* malformed = std::get_if<LevelDocumentError>(&document)) {
-        engine::Log::Error(malformed->Describe(levelFile));
-        exitCode = SimExit::badLevel;
-        return std::nullopt;
-    }
-    if (const std::optional<std::string> refusal = replay.RefusalFor(std::get<LevelDocument>(document))) {
-        engine::Log::Error(parsed.file + ": " + *refusal);
-        exitCode = SimExit::badInput;
-        return std::nullopt;
-    }
-    return replay;
+// The level document a replay is to be played on: the one given, else the shipped one it names.
+std::function<std::string(int)> LevelFileOf(const ReplayArguments& parsed) {
+    return [given = parsed.levelFile](int level) { return given.empty() ? ReplayFile::ShippedLevel(level) : given; };
 }
 
 int PlayHeadless(const ReplayArguments& parsed) {
     int exitCode = 0;
-    std::string levelFile;
-    std::optional<Replay> replay = ReadReplay(parsed, levelFile, exitCode);
-    if (!replay) return exitCode;
+    std::optional<ReplayToPlay> toPlay = ReplayFile::Read(parsed.file, LevelFileOf(parsed), exitCode);
+    if (!toPlay) return exitCode;
+    std::optional<Replay> replay = std::move(toPlay->replay);
 
     SimSession::Options options;
-    options.levelFile = levelFile;
+    options.levelFile = toPlay->levelFile;
     options.levelIndex = replay->level;
     options.seed = replay->seed;
     options.stock = replay->stock;
@@ -177,9 +140,8 @@ int PlayInWindow(const ReplayArguments& parsed) {
         return SimExit::badInput;
     }
     int exitCode = 0;
-    std::string levelFile;
-    const std::optional<Replay> replay = ReadReplay(parsed, levelFile, exitCode);
-    if (!replay) return exitCode;
+    const std::optional<ReplayToPlay> toPlay = ReplayFile::Read(parsed.file, LevelFileOf(parsed), exitCode);
+    if (!toPlay) return exitCode;
     engine::AudioDevice::Open();
     const CommandLine game;
     // The renderer's judge keeps its verdict in the player's store, which a replay never opens; the
@@ -191,7 +153,7 @@ int PlayInWindow(const ReplayArguments& parsed) {
         engine::AudioDevice::Close();
         return SimExit::noWindow;
     }
-    exitCode = WatchReplay(*window, *replay, levelFile, parsed.file, parsed.dataDir);
+    exitCode = WatchReplay(*window, toPlay->replay, toPlay->levelFile, parsed.file, parsed.dataDir);
     window.reset();
     engine::AudioDevice::Close();
     return exitCode;

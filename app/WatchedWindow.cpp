@@ -1,5 +1,6 @@
 #include "app/WatchedWindow.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 
 WatchedWindow::WatchedWindow(engine::Backend& window, Play play) : window_(window), play_(std::move(play)) {}
@@ -21,7 +22,11 @@ void WatchedWindow::Present() {
         const long long frame = play_.frame();
         // The play's touch as its driver left it; the window's events would move it.
         const engine::Input::Touch kept = engine::Input::CurrentTouch();
-        if (!window_.PollEvents()) closed_ = true;
+        if (!window_.PollEvents()) {
+            // The game's own window closed: the whole game ends, not just the watch.
+            closed_ = true;
+            engine::Application::Quit();
+        }
         ReadKeys(frame);
         engine::Input::Forget(kept);
         if (Done()) return;

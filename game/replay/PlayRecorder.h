@@ -21,6 +21,8 @@ public:
     // From now on decided plays are kept in `folder` (ReplayShelf); empty: nowhere.
     static void KeepPlaysIn(std::string folder) { shelf_ = std::move(folder); }
     static bool KeepsPlays() { return !shelf_.empty(); }
+    // The folder decided plays are kept in; empty: none.
+    static const std::string& Shelf() { return shelf_; }
 
 private:
     void Begin(MatchController& level, std::uint32_t seed);

@@ -12,6 +12,7 @@
 #include "game/match/Registry.h"
 #include "game/pieces/Registry.h"
 #include "game/platform/Registry.h"
+#include "game/replay/Registry.h"
 #include "game/scenes/SceneLauncherEditor.h"
 #include "game/scenes/SceneLauncherFarm.h"
 #include "game/scenes/SceneLauncherGame.h"
@@ -45,6 +46,7 @@ void RegisterGame() {
         RegisterBoosters();
         RegisterMap();
         RegisterFarm();
+        RegisterReplay();
         RegisterScenes();
         return true;
     }();

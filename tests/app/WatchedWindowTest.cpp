@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "support/ScriptedWindow.h"
 
@@ -99,7 +100,7 @@ TEST(WatchedWindowTest, TheWatchersClicksAndKeysNeverReachThePlay) {
     Input::Reset();
 }
 
-TEST(WatchedWindowTest, EscapeOrClosingTheWindowEndsTheWatchAndShowsNothingMore) {
+TEST(WatchedWindowTest, EscapeEndsTheWatchAndClosingTheWindowTheGameAndNothingMoreIsShown) {
     for (const bool closes : {false, true}) {
         Watch watch({});
         if (!closes) watch.events[7] = {{KeyCode::Escape}};
@@ -108,6 +109,8 @@ TEST(WatchedWindowTest, EscapeOrClosingTheWindowEndsTheWatchAndShowsNothingMore)
         watch.RunTo(100);
         EXPECT_TRUE(watch.watched.Done()) << closes;
         EXPECT_EQ(watch.watched.Closed(), closes);
+        EXPECT_EQ(engine::Application::IsQuitRequested(), closes);
+        engine::Application::ClearQuitRequest();
         EXPECT_EQ(watch.frame, 8);
         const int pictures = watch.window.pictures;
         watch.watched.Present();
