@@ -188,7 +188,7 @@ bool PanelSetting::CanShowQuitPromotion() { return ManagerPromotion::Instance()-
 namespace {
 constexpr glm::vec2 kBodySize{620.f, 900.f};
 constexpr glm::vec2 kWideButton{440.f, 120.f};
-constexpr glm::vec2 kComfortRow{480.f, 96.f};
+constexpr glm::vec2 kComfortRow{500.f, 96.f};
 constexpr glm::vec2 kSliderSize{128.f, 72.f};
 
 engine::Text* Label(engine::GameObject* parent, const std::string& key, int fontSize, glm::vec2 position,
@@ -215,11 +215,13 @@ engine::GameObject* Switch(engine::GameObject* slot, const std::string& name, gl
 void ComfortRow(engine::GameObject* slot, const std::string& name, glm::vec2 position, const std::string& key,
                 std::array<engine::GameObject*, 2>& marks, std::function<void()> onClick) {
     engine::Button* row = UiBuild::Button(slot, name, "", position, kComfortRow, std::move(onClick));
-    const glm::vec2 slider{(kComfortRow.x - kSliderSize.x) * 0.5f, 0.f};
+    // Both ends keep a little room inside the row, for the focus ring drawn round it.
+    constexpr float kInset = 14.f;
+    const glm::vec2 slider{(kComfortRow.x - kSliderSize.x) * 0.5f - kInset, 0.f};
     marks[0] = UiBuild::Image(row->gameObject, "On", "SwitchOn", slider, kSliderSize)->gameObject;
     marks[1] = UiBuild::Image(row->gameObject, "Off", "SwitchOff", slider, kSliderSize)->gameObject;
-    const float labelWidth = kComfortRow.x - kSliderSize.x - 24.f;
-    engine::Text* label = Label(row->gameObject, key, 34, {(labelWidth - kComfortRow.x) * 0.5f, 2.f},
+    const float labelWidth = kComfortRow.x - kSliderSize.x - 2.f * kInset - 20.f;
+    engine::Text* label = Label(row->gameObject, key, 34, {(labelWidth - kComfortRow.x) * 0.5f + kInset, 2.f},
                                 {labelWidth, kComfortRow.y}, UiBuild::kTextDark);
     label->alignment = engine::TextAnchor::MiddleLeft;
     for (engine::GameObject* mark : marks) {
