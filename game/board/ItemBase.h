@@ -43,6 +43,9 @@ public:
     // Lifts the piece, and the bubble of its cell, above the tutorial mask, or puts them back.
     virtual void ShowTip(bool isTip);
     virtual void SetLayer(SortingLayer sortingLayer);
+    // Shows its pictures again with or without the colour symbols, as the player now has them; only
+    // the plain pieces, and what shows one, carry them.
+    virtual void RefreshSymbol() {}
 
     // Hits the neighbours above, below, left and right, in this order, with this piece's Value.
     void TriggerNear();

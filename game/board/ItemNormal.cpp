@@ -83,7 +83,7 @@ void ItemNormal::ShowBombType(int value) {
 
 void ItemNormal::ShowPicture(const std::string& name) {
     shownPicture_ = name;
-    picture->sprite = ManagerComfort::Instance()->GetColourSymbols() ? name : name + "Plain";
+    picture->sprite = ManagerComfort::Instance()->PiecePicture(name);
 }
 
 void ItemNormal::RefreshSymbol() {

@@ -37,8 +37,7 @@ public:
 
     // Shows the preview of bomb kind `value` (0 to 4); other values change bombType only.
     void ShowBombType(int value);
-    // Shows the picture again with or without its colour's symbol, as the player's setting now says.
-    void RefreshSymbol();
+    void RefreshSymbol() override;
     void ShowTipLight(bool showLight);
     // The idle hint: glows and swells twice, one second in all.
     void ShowMoveTip();
@@ -50,7 +49,7 @@ private:
     // The goals take the piece, with an icon flying from where it stood.
     void CountTowardsGoals();
     const Pictures& PicturesOf(int kind) const;
-    // `name` as the player sees it: bare of the symbol ("Plain") when the symbols are off.
+    // Shows the picture `name`, with or without its colour's symbol as the player chose.
     void ShowPicture(const std::string& name);
 
     std::string shownPicture_;

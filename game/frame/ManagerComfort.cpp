@@ -21,6 +21,10 @@ void ManagerComfort::SetReduceMotion(bool reduce) {
     engine::Motion::SetReduced(reduce);
 }
 
+std::string ManagerComfort::PiecePicture(const std::string& picture) const {
+    return colourSymbols_ ? picture : picture + "Plain";
+}
+
 void ManagerComfort::SetColourSymbols(bool shown) {
     if (shown == colourSymbols_) return;
     colourSymbols_ = shown;

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Event.h"
 #include "game/frame/ManagerBase.h"
 
@@ -14,6 +16,9 @@ public:
     void SetReduceMotion(bool reduce);
     bool GetColourSymbols() const { return colourSymbols_; }
     void SetColourSymbols(bool shown);
+    // The picture of a plain piece named `picture` as the player wants to see it: bare of its
+    // colour's symbol (the picture named with "Plain" after it) while the symbols are off.
+    std::string PiecePicture(const std::string& picture) const;
 
 protected:
     void OnInitialized() override;

@@ -2,7 +2,6 @@
 
 #include "engine/services/Log.h"
 #include "game/board/ItemBase.h"
-#include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
@@ -48,8 +47,7 @@ void MatchController::Awake() {
     });
     // The pieces on the board follow the symbols' switch at once.
     ManagerComfort::Instance()->OnColourSymbolsChange.Subscribe(this, [this] {
-        for (ItemBase* item : itemList)
-            if (auto* normal = dynamic_cast<ItemNormal*>(item)) normal->RefreshSymbol();
+        for (ItemBase* item : itemList) item->RefreshSymbol();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "game/pieces/ItemLock.h"
 
 #include "engine/services/Resources.h"
+#include "game/frame/ManagerComfort.h"
 #include "game/pieces/ItemFlower.h"
 #include "game/types/BombType.h"
 #include "game/types/LockedItem.h"
@@ -34,7 +35,13 @@ void ItemLock::Init(int x, int y, int value) {
     lockItemValue = value % 10;
     if (TakesNoValue(lockItemType)) lockItemValue = 0;
     else if (lockItemValue == 0 && IsColoured(lockItemType)) lockItemValue = RandomLevelColour();
-    itemSpriteRenderer->sprite = PictureOf(CoveredPictures(), CoveredPictureIndex());
+    RefreshSymbol();
+}
+
+void ItemLock::RefreshSymbol() {
+    const std::string& covered = PictureOf(CoveredPictures(), CoveredPictureIndex());
+    itemSpriteRenderer->sprite =
+        lockItemType == ItemType::ItemNormal ? ManagerComfort::Instance()->PiecePicture(covered) : covered;
 }
 
 void ItemLock::Bomb(bool) { Trigger(Value, false); }

@@ -34,6 +34,7 @@ public:
     void Bomb(bool isShowEffect) override;
     void Match(bool isShowEffect) override;
     void Trigger(int value, bool isShowEffect) override;
+    void RefreshSymbol() override;
 
 private:
     // The covered piece's picture: which array, and which entry of it.

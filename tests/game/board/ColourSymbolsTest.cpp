@@ -3,9 +3,12 @@
 #include <string>
 
 #include "game/board/ItemNormal.h"
+#include "game/data/ManagerData.h"
 #include "game/frame/ManagerComfort.h"
+#include "game/pieces/ItemLock.h"
 #include "support/BoardText.h"
 #include "support/GameHarness.h"
+#include "support/SpacedLevel.h"
 
 namespace {
 
@@ -49,6 +52,27 @@ TEST_F(ColourSymbolsTest, SwitchedOffThePiecesOnTheBoardAndThoseThatDropInAreBar
 
     ManagerComfort::Instance()->SetColourSymbols(true);
     ExpectPictures(controller, false, "switched on again");
+}
+
+// A lock shows the plain piece it holds as the plain pieces are shown; what else it holds keeps its look.
+TEST_F(ColourSymbolsTest, ALockedPlainPieceIsShownAsThePlainPiecesAre) {
+    ManagerComfort::Instance()->SetColourSymbols(false);
+    game.WriteLevel(1, SpacedLevel({"12*13 12*51 1 2"}, "1*1*30", "1,2,3"));
+    ManagerData::Instance()->dataLevel.currentLevelIndex = 1;
+    game.OpenScene(SceneName::Game);
+    game.Step(1);
+    const MatchController& controller = *MatchController::Instance.Get();
+    auto* plain = dynamic_cast<ItemLock*>(controller.itemList(0, 0));
+    auto* box = dynamic_cast<ItemLock*>(controller.itemList(0, 1));
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(plain->itemSpriteRenderer->sprite, "ItemNormal3Plain");
+    const std::string boxLook = box->itemSpriteRenderer->sprite;
+    EXPECT_FALSE(boxLook.ends_with("Plain")) << boxLook;
+
+    ManagerComfort::Instance()->SetColourSymbols(true);
+    EXPECT_EQ(plain->itemSpriteRenderer->sprite, "ItemNormal3");
+    EXPECT_EQ(box->itemSpriteRenderer->sprite, boxLook);
 }
 
 }  // namespace
