@@ -17,6 +17,11 @@
 void BoardFocus::ShowLevel(MatchController& level) {
     level_ = &level;
     cell_ = MiddleCell();
+    opened_ = false;
+    level.OnGameStartEnd.Subscribe(this, [this] {
+        opened_ = true;
+        ShowFocus(shown_);
+    });
 }
 
 bool BoardFocus::CanFocus() const {
@@ -72,7 +77,7 @@ void BoardFocus::ShowFocus(bool shown) {
         sprite->sortingOrder = kSortingOrder;
         ring_ = ring;
     }
-    if (engine::GameObject* ring = ring_.Get()) ring->SetActive(shown);
+    if (engine::GameObject* ring = ring_.Get()) ring->SetActive(shown && opened_);
     Place();
 }
 

@@ -45,5 +45,7 @@ private:
     engine::Weak<engine::GameObject> ring_;
     glm::ivec2 cell_{-1, -1};
     bool shown_ = false;
+    // The ring waits for the opening (pre-level tools, the goals' card) to leave the board to the player.
+    bool opened_ = false;
     int tutorialStepSeen_ = -1;
 };

@@ -79,6 +79,17 @@ TEST_F(BoardFocusTest, TheArrowsMoveTheRingOverTheCellsPassingOverGapsAndStoppin
     EXPECT_EQ(glm::vec2(ring), glm::vec2(At(1, 3)->transform().GetPosition()));
 }
 
+TEST_F(BoardFocusTest, TheRingWaitsForTheOpeningToLeaveTheBoardToThePlayer) {
+    game.WriteLevel(1, SpacedLevel({"1 2 3", "2 3 1"}, "1*1*30", "1,2,3,4"));
+    ManagerData::Instance()->dataLevel.currentLevelIndex = 1;
+    game.OpenScene(SceneName::Game);
+    game.Step(2);
+    keys.Press({KeyCode::Down});
+    EXPECT_FALSE(RingShown()) << "the goals' card is over the board";
+    ASSERT_TRUE(game.RunUntilIdle());
+    EXPECT_TRUE(RingShown());
+}
+
 TEST_F(BoardFocusTest, ReturnTapsTheCellInFocusAsAFingerWouldAndAPointerPressHidesTheRing) {
     MatchController& level = Open({
         "1 1 2 3",
