@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -57,8 +58,8 @@ void Canvas::Layout() {
     const float worldPerUnit = ScaleFactor() / pixelsPerUnit;
     const glm::mat4 placement = glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(centre.x, centre.y, 0.f)),
                                            glm::vec3(worldPerUnit, worldPerUnit, 1.f));
-    if (gameObject->Parent()) {
-        transform().SetFromWorldMatrix(placement);
+    if (const GameObject* parent = gameObject->Parent()) {
+        PlaceUnder(*parent, placement);
     } else {
         transform().localPosition = {centre.x, centre.y, 0.f};
         transform().localEulerAngles = glm::vec3(0.f);
@@ -70,6 +71,16 @@ void Canvas::Layout() {
     const bool covered = own && own->IsEnabled();
     for (std::size_t i = 0; i < gameObject->ChildCount(); ++i)
         LayoutSubtree(*gameObject->Child(i), rect, size, covered);
+}
+
+void Canvas::PlaceUnder(const GameObject& parent, const glm::mat4& world) {
+    Transform& own = transform();
+    const Placement wanted{world, parent.transform.LocalToWorld(), own.localPosition, own.localEulerAngles,
+                           own.localScale};
+    // Compared bit for bit: the values a new placement would write are exactly the ones kept.
+    if (placed_ && std::memcmp(&*placed_, &wanted, sizeof wanted) == 0) return;
+    own.SetFromWorldMatrix(world);
+    placed_ = Placement{world, wanted.parentWorld, own.localPosition, own.localEulerAngles, own.localScale};
 }
 
 void Canvas::LayoutSubtree(GameObject& object, const RectTransform* parent, glm::vec2 parentSize, bool covered) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -44,6 +46,17 @@ public:
     static float ViewPixelsPerUnit();
 
 private:
+    // A canvas under a camera is placed in its parent's space; the same placement under the same
+    // parent gives the same local values, and taking a matrix apart every frame cost a fifth of the
+    // whole layout.
+    struct Placement {
+        glm::mat4 world;
+        glm::mat4 parentWorld;
+        glm::vec3 position, euler, scale;
+    };
+    void PlaceUnder(const GameObject& parent, const glm::mat4& world);
+    std::optional<Placement> placed_;
+
     // `covered`: an enabled canvas lies above `object`, so a canvas on it is not a root.
     void LayoutSubtree(GameObject& object, const RectTransform* parent, glm::vec2 parentSize, bool covered);
 };
