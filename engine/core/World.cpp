@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <typeindex>
+#include <unordered_set>
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneManager.h"
@@ -25,6 +27,14 @@ std::array<RegisteredStep, static_cast<std::size_t>(FrameStep::Count)>& Steps() 
 
 void RunStep(FrameStep step, float deltaTime) {
     if (const auto& run = Steps()[static_cast<std::size_t>(step)].run) run(deltaTime);
+}
+
+// The kinds of component without an Update of their own, learnt from the first of each to reach
+// the do-nothing one: the next of them to start needs no place in the update order. A kind's Update
+// is the same for the whole run, so what is learnt outlives a reset of the world.
+std::unordered_set<std::type_index>& QuietKinds() {
+    static std::unordered_set<std::type_index> kinds;
+    return kinds;
 }
 
 // Accumulated time is compared with a little slack so that three waits of 1/60 s reach 0.05 s.
@@ -222,7 +232,8 @@ void World::RunStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->live_) continue;
         c->started_ = true;
-        UpdateOrderChanged();
+        if (QuietKinds().count(typeid(*c))) c->updates_ = false;
+        else UpdateOrderChanged();
         c->Start();
     }
 }
@@ -252,7 +263,9 @@ void World::RunUpdates() {
     // since it was collected stays listed until then and is passed over.
     for (std::size_t i = 0; i < updateOrder_.size(); ++i) {
         Component* c = updateOrder_[i].Get();
-        if (c && c->live_ && c->updates_) c->Update();
+        if (!c || !c->live_ || !c->updates_) continue;
+        c->Update();
+        if (updateOrder_[i].Get() == c && !c->updates_) QuietKinds().insert(typeid(*c));
     }
 }
 
