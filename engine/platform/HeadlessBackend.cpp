@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawFormat.h"
+#include "engine/render/FrameWatch.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/WorldRenderer.h"
@@ -17,7 +18,7 @@ namespace {
 
 // Steps frames of the fixed step as fast as the CPU allows, and draws only when a screenshot is
 // wanted or every frame is to be drawn: with SDL's software renderer into an offscreen surface, so
-// no display is needed.
+// no display is needed. As in a window, a frame draws only the tiles where it differs from the last.
 class HeadlessBackend : public Backend {
 public:
     HeadlessBackend(int width, int height, bool drawEveryFrame) : drawEveryFrame_(drawEveryFrame) {
@@ -68,7 +69,7 @@ private:
     // The frame into the surface; false when nothing can draw.
     bool Draw() {
         if (!Open()) return false;
-        WorldRenderer::Render(*painter_);
+        WorldRenderer::Render(*painter_, &watch_);
         SDL_RenderFlush(renderer_);
         return true;
     }
@@ -77,6 +78,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
+    FrameWatch watch_;
 };
 
 }  // namespace
