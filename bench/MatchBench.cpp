@@ -1,7 +1,7 @@
 // Cost of the match engine played headless: whole shipped levels played by the simple bot (levels
 // per second, and simulated seconds per wall second), and one move's resolution on a 9 x 9 board
 // from the touch until the board accepts touches again, plain and full of obstacles, and the same
-// move's cost on plain boards from 9 x 9 to 24 x 24, fitted against the number of cells.
+// move's cost on plain boards from 9 x 9 to 32 x 32, fitted against the number of cells.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -46,7 +46,8 @@ BENCHMARK(BotPlaysLevel)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 constexpr const char* kObstacles[] = {"3*0",   "4*2",  "5*3",  "6*1",  "7*0",  "8*3",  "9*0",  "10*0",  "11*3",
                                       "12*23", "13*1", "14*0", "21*0", "23*2", "24*0", "25*2", "12*104"};
 
-// Four colours on a full board of `side` x `side`, with more moves and goals than a run plays. With
+// Four colours on a full board of `side` x `side`, with more moves and goals than a run plays (a
+// goal a 32 x 32 board reaches within the run would end the level and the run with it). With
 // obstacles, every third cell holds one and new pieces bring balloons and eggs as well.
 std::string EndlessBoard(int side, bool obstacles) {
     std::string map;
@@ -57,7 +58,7 @@ std::string EndlessBoard(int side, bool obstacles) {
     }
     const char* newPieces = obstacles ? "1*0,1*0,1*0,3*0,1*0,1*0,9*0" : "1*0";
     return std::string("<LevelData><Move>999</Move><NormalItemColor>1,2,3,4</NormalItemColor><ResetItem>") + newPieces +
-           "</ResetItem><Goal>1*1*9999</Goal><MapSize>" + std::to_string(side) + "," + std::to_string(side) +
+           "</ResetItem><Goal>1*1*999999</Goal><MapSize>" + std::to_string(side) + "," + std::to_string(side) +
            "</MapSize><Map>" + map + "</Map></LevelData>";
 }
 
@@ -81,8 +82,10 @@ void PlayMoves(benchmark::State& state, const std::string& board) {
             break;
         }
     }
-    state.counters["sim_s_per_move"] =
-        (session->SimulatedSeconds() - start) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    const double simulated = session->SimulatedSeconds() - start;
+    state.counters["sim_s_per_move"] = simulated / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    // Simulated seconds a second of the run: the inverse of a frame's cost.
+    state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     session.reset();
     std::filesystem::remove(file);
 }
@@ -92,8 +95,9 @@ void MoveOnNineByNine(benchmark::State& state) { PlayMoves(state, EndlessBoard(9
 // Fewer moves than the level's 999, so the level never ends under the run.
 BENCHMARK(MoveOnNineByNine)->ArgName("obstacles")->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
 
-// One move on plain boards of a growing side; the fit says how the cost grows with the cells. (A
-// board of 32 x 32 stops playing after a few moves: the bot's tap is refused.)
+// One move on plain boards of a growing side; the fit says how the cost grows with the cells. A
+// move on a larger board takes longer to play out (its pieces fall further, its groups are larger),
+// so the cost of a frame, per simulated second, is given beside it.
 void MoveByBoardSide(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     PlayMoves(state, EndlessBoard(side, false));
@@ -107,6 +111,7 @@ BENCHMARK(MoveByBoardSide)
     ->Arg(16)
     ->Arg(20)
     ->Arg(24)
+    ->Arg(32)
     ->Iterations(200)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
