@@ -46,4 +46,27 @@ TEST_F(CanvasTest, FollowsTheCamera) {
     EXPECT_NEAR(rect->transform().GetPosition().y, -3.f, 1e-6f);
 }
 
+// A canvas held by another object is placed on the camera's view through its holder, and placed
+// again after anything it was placed from changes: the holder, the camera, its own local values.
+TEST_F(CanvasTest, AHeldCanvasStaysOnTheViewWhateverMoves) {
+    GameObject* holder = GameObject::Create("Holder");
+    canvas->gameObject->SetParent(holder);
+    const auto onView = [&](const char* after) {
+        canvas->Layout();
+        const glm::vec3 centre = Camera::Main()->transform().GetPosition();
+        const glm::vec3 placed = canvas->transform().GetPosition();
+        EXPECT_NEAR(placed.x, centre.x, 1e-5f) << after;
+        EXPECT_NEAR(placed.y, centre.y, 1e-5f) << after;
+        EXPECT_NEAR(canvas->transform().GetLossyScale().x, 0.01f, 1e-7f) << after;
+    };
+    onView("the first layout");
+    holder->transform.localPosition = {1.f, 2.f, 0.f};
+    holder->transform.localScale = {2.f, 2.f, 1.f};
+    onView("the holder moved and grew");
+    canvas->transform().localPosition = {5.f, 5.f, 0.f};
+    onView("its own position was changed");
+    Camera::Main()->transform().localPosition = {-3.f, 4.f, -10.f};
+    onView("the camera moved");
+}
+
 }  // namespace
