@@ -1,5 +1,6 @@
 #include "game/scenes/SceneLauncherBase.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/services/Log.h"
@@ -55,4 +56,18 @@ void SceneLauncherBase::InitDisplaysUnder(const std::string& rootPath, MatchCont
         if (shown) shown->ShowLevel(*level);
         else display->Init();
     }
+}
+
+namespace {
+// A slow breath looks as smooth at this rate, and the screen costs a third of the full one.
+constexpr int kRestingFrameRate = 20;
+}  // namespace
+
+void SceneLauncherBase::RestWhenLeftAlone() {
+    rests_ = true;
+    engine::Application::SetRestingFrameRate(kRestingFrameRate);
+}
+
+void SceneLauncherBase::OnDestroy() {
+    if (rests_) engine::Application::SetRestingFrameRate(0);
 }

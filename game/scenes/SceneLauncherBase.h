@@ -15,12 +15,19 @@ public:
     virtual void OnSceneUpdate() {}
     virtual void OnSceneExit() {}
     virtual void UIBaseInit() {}
+    void OnDestroy() override;
 
 protected:
+    // For a scene that, left alone, only breathes (the title, the map): the window may then drop to
+    // a few frames a second, and takes the full rate back when the scene goes.
+    void RestWhenLeftAlone();
     // Calls Init on every display element under the scene root, inactive ones included, parents first;
     // with a level, its displays are handed that level instead.
     static void InitDisplaysUnder(const std::string& rootPath, MatchController* level = nullptr);
     // The panels entered in this scene from now on that act on a level are handed `level`, and so
     // are the spin's moves.
     void HandOverLevel(MatchController& level);
+
+private:
+    bool rests_ = false;
 };

@@ -18,6 +18,8 @@ void SceneLauncherLevel::OnSceneEnter() {
     ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
     ManagerScene::Instance()->NowSceneName = SceneName::Level;
     UIBaseInit();
+    // Left alone, the map only breathes the light about the frontier.
+    RestWhenLeftAlone();
 }
 
 void SceneLauncherLevel::UIBaseInit() { InitDisplaysUnder("/LevelScene"); }

@@ -1,6 +1,5 @@
 #include "game/scenes/SceneLauncherMain.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/services/Resources.h"
@@ -22,19 +21,13 @@
 #include "game/ui/UISettingButton.h"
 #include "game/ui/UiLabel.h"
 
-namespace {
-constexpr int kRestingFrameRate = 20;
-}  // namespace
-
 void SceneLauncherMain::OnSceneEnter() {
     UIBaseInit();
     ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
     ManagerScene::Instance()->NowSceneName = SceneName::Main;
     // Left alone, the title only drifts its clouds and breathes its buttons.
-    engine::Application::SetRestingFrameRate(kRestingFrameRate);
+    RestWhenLeftAlone();
 }
-
-void SceneLauncherMain::OnDestroy() { engine::Application::SetRestingFrameRate(0); }
 
 void SceneLauncherMain::UIBaseInit() { InitDisplaysUnder("/MainScene"); }
 

@@ -6,7 +6,6 @@ public:
     // Builds the scene's objects; registered under the scene's stored name.
     static void BuildScene();
     void OnSceneEnter() override;
-    void OnDestroy() override;
     void UIBaseInit() override;
     void ButtonPlay();
 };
