@@ -11,9 +11,10 @@ constexpr int kFitMaxMoves = 50;
 // How far inside its band a level is fitted at least, so that other plays than those fitted on stay
 // in it too.
 constexpr int kFitInside = 10;
-// The fit stays this far inside the limits of the check, which plays other seeds: the share of the
-// plays won with a third of the moves left, and the share lost with twice the moves.
-constexpr int kFitThirdLeftPercent = 40;
+// The fit stays this far inside the limits of the check (half, and a quarter): the check plays other
+// seeds, and the moves picked are those the fit's own plays happen to flatter. The limits are the
+// share of the plays won with a third of the moves left, and the share lost with twice the moves.
+constexpr int kFitThirdLeftPercent = 30;
 constexpr int kFitLuckyLossPercent = 18;
 
 // What a level would make of some moves, read off plays that had moves to spare.
