@@ -15,8 +15,8 @@
 #include "game/boosters/UITool.h"
 #include "game/match/LevelRules.h"
 #include "game/match/MatchController.h"
-#include "game/match/ReplayHandPath.h"
-#include "game/match/UIReplayWatch.h"
+#include "game/replay/ReplayHandPath.h"
+#include "game/replay/UIReplayWatch.h"
 #include "game/replay/Replay.h"
 
 namespace {

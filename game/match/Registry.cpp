@@ -4,12 +4,10 @@
 #include "game/match/GoalEffects.h"
 #include "game/match/MatchController.h"
 #include "game/match/TargetSlot.h"
-#include "game/match/UIReplayWatch.h"
 #include "game/match/UITipText.h"
 
 void RegisterMatch() {
     engine::Resources::RegisterTemplate("Prefab/UI/UITipText", &UITipText::BuildTemplate);
-    engine::Resources::RegisterTemplate(UIReplayWatch::kPrefabPath, &UIReplayWatch::BuildTemplate);
     MatchController::RegisterTemplates();
     GoalEffects::RegisterTemplates();
     TargetSlot::RegisterTemplates();

@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers what game/replay brings to the game: the console's replay command.
+// Registers what game/replay brings to the game: the overlay of a watched play and the console's
+// replay command.
 void RegisterReplay();

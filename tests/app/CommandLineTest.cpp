@@ -41,6 +41,21 @@ TEST(CommandLineTest, PreToolsNameTheSlotsOfToolsFiveToSeven) {
     }
 }
 
+TEST(CommandLineTest, AReplayOpensTheEditorSceneAndIsWatchedOnlyInTheWindow) {
+    std::string error;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--replay", "kept.replay"}, {"--scene", "05Editor", "--replay", "kept.replay"}}) {
+        const std::optional<CommandLine> line = CommandLine::Parse(args, error);
+        ASSERT_TRUE(line) << error;
+        EXPECT_EQ(line->scene, "05Editor");
+        EXPECT_EQ(line->replay, "kept.replay");
+    }
+    EXPECT_FALSE(CommandLine::Parse({"--replay", "kept.replay", "--scene", "01Main"}, error));
+    EXPECT_EQ(error, "--replay opens in the editor scene, not 01Main");
+    EXPECT_FALSE(CommandLine::Parse({"--headless", "--replay", "kept.replay"}, error));
+    EXPECT_NE(error.find("--replay is watched in the window"), std::string::npos) << error;
+}
+
 struct ParseCase {
     const char* name;
     const char* arguments;

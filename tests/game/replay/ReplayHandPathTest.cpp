@@ -1,4 +1,4 @@
-#include "game/match/ReplayHandPath.h"
+#include "game/replay/ReplayHandPath.h"
 
 #include <gtest/gtest.h>
 

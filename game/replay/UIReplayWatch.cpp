@@ -1,4 +1,4 @@
-#include "game/match/UIReplayWatch.h"
+#include "game/replay/UIReplayWatch.h"
 
 #include <string>
 
@@ -22,6 +22,10 @@ constexpr glm::vec2 kFingertip{0.227f, 0.773f};
 // How much smaller and darker the hand is pressed fully down.
 constexpr float kPressShrink = 0.15f;
 constexpr float kPressShade = 0.18f;
+// The golden ring the fingertip presses into the glass, so the hand that plays reads apart from a
+// tutorial's pointing hand.
+constexpr glm::vec2 kRingSize{110.f, 110.f};
+constexpr glm::vec4 kRingColour{1.f, 0.84f, 0.32f, 0.85f};
 constexpr glm::vec2 kBadgeSize{300.f, 64.f};
 // Top left, in the strip of sky the level's header leaves free.
 constexpr glm::vec2 kBadgePlace{-200.f, 596.f};
@@ -32,7 +36,12 @@ constexpr float kBadgeInset = 26.f;
 
 void UIReplayWatch::ShowHand(const ReplayHandPath::Pose& pose) {
     hand->SetActive(pose.shown);
+    ring->gameObject->SetActive(pose.shown && pose.press > 0.f);
     if (!pose.shown) return;
+    ring->transform().SetPosition(pose.place);
+    ring->transform().localScale = glm::vec3(0.4f + 0.6f * pose.press);
+    ring->color = kRingColour;
+    ring->color.a *= pose.press;
     hand->transform.SetPosition(pose.place);
     hand->transform.localScale = glm::vec3(1.f - kPressShrink * pose.press);
     const float shade = 1.f - kPressShade * pose.press;
@@ -74,6 +83,8 @@ void UIReplayWatch::BuildTemplate(engine::GameObject& root) {
     for (std::size_t i = 0; i < badge->gameObject->ChildCount(); ++i)
         ReadingOrder::Attach(*badge->gameObject->Child(i));
 
+    watch->ring = UiBuild::Image(&root, "Ring", "Ring", {0.f, 0.f}, kRingSize);
+    watch->ring->raycastTarget = false;
     watch->hand = UiBuild::Element(&root, "Hand", {0.f, 0.f}, kHandSize);
     watch->hand->GetComponent<engine::RectTransform>()->pivot = kFingertip;
     watch->finger = UiBuild::Image(watch->hand, "Finger", "HintFinger", {0.f, 0.f}, kHandSize);

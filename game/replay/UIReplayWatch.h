@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/match/ReplayHandPath.h"
+#include "game/replay/ReplayHandPath.h"
 
 namespace engine {
 class GameObject;
@@ -14,6 +14,7 @@ class UIReplayWatch : public engine::Component {
 public:
     engine::GameObject* hand = nullptr;
     engine::Image* finger = nullptr;
+    engine::Image* ring = nullptr;
     engine::Text* speedText = nullptr;
     engine::GameObject* pausedText = nullptr;
 
