@@ -222,6 +222,7 @@ std::optional<SimBot::Result> SimBot::Play(const SimSession::Options& options, s
     result.score = rules ? rules->Score() : 0;
     result.stars = rules ? rules->Stars() : 0;
     result.simulatedSeconds = session->SimulatedSeconds();
+    result.recording = session->Recording();
     if (result.state == SimSession::State::Won && controller.matchMap)
         result.movesLeft = std::max(0, controller.matchMap->moveValue - result.taps);
     if (rules)

@@ -29,6 +29,8 @@ public:
         // Per goal of the level, what was still to clear at the end.
         std::vector<int> goalsLeft;
         double simulatedSeconds = 0.0;
+        // The play, to be watched again.
+        Replay recording;
     };
 
     // The (row, column) to tap next; nothing when no touchable piece makes a move.

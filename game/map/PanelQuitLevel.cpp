@@ -11,10 +11,14 @@
 #include "game/ui/Language.h"
 #include "game/ui/UiLabel.h"
 
-void PanelQuitLevel::ButtonQuit() {
+void PanelQuitLevel::ButtonQuit() { QuitLevel(shownLevel.Get()); }
+
+void PanelQuitLevel::QuitLevel(MatchController* level) {
     SystemPorting::LoseStage(ManagerData::Instance()->dataLevel.currentLevelIndex);
-    if (const MatchController* controller = shownLevel.Get())
-        if (controller->rules) controller->rules->Lose();
+    if (level && level->rules) {
+        level->rules->TakeAction({PlayerAction::Kind::Quit});
+        level->rules->Lose();
+    }
     ManagerPanel::Instance()->EnterPanel(PanelType::PanelFail);
 }
 

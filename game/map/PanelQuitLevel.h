@@ -6,4 +6,6 @@ class PanelQuitLevel : public LevelPanel {
 public:
     static void BuildTemplate(engine::GameObject& root);
     void ButtonQuit();
+    // Leaves `level` (if any) as its Quit button does: lost, and the failure panel opens.
+    static void QuitLevel(MatchController* level);
 };

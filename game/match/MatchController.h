@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -114,6 +115,10 @@ public:
     void MatchMonitor();
     // The piece under a press the board accepts, if any; follows the press and its release.
     ItemBase* PressedItem();
+    // The cell whose slot lies nearest the press: pressed there again, a replay presses the same
+    // piece, even one still on its way to the cell it belongs to. Unless `anywhere`, nothing when
+    // the press lies outside every cell.
+    std::optional<glm::ivec2> PressedCell(bool anywhere) const;
     bool CanMatchItem(ItemBase* item);
     void LinkItem(ItemBase* item);
     static bool EqualsLinkedItem(const ItemBase* itemA, const ItemBase* itemB);

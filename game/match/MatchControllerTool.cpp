@@ -125,7 +125,11 @@ void MatchController::PutToolDown() {
 }
 
 void MatchController::UseToolMonitor() {
-    if (ItemBase* item = PressedItem()) AimTool(item);
+    ItemBase* item = PressedItem();
+    if (!item) return;
+    const int tool = useToolIndex;
+    const glm::ivec2 cell = PressedCell(true).value_or(glm::ivec2(item->X, item->Y));
+    if (AimTool(item)) rules->TakeAction({PlayerAction::Kind::Tool, cell.x, cell.y, tool});
 }
 
 bool MatchController::AimTool(ItemBase* item) {
@@ -133,7 +137,6 @@ bool MatchController::AimTool(ItemBase* item) {
     if (tool == 0 || !isTouchEffective || !item || item->ItemType == ItemType::ItemNull) return false;
     const int x = item->X;
     const int y = item->Y;
-    rules->TakeAction({PlayerAction::Kind::Tool, x, y, tool});
     ManagerData::Instance()->dataTool.ChangeToolValue(tool, -1);
     SetTouchEffective(false);
     PutToolDown();

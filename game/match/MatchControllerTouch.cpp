@@ -1,5 +1,7 @@
 // The per-frame loop of the level, taps, the group search and the bomb previews.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/BoxCollider.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/board/ItemBase.h"
 #include "game/board/ItemNormal.h"
+#include "game/board/SlotBase.h"
 #include "game/bombs/ItemBomb.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/match/MatchController.h"
@@ -91,11 +94,15 @@ ItemBase* MatchController::PressedItem() {
 }
 
 void MatchController::MatchMonitor() {
+    const bool pressed = engine::Input::GetMouseButtonDown();
     ItemBase* item = PressedItem();
+    // Every press the board takes is kept for a replay: also one that makes no move (its piece
+    // shakes and holds the board a while), and one on a cell whose piece is still flying in.
+    const std::optional<glm::ivec2> cell =
+        item || (pressed && isTouching && isTouchEffective) ? PressedCell(item != nullptr) : std::nullopt;
+    if (cell) rules->TakeAction({PlayerAction::Kind::Tap, cell->x, cell->y});
     if (!item) return;
 
-    // A press on a piece that makes no move is kept too: its shake holds the board for a while.
-    rules->TakeAction({PlayerAction::Kind::Tap, item->X, item->Y});
     SetTouchEffective(false);
     if (CanMatchItem(item)) {
         rules->ChangeMoves(-1);
@@ -107,6 +114,31 @@ void MatchController::MatchMonitor() {
                                1.f);
     // Touch comes back on the board's own clock: the piece's shake may be cut short.
     Invoke([this] { SetTouchEffective(true); }, kRefusedShakeTime);
+}
+
+std::optional<glm::ivec2> MatchController::PressedCell(bool anywhere) const {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera || slotList.Rows() == 0 || slotList.Columns() == 0) return std::nullopt;
+    const glm::vec3 at = camera->ScreenToWorldPoint(engine::Input::MousePosition());
+    glm::ivec2 nearest{0, 0};
+    glm::vec3 nearestApart(std::numeric_limits<float>::max());
+    for (int x = 0; x < slotList.Rows(); ++x) {
+        for (int y = 0; y < slotList.Columns(); ++y) {
+            const glm::vec3 apart = slotList(x, y)->transform().GetPosition() - at;
+            if (apart.x * apart.x + apart.y * apart.y < nearestApart.x * nearestApart.x + nearestApart.y * nearestApart.y) {
+                nearestApart = apart;
+                nearest = {x, y};
+            }
+        }
+    }
+    if (anywhere) return nearest;
+    // Cells are as far apart as their slots.
+    const glm::vec3 pitch = slotList.Columns() > 1 ? slotList(0, 1)->transform().GetPosition() - slotList(0, 0)->transform().GetPosition()
+                            : slotList.Rows() > 1  ? slotList(1, 0)->transform().GetPosition() - slotList(0, 0)->transform().GetPosition()
+                                                   : glm::vec3(1.f);
+    const float half = 0.5f * std::max(std::abs(pitch.x), std::abs(pitch.y));
+    if (std::abs(nearestApart.x) > half || std::abs(nearestApart.y) > half) return std::nullopt;
+    return nearest;
 }
 
 bool MatchController::CanMatchItem(ItemBase* item) {

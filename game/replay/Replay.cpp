@@ -133,12 +133,14 @@ ReplayAction ParseAction(std::string_view line, std::optional<ReplayEnding>& end
         entry.aimFrame = *aim;
     } else if (what == "shuffle" && rest.empty()) {
         entry.action = {PlayerAction::Kind::Shuffle};
+    } else if (what == "quit" && rest.empty()) {
+        entry.action = {PlayerAction::Kind::Quit};
     } else if (what == "offer" && (rest == "bought" || rest == "declined")) {
         entry.action = {rest == "bought" ? PlayerAction::Kind::OfferBought : PlayerAction::Kind::OfferDeclined};
     } else if (what == "result" && (rest == "won" || rest == "lost")) {
         ending = ReplayEnding{*frame, rest == "won"};
     } else {
-        throw Fault{Shown(line) + " is no action (tap, tool, shuffle, offer, result)"};
+        throw Fault{Shown(line) + " is no action (tap, tool, shuffle, offer, quit, result)"};
     }
     return entry;
 }
@@ -240,6 +242,7 @@ std::string Replay::ToText() const {
             case PlayerAction::Kind::Shuffle: out += "shuffle"; break;
             case PlayerAction::Kind::OfferBought: out += "offer bought"; break;
             case PlayerAction::Kind::OfferDeclined: out += "offer declined"; break;
+            case PlayerAction::Kind::Quit: out += "quit"; break;
         }
         out += "\n";
     }

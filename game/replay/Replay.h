@@ -56,7 +56,7 @@ using ReplayResult = std::variant<Replay, ReplayError>;
 //   310 tool 2 at 5,6 aimed 326
 //   420 shuffle
 //   600 offer bought
-//   705 offer declined
+//   705 offer declined              (or 705 quit: the player left the level)
 //   705 result lost
 //   end
 struct Replay {

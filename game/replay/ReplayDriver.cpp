@@ -5,13 +5,13 @@
 #include "game/board/SlotBase.h"
 #include "game/boosters/PanelAddMove.h"
 #include "game/frame/ManagerPanel.h"
+#include "game/map/PanelQuitLevel.h"
 #include "game/match/MatchController.h"
 
 namespace {
 constexpr int kShuffleTool = 4;
 
-std::string ActionText(const ReplayAction& entry) {
-    const PlayerAction& action = entry.action;
+std::string ActionText(const PlayerAction& action) {
     const std::string cell = std::to_string(action.row) + "," + std::to_string(action.column);
     switch (action.kind) {
         case PlayerAction::Kind::Tap: return "tap " + cell;
@@ -20,6 +20,7 @@ std::string ActionText(const ReplayAction& entry) {
         case PlayerAction::Kind::Shuffle: return "shuffle";
         case PlayerAction::Kind::OfferBought: return "offer bought";
         case PlayerAction::Kind::OfferDeclined: return "offer declined";
+        case PlayerAction::Kind::Quit: return "quit";
     }
     return "action";
 }
@@ -43,8 +44,8 @@ const ReplayAction* ReplayDriver::NextAction() const {
 
 std::string ReplayDriver::Describe(std::size_t index) const {
     const ReplayAction& entry = replay_.actions[index];
-    return "action " + std::to_string(index + 1) + " (frame " + std::to_string(entry.frame) + ", " + ActionText(entry) +
-           ")";
+    return "action " + std::to_string(index + 1) + " (frame " + std::to_string(entry.frame) + ", " +
+           ActionText(entry.action) + ")";
 }
 
 void ReplayDriver::Diverge(const std::string& why) {
@@ -58,8 +59,8 @@ void ReplayDriver::Taken(const PlayerAction& action) {
         awaited_.reset();
         return;
     }
-    Diverge(awaited_ ? "the level took another action than " + Describe(next_ - 1)
-                     : "the level took an action the kept play does not have");
+    Diverge("the level took " + ActionText(action) +
+            (awaited_ ? " where the kept play has " + Describe(next_ - 1) : ", which the kept play does not have"));
 }
 
 bool ReplayDriver::Decided() const {
@@ -144,6 +145,13 @@ bool ReplayDriver::ApplyDue() {
             if (action.kind == PlayerAction::Kind::OfferBought)
                 dynamic_cast<PanelAddMove&>(*ManagerPanel::Instance()->TopPanel()).ButtonAddMove();
             else PanelAddMove::DeclineOpenOffer();
+            if (awaited_) Diverge(Describe(next_ - 1) + " was not taken by the level");
+            return true;
+        case PlayerAction::Kind::Quit:
+            if (frames < entry.frame || !level->IsBoardSettled()) return false;
+            awaited_ = action;
+            ++next_;
+            PanelQuitLevel::QuitLevel(level);
             if (awaited_) Diverge(Describe(next_ - 1) + " was not taken by the level");
             return true;
         case PlayerAction::Kind::ToolChosen: break;

@@ -12,6 +12,7 @@
 #include "game/data/DataADOnline.h"
 #include "game/match/MatchTip.h"
 #include "game/platform/PromotionAnswer.h"
+#include "game/replay/Replay.h"
 #include "game/types/SceneName.h"
 #include "game/ui/LocalizationTable.h"
 #include "support/GameHarness.h"
@@ -40,6 +41,34 @@ std::string CheckLevelDocument(std::string_view bytes) {
     if (!reread) return "refused its own writing: " + std::get<LevelDocumentError>(again).Describe("written");
     if (!(*reread == *document)) return "read back its own writing as another document";
     if (reread->ToText() != text) return "wrote the same document two ways";
+    return {};
+}
+
+std::string CheckReplay(std::string_view bytes) {
+    const ReplayResult read = Replay::Parse(bytes);
+    const auto* replay = std::get_if<Replay>(&read);
+    if (!replay) return {};
+    if (replay->actions.size() > Replay::actionsMax)
+        return "accepted " + std::to_string(replay->actions.size()) + " actions";
+    long long last = 0;
+    for (const ReplayAction& entry : replay->actions) {
+        if (entry.frame < last) return "accepted frame " + std::to_string(entry.frame) + " after frame " + std::to_string(last);
+        const PlayerAction& action = entry.action;
+        const bool aimed = action.kind == PlayerAction::Kind::Tool;
+        if (aimed && (entry.aimFrame < entry.frame || action.tool < 1 || action.tool > 3))
+            return "accepted a tool " + std::to_string(action.tool) + " aimed before it was chosen";
+        if (action.row < 0 || action.column < 0 || action.row >= LevelDocument::sideMax ||
+            action.column >= LevelDocument::sideMax)
+            return "accepted the cell " + std::to_string(action.row) + "," + std::to_string(action.column);
+        last = aimed ? entry.aimFrame : entry.frame;
+    }
+    if (replay->ending && replay->ending->frame < last) return "accepted a result before the last action";
+    const std::string text = replay->ToText();
+    const ReplayResult again = Replay::Parse(text);
+    const auto* reread = std::get_if<Replay>(&again);
+    if (!reread) return "refused its own writing: " + std::get<ReplayError>(again).Describe("written");
+    if (!(*reread == *replay)) return "read back its own writing as another replay";
+    if (reread->ToText() != text) return "wrote the same replay two ways";
     return {};
 }
 
@@ -192,6 +221,7 @@ std::string CheckStore(std::string_view bytes) {
 const std::vector<FuzzTarget>& FuzzTargets() {
     static const std::vector<FuzzTarget> targets = {
         {"level_document", CheckLevelDocument, "Map/"},
+        {"replay", CheckReplay, ""},
         {"tutorial", CheckTutorial, "MatchTip/"},
         {"localization", CheckLocalizationTable, "strings/"},
         {"recipe", CheckRecipe, "levels.recipe"},

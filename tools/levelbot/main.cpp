@@ -3,8 +3,11 @@
 // each level against its bands, or finds the moves that would put the level in the middle of its
 // band. Plays run in worker processes, one level at a time each.
 //
-//   levelbot [--plays N] [--seed S] [--jobs N] [--player careful|plain]
+//   levelbot [--plays N] [--seed S] [--jobs N] [--player careful|plain] [--record DIR]
 //            [--check BANDS [--luck] [--chart FILE.png] | --fit BANDS] FILE...
+//
+// With --record every lost play of a level file as it is (not the copies with other moves) is kept
+// in DIR as a replay, LevelNNN-PLAYER-seedS.replay, to be watched with meadowpop replay.
 //
 // The check plays each level with the careful player and the plain one, and fails a level when the
 // 95 % interval of a player's win rate lies outside that player's band, or when it is won with a
@@ -47,7 +50,7 @@
 
 namespace {
 constexpr const char* kUsage =
-    "usage: levelbot [--plays N] [--seed S] [--jobs N] [--player careful|plain]\n"
+    "usage: levelbot [--plays N] [--seed S] [--jobs N] [--player careful|plain] [--record DIR]\n"
     "                [--check BANDS [--luck] [--chart FILE.png] | --fit BANDS] FILE...\n";
 // Moves a level is played with while its moves are being fitted: the moves each won play needed are
 // read off, up to twice the most a level gets, to see which levels luck decides.
@@ -80,7 +83,21 @@ bool ParsePositive(const std::string& text, int& out) {
     return error == std::errc() && end == text.data() + text.size() && out > 0;
 }
 
-LevelTally PlayLevel(const std::string& file, SimBot::Player player, int plays, int firstSeed) {
+// Keeps a lost play in `recordDir` (none when empty); a play that cannot be kept is said on
+// standard error and counts for nothing else.
+void KeepLostPlay(const std::string& recordDir, const std::string& file, SimBot::Player player, unsigned seed,
+                  const Replay& recording) {
+    if (recordDir.empty()) return;
+    const std::string name = std::filesystem::path(file).stem().string() + "-" +
+                             (player == SimBot::Player::Plain ? "plain" : "careful") + "-seed" + std::to_string(seed) +
+                             ".replay";
+    std::string fault;
+    if (!engine::Resources::WriteFileAtomically(recordDir + "/" + name, recording.ToText(), &fault))
+        std::fprintf(stderr, "levelbot: the lost play %s was not kept: %s\n", name.c_str(), fault.c_str());
+}
+
+LevelTally PlayLevel(const std::string& file, SimBot::Player player, int plays, int firstSeed,
+                     const std::string& recordDir) {
     LevelTally tally;
     for (int play = 0; play < plays; ++play) {
         SimSession::Options options;
@@ -95,6 +112,7 @@ LevelTally PlayLevel(const std::string& file, SimBot::Player player, int plays, 
         outcome.end = result->state == SimSession::State::Won          ? PlayOutcome::End::Won
                       : result->state == SimSession::State::OutOfMoves ? PlayOutcome::End::OutOfMoves
                                                                        : PlayOutcome::End::Stuck;
+        if (outcome.end != PlayOutcome::End::Won) KeepLostPlay(recordDir, file, player, options.seed, result->recording);
         outcome.stars = result->stars;
         outcome.score = result->score;
         outcome.taps = result->taps;
@@ -109,12 +127,14 @@ LevelTally PlayLevel(const std::string& file, SimBot::Player player, int plays, 
 // the tallies back as one line each; the report is printed in the order of the files once each
 // one's lines are in. Returns how many processes played.
 int PlayAll(std::vector<Level>& levels, const std::vector<Run>& runs, int plays, int firstSeed, int jobs,
-            const std::function<void(std::size_t)>& onDone) {
+            const std::string& recordDir, const std::function<void(std::size_t)>& onDone) {
     jobs = std::clamp(jobs, 1, static_cast<int>(levels.size()));
     void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) jobs = 1;
     const auto play = [&](const Level& level, std::size_t run) {
-        return PlayLevel(level.playFiles[run], runs[run].player, plays, firstSeed);
+        // A copy with other moves is no level a replay can be watched on.
+        const bool asItIs = level.playFiles[run] == level.file;
+        return PlayLevel(level.playFiles[run], runs[run].player, plays, firstSeed, asItIs ? recordDir : std::string());
     };
     for (Level& level : levels) level.tallies.assign(runs.size(), LevelTally());
     if (jobs == 1) {
@@ -346,7 +366,7 @@ int main(int argc, char** argv) {
     int firstSeed = 1;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     SimBot::Player player = SimBot::Player::Careful;
-    std::string bandsFile, chartFile;
+    std::string bandsFile, chartFile, recordDir;
     bool fit = false;
     bool luck = false;
     std::vector<std::string> files;
@@ -363,6 +383,14 @@ int main(int argc, char** argv) {
             fit = arg == "--fit";
         } else if (arg == "--luck") {
             luck = true;
+        } else if (arg == "--record" && i + 1 < argc) {
+            recordDir = argv[++i];
+            std::error_code error;
+            std::filesystem::create_directories(recordDir, error);
+            if (error) {
+                std::fprintf(stderr, "levelbot: cannot make %s: %s\n", recordDir.c_str(), error.message().c_str());
+                return 2;
+            }
         } else if (arg == "--chart" && i + 1 < argc) {
             chartFile = argv[++i];
         } else if (arg == "--player" && i + 1 < argc) {
@@ -439,7 +467,8 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     std::printf("%-14s %5s %5s %7s %5s %5s %5s %5s %5s %7s  %15s  %s\n", "level", "plays", "won", "95%", "plain",
                 "x2", "left", "lost", "stuck", "score50", "stars 0/1/2/3", "unmet in losses");
-    const int jobsRun = PlayAll(levels, runs, plays, firstSeed, jobs, [&](std::size_t i) { PrintRow(levels[i]); });
+    const int jobsRun =
+        PlayAll(levels, runs, plays, firstSeed, jobs, recordDir, [&](std::size_t i) { PrintRow(levels[i]); });
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);

@@ -23,6 +23,7 @@ Replay Sample() {
         {600, {PlayerAction::Kind::OfferBought}, 0},
         {600, {PlayerAction::Kind::Tap, 0, 31, 0}, 0},
         {705, {PlayerAction::Kind::OfferDeclined}, 0},
+        {705, {PlayerAction::Kind::Quit}, 0},
     };
     replay.ending = ReplayEnding{705, false};
     return replay;
@@ -42,6 +43,7 @@ const char* const kSampleText =
     "600 offer bought\n"
     "600 tap 0,31\n"
     "705 offer declined\n"
+    "705 quit\n"
     "705 result lost\n"
     "end\n";
 
@@ -102,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"NotAReplay", "<LevelData>\n", 1, "not a replay file"},
         Damage{"NewerFormat", Replaced(kSampleText, "replay 1", "replay 2"), 1, "format 2"},
         Damage{"CutInTheHeader", "meadowpop replay 1\nlevel 7\n", 3, "cut off"},
-        Damage{"CutBeforeItsEnd", Replaced(kSampleText, "705 result lost\nend\n", ""), 14, "cut off"},
-        Damage{"CutMidLine", Replaced(kSampleText, "705 result lost\nend\n", "705 resu"), 14, "no action"},
+        Damage{"CutBeforeItsEnd", Replaced(kSampleText, "705 result lost\nend\n", ""), 15, "cut off"},
+        Damage{"CutMidLine", Replaced(kSampleText, "705 result lost\nend\n", "705 resu"), 15, "no action"},
         Damage{"LevelZero", Replaced(kSampleText, "level 7", "level 0"), 2, "level number"},
         Damage{"HeaderOutOfOrder", Replaced(kSampleText, "level 7\n", ""), 2, "expected 'level"},
         Damage{"ShortDocumentHash", Replaced(kSampleText, "89abcdef", "89abcde"), 3, "sixteen hex digits"},
@@ -120,10 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"FrameGoesBack", Replaced(kSampleText, "420 shuffle", "320 shuffle"), 10, "comes before frame 326"},
         Damage{"UnknownAction", Replaced(kSampleText, "420 shuffle", "420 swap 1,2"), 10, "no action"},
         Damage{"ActionAfterResult", Replaced(kSampleText, "705 result lost\n", "705 result lost\n706 tap 1,1\n"),
-               15, "after the result"},
-        Damage{"TwoResults", Replaced(kSampleText, "705 result lost\n", "705 result lost\n705 result won\n"), 15,
+               16, "after the result"},
+        Damage{"TwoResults", Replaced(kSampleText, "705 result lost\n", "705 result lost\n705 result won\n"), 16,
                "after the result"},
-        Damage{"TextAfterEnd", std::string(kSampleText) + "140 tap 1,1\n", 16, "follow the 'end'"},
+        Damage{"TextAfterEnd", std::string(kSampleText) + "140 tap 1,1\n", 17, "follow the 'end'"},
         Damage{"BinaryNoise", Replaced(kSampleText, "140 tap 3,4", std::string("\x01\xff\0tap", 6)), 8,
                "expected an action"}),
     [](const testing::TestParamInfo<Damage>& c) { return std::string(c.param.name); });
