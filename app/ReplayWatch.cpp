@@ -21,7 +21,8 @@
 
 namespace {
 // How many presses of the hand an action takes: a tap one, a tool its button and then its cell, the
-// shuffle its button. An offer is answered on its panel, where the hand does not go.
+// shuffle its button. An offer is answered on its panel, and the level left from the settings, where
+// the hand does not go.
 std::size_t PressesOf(const PlayerAction& action) {
     switch (action.kind) {
         case PlayerAction::Kind::Tap:
@@ -29,7 +30,8 @@ std::size_t PressesOf(const PlayerAction& action) {
         case PlayerAction::Kind::Tool: return 2;
         case PlayerAction::Kind::ToolChosen:
         case PlayerAction::Kind::OfferBought:
-        case PlayerAction::Kind::OfferDeclined: break;
+        case PlayerAction::Kind::OfferDeclined:
+        case PlayerAction::Kind::Quit: break;
     }
     return 0;
 }
