@@ -30,6 +30,7 @@
 #include "game/replay/PlayRecorder.h"
 #include "game/replay/ReplayRequest.h"
 #include "game/scenes/Registry.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/types/SceneName.h"
 #include "game/ui/DevelopmentReset.h"
@@ -43,7 +44,7 @@ std::string DefaultDataDir() {
 }
 
 bool LevelInPlay() {
-    const MatchController* controller = MatchController::Instance.Get();
+    const MatchController* controller = SceneLauncherBase::LevelInPlay();
     return controller && controller->matchMap;
 }
 

@@ -19,6 +19,7 @@
 #include "game/match/MatchController.h"
 #include "game/replay/PlayRecorder.h"
 #include "game/scenes/Registry.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/ui/UISaveFailure.h"
 
@@ -133,6 +134,6 @@ bool HeadlessPlay::SaveScreenshot(const std::string& file) {
 }
 
 bool HeadlessPlay::BoardAcceptsTouches() {
-    const MatchController* controller = MatchController::Instance.Get();
+    const MatchController* controller = SceneLauncherBase::LevelInPlay();
     return controller && controller->isTouchEffective;
 }

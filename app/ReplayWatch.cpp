@@ -18,6 +18,7 @@
 #include "game/replay/ReplayHandPath.h"
 #include "game/replay/UIReplayWatch.h"
 #include "game/replay/Replay.h"
+#include "game/scenes/SceneLauncherBase.h"
 
 namespace {
 // How many presses of the hand an action takes: a tap one, a tool its button and then its cell, the
@@ -67,7 +68,7 @@ std::size_t PressesMade(const ReplayDriver& driver) {
 
 // The level's own frame count, which the replay's frames are counted in; 0 until it is built.
 long long LevelFrame() {
-    const MatchController* level = MatchController::Instance.Get();
+    const MatchController* level = SceneLauncherBase::LevelInPlay();
     return level && level->rules ? level->rules->FramesPlayed() : 0;
 }
 
@@ -78,7 +79,7 @@ public:
     explicit Overlay(const Replay& replay) : replay_(replay) {}
 
     void Show(bool paused, int speed, const ReplayDriver* driver) {
-        const MatchController* level = MatchController::Instance.Get();
+        const MatchController* level = SceneLauncherBase::LevelInPlay();
         if (!level || !level->matchMap) return;
         if (!path_) {
             path_ = HandPath(replay_, *level);

@@ -21,6 +21,7 @@
 #include "game/frame/PanelBase.h"
 #include "game/match/MatchController.h"
 #include "game/replay/PlayRecorder.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/types/SceneName.h"
 
@@ -108,7 +109,7 @@ std::unique_ptr<SimSession> SimSession::Open(const Options& options, std::string
     // The launcher builds the level when the scene starts, in its first frame.
     session->play_->Step();
 
-    const MatchController* controller = MatchController::Instance.Get();
+    const MatchController* controller = SceneLauncherBase::LevelInPlay();
     if (!controller || !controller->matchMap) {
         error = options.levelFile + ": the level cannot be built";
         return nullptr;
@@ -122,7 +123,7 @@ std::unique_ptr<SimSession> SimSession::Open(const Options& options, std::string
 
 SimSession::~SimSession() = default;
 
-MatchController& SimSession::Controller() const { return *MatchController::Instance.Get(); }
+MatchController& SimSession::Controller() const { return *SceneLauncherBase::LevelInPlay(); }
 
 void SimSession::SchedulePicture(const std::string& file, std::optional<double> seconds) {
     picture_ = Picture{
@@ -231,7 +232,7 @@ void SimSession::SetStock(const std::array<int, 7>& stock) {
 }
 
 SimSession::State SimSession::CurrentState() const {
-    const MatchController* controller = MatchController::Instance.Get();
+    const MatchController* controller = SceneLauncherBase::LevelInPlay();
     if (!controller) return State::Playing;
     const LevelRules* rules = controller->rules.get();
     if (!rules) return State::Playing;

@@ -35,7 +35,7 @@ MatchController::~MatchController() = default;
 void MatchController::Awake() {
     // Only the current board of the Game scene: the Editor looks after its own board.
     auto isPlayedBoard = [this] {
-        return Instance.Get() == this && ManagerScene::Instance()->NowSceneName == SceneName::Game;
+        return lastBegun_.Get() == this && ManagerScene::Instance()->NowSceneName == SceneName::Game;
     };
     ManagerPanel::Instance()->OnPanelOpenChange.Subscribe(this, [this, isPlayedBoard](bool open) {
         if (!isPlayedBoard()) return;
@@ -65,7 +65,7 @@ bool MatchController::InitWith(LevelDocument document) {
 }
 
 bool MatchController::BeginLevel(const std::function<bool(MatchLevelMap&)>& readLevel) {
-    Instance = this;
+    lastBegun_ = this;
     bombList.clear();
     tipList.clear();
     matchList.clear();

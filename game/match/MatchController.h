@@ -28,12 +28,10 @@ class UITipText;
 // The level controller of the Game and Editor scenes: holds the board, the level data and the
 // level's rules, and runs the level. Its scene hands it to the level's displays and to the panels
 // that act on the level; pieces and cells are handed it as their LevelBoard when they are placed.
-// Only the command line's scripted play looks it up, through Instance.
 class MatchController : public LevelBoard {
 public:
     // The mask that darkens the board around a tutorial's cells.
     static void RegisterTemplates();
-    static inline engine::Weak<MatchController> Instance;
     // Pre-level tools chosen before the level; read by the opening sequence, never cleared here.
     static inline std::array<bool, 3> useLevelTool{};
     // The pre-level tool (1 to 3, tools 5 to 7) the opening shows on its panel now.
@@ -183,6 +181,8 @@ public:
     bool HaveEmptySlot() const;
 
 private:
+    // The controller that began a level last: an older board still alive leaves the panels alone.
+    static inline engine::Weak<MatchController> lastBegun_;
     // Init's work once `readLevel` has filled the new level data.
     bool BeginLevel(const std::function<bool(MatchLevelMap&)>& readLevel);
     // Ends the aiming of a tool: the mask fades, the hints go and the tip is over.

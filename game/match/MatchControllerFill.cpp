@@ -80,10 +80,9 @@ bool IsBall(const ItemBase* item) {
 }
 
 // Lands with a squash, springs up a little and settles; the higher it fell, the higher it springs.
-void Land(ItemBase* piece, float rows) {
+void Land(const MatchController& controller, ItemBase* piece, float rows) {
     ManagerAudio::Instance()->PlaySound(SoundName::ItemFall);
-    const MatchController* controller = MatchController::Instance.Get();
-    if (const BoardGrid<ItemBase*>& items = controller->itemList; items.Contains(piece->X + 1, piece->Y)) {
+    if (const BoardGrid<ItemBase*>& items = controller.itemList; items.Contains(piece->X + 1, piece->Y)) {
         if (ItemBase* below = items(piece->X + 1, piece->Y); IsBall(below)) {
             engine::Tweens::PunchScale(*below->gameObject, kBallBump, kBallBumpTime, kBallBumpVibrato, 1.f);
         }
@@ -134,9 +133,10 @@ void Fall(MatchController& controller, ItemBase* piece, float fallTime, float ro
         })
         .OnComplete([level, piece, &object, rows] {
             // A board left before the landing is back in its pools.
-            if (!level.Get()) return;
+            const MatchController* board = level.Get();
+            if (!board) return;
             object.SetActive(true);
-            Land(piece, rows);
+            Land(*board, piece, rows);
         });
 }
 }  // namespace

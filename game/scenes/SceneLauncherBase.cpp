@@ -37,6 +37,14 @@ void SceneLauncherBase::Update() {
     }
 }
 
+MatchController* SceneLauncherBase::LevelInPlay() {
+    for (const char* root : {"/GameScene", "/EditorScene"})
+        if (engine::GameObject* scene = engine::GameObject::Find(root))
+            if (auto* launcher = scene->GetComponent<SceneLauncherBase>())
+                if (MatchController* level = launcher->Level()) return level;
+    return nullptr;
+}
+
 void SceneLauncherBase::HandOverLevel(MatchController& level) {
     ManagerPanel::Instance()->OnPanelEnter.Subscribe(this, [played = engine::Weak<MatchController>(&level)](PanelBase& panel) {
         auto* acting = dynamic_cast<LevelPanel*>(&panel);

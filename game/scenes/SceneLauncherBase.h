@@ -16,6 +16,12 @@ public:
     virtual void OnSceneExit() {}
     virtual void UIBaseInit() {}
     void OnDestroy() override;
+    // The level this scene plays; nullptr where it plays none.
+    virtual MatchController* Level() const { return nullptr; }
+
+    // The level the scene shown now plays, asked of its launcher: what the command line and the
+    // tests drive. nullptr where no level is in play.
+    static MatchController* LevelInPlay();
 
 protected:
     // For a scene that, left alone, only breathes (the title, the map): the window may then drop to

@@ -85,4 +85,6 @@ private:
     // The cell last painted in this stroke, so that a held pointer paints each cell once.
     std::optional<std::pair<int, int>> strokeCell;
     engine::Weak<MatchController> controller;
+
+    MatchController* Level() const override { return controller.Get(); }
 };

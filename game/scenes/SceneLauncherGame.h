@@ -26,6 +26,7 @@ public:
 
     void OnSceneEnter() override;
     void UIBaseInit() override;
+    MatchController* Level() const override { return level_.Get(); }
 
     // Creates the level controller, which loads the current level and builds the board; nullptr when
     // the level could not be read.

@@ -16,6 +16,7 @@
 #include "game/match/LevelRules.h"
 #include "game/match/MatchController.h"
 #include "game/replay/Replay.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "support/BinaryRun.h"
 #include "support/ScratchDir.h"
 #include "support/ScriptedWindow.h"
@@ -52,7 +53,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // The level is decided, or the play has run well past its last action (a play kept before its end).
 bool PlayOver(const Replay& replay) {
-    const MatchController* level = MatchController::Instance.Get();
+    const MatchController* level = SceneLauncherBase::LevelInPlay();
     if (!level || !level->rules) return false;
     long long last = replay.ending ? replay.ending->frame : 0;
     for (const ReplayAction& entry : replay.actions) last = std::max({last, entry.frame, entry.aimFrame});

@@ -3,6 +3,7 @@
 
 #include "game/board/ItemBase.h"
 #include "game/match/MatchController.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "support/GameHarness.h"
 
 // A game whose board the test reads cell by cell; the piece and the bomb tests build on it.
@@ -10,7 +11,7 @@ class BoardTest : public ::testing::Test {
 protected:
     GameHarness game;
 
-    MatchController& Controller() { return *MatchController::Instance.Get(); }
+    MatchController& Controller() { return *SceneLauncherBase::LevelInPlay(); }
     ItemBase* At(int x, int y) { return Controller().itemList(x, y); }
     template <class T>
     T* PieceAt(int x, int y) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/match/MatchController.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "game/types/SceneName.h"
 #include "support/GameHarness.h"
 
@@ -34,5 +35,5 @@ inline MatchController& OpenBoard(GameHarness& game, const std::vector<std::stri
     game.WriteLevel(1, BoardLevel(rows, colours));
     game.OpenScene(SceneName::Game);
     game.Step(1);
-    return *MatchController::Instance.Get();
+    return *SceneLauncherBase::LevelInPlay();
 }

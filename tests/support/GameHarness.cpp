@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/board/ItemBase.h"
 #include "game/match/MatchController.h"
+#include "game/scenes/SceneLauncherBase.h"
 
 namespace fs = std::filesystem;
 
@@ -72,8 +73,15 @@ bool GameHarness::RunUntil(const std::function<bool()>& done, double maxSeconds)
 void GameHarness::Restart() { play_->Restart(); }
 
 void GameHarness::TapCell(int x, int y) {
-    const MatchController& controller = *MatchController::Instance.Get();
+    const MatchController& controller = *Level();
     play_->Tap(controller.itemList(x, y)->transform().GetPosition());
+}
+
+void GameHarness::PlayLevel(MatchController& level) { level_ = engine::Weak<MatchController>(&level); }
+
+MatchController* GameHarness::Level() const {
+    if (MatchController* own = level_.Get()) return own;
+    return SceneLauncherBase::LevelInPlay();
 }
 
 void GameHarness::TapObject(const engine::GameObject& target) {
@@ -84,9 +92,9 @@ void GameHarness::TapObject(const engine::GameObject& target) {
 
 bool GameHarness::RunUntilIdle(double maxSeconds) {
     return RunUntil(
-        [] {
-            const MatchController* controller = MatchController::Instance.Get();
-            return HeadlessPlay::BoardAcceptsTouches() || (controller && controller->isGameOver);
+        [this] {
+            const MatchController* controller = Level();
+            return controller && (controller->isTouchEffective || controller->isGameOver);
         },
         maxSeconds);
 }

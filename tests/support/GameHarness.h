@@ -4,10 +4,12 @@
 #include <string>
 
 #include "app/HeadlessPlay.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Time.h"
 #include "engine/services/ManualClock.h"
 #include "game/types/SceneName.h"
 
+class MatchController;
 namespace engine {
 class GameObject;
 }
@@ -48,6 +50,10 @@ public:
     // Steps until the board accepts touches again or the level is decided; false when neither
     // happened within `maxSeconds` of game time.
     bool RunUntilIdle(double maxSeconds = 30.0);
+    // The level TapCell and RunUntilIdle play: the one the shown scene plays, or the one handed to
+    // PlayLevel by a test that built a scene of its own.
+    MatchController* Level() const;
+    void PlayLevel(MatchController& level);
 
 private:
     // The file name of level `levelIndex`'s documents in the test's own copy of the content.
@@ -57,4 +63,5 @@ private:
     engine::ManualClock clock_;
     std::unique_ptr<HeadlessPlay> play_;
     std::string contentDir_;
+    engine::Weak<MatchController> level_;
 };

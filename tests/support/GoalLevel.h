@@ -3,6 +3,7 @@
 
 #include "game/data/ManagerData.h"
 #include "game/match/MatchController.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "game/types/SceneName.h"
 #include "support/GameHarness.h"
 
@@ -24,5 +25,5 @@ inline MatchController& OpenGoalLevel(GameHarness& game, const std::string& goal
     ManagerData::Instance()->dataLevel.currentLevelIndex = levelIndex;
     game.OpenScene(SceneName::Game);
     game.Step(1);
-    return *MatchController::Instance.Get();
+    return *SceneLauncherBase::LevelInPlay();
 }

@@ -6,6 +6,7 @@
 #include "game/board/ItemBase.h"
 #include "game/data/ManagerData.h"
 #include "game/match/MatchController.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "game/types/SceneName.h"
 #include "support/GameHarness.h"
 
@@ -75,7 +76,7 @@ inline MatchController& PlayLevel(GameHarness& game, const MatchLevel& level, in
     ManagerData::Instance()->dataLevel.currentLevelIndex = levelIndex;
     game.OpenScene(SceneName::Game);
     game.Step(1);
-    MatchController& controller = *MatchController::Instance.Get();
+    MatchController& controller = *SceneLauncherBase::LevelInPlay();
     game.RunUntilIdle();
     return controller;
 }

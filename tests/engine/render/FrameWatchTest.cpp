@@ -17,6 +17,7 @@
 #include "engine/render/WorldRenderer.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/match/MatchController.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "support/GameHarness.h"
 
@@ -109,7 +110,7 @@ const SceneCase kScenes[] = {
     {"Map", SceneName::Level, 0, true, {}},
     {"LevelAfterATap", SceneName::Game, 10, false,
      [](GameHarness& game) {
-         const std::optional<glm::ivec2> tap = SimBot::ChooseTap(*MatchController::Instance.Get());
+         const std::optional<glm::ivec2> tap = SimBot::ChooseTap(*SceneLauncherBase::LevelInPlay());
          ASSERT_TRUE(tap);
          game.TapCell(tap->x, tap->y);
      }},

@@ -6,6 +6,7 @@
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerComfort.h"
 #include "game/pieces/ItemLock.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "support/BoardText.h"
 #include "support/GameHarness.h"
 #include "support/SpacedLevel.h"
@@ -61,7 +62,7 @@ TEST_F(ColourSymbolsTest, ALockedPlainPieceIsShownAsThePlainPiecesAre) {
     ManagerData::Instance()->dataLevel.currentLevelIndex = 1;
     game.OpenScene(SceneName::Game);
     game.Step(1);
-    const MatchController& controller = *MatchController::Instance.Get();
+    const MatchController& controller = *SceneLauncherBase::LevelInPlay();
     auto* plain = dynamic_cast<ItemLock*>(controller.itemList(0, 0));
     auto* box = dynamic_cast<ItemLock*>(controller.itemList(0, 1));
     ASSERT_NE(plain, nullptr);

@@ -8,6 +8,7 @@
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerPool.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "support/BoardText.h"
 #include "support/GameHarness.h"
 
@@ -29,7 +30,7 @@ class ItemBaseTest : public ::testing::Test {
 protected:
     // Puts a probe at every position of the board but `except`.
     void ProbeAllBut(int exceptX, int exceptY) {
-        MatchController& controller = *MatchController::Instance.Get();
+        MatchController& controller = *SceneLauncherBase::LevelInPlay();
         for (int x = 0; x < controller.itemList.Rows(); ++x) {
             for (int y = 0; y < controller.itemList.Columns(); ++y) {
                 if (x == exceptX && y == exceptY) continue;

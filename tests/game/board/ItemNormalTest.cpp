@@ -5,6 +5,7 @@
 #include "game/board/ItemNormal.h"
 #include "game/board/SlotBase.h"
 #include "game/frame/ManagerPool.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "support/BoardText.h"
 #include "support/GameHarness.h"
 
@@ -19,11 +20,13 @@ public:
 
 class ItemNormalTest : public ::testing::Test {
 protected:
-    ItemNormal& Piece(int x, int y) { return *dynamic_cast<ItemNormal*>(MatchController::Instance->itemList(x, y)); }
+    ItemNormal& Piece(int x, int y) {
+        return *dynamic_cast<ItemNormal*>(SceneLauncherBase::LevelInPlay()->itemList(x, y));
+    }
     // A counting piece in place of the one at (x, y).
     CountingItem& Neighbour(int x, int y) {
         auto* counting = engine::GameObject::Create("Counting")->AddComponent<CountingItem>();
-        MatchController::Instance->itemList(x, y) = counting;
+        SceneLauncherBase::LevelInPlay()->itemList(x, y) = counting;
         return *counting;
     }
     std::size_t Idle(ItemType kind) { return ManagerPool::Instance()->poolItem->IdleCount(kind); }
@@ -47,7 +50,7 @@ TEST_F(ItemNormalTest, MatchShrinksThePieceAwayThenHitsItsNeighbours) {
     CountingItem& right = Neighbour(0, 1);
     piece.Match(true);
     EXPECT_TRUE(piece.IsBusy);
-    EXPECT_TRUE(MatchController::Instance->slotList(0, 0)->IsEmpty);
+    EXPECT_TRUE(SceneLauncherBase::LevelInPlay()->slotList(0, 0)->IsEmpty);
 
     game.StepSeconds(0.18);
     EXPECT_EQ(right.hits, 0) << "the neighbours are hit after the piece has gone";
@@ -66,7 +69,7 @@ TEST_F(ItemNormalTest, BombClearsThePieceWithoutHittingItsNeighbours) {
     ItemNormal& piece = Piece(0, 0);
     CountingItem& right = Neighbour(0, 1);
     piece.Bomb(true);
-    EXPECT_TRUE(MatchController::Instance->slotList(0, 0)->IsEmpty);
+    EXPECT_TRUE(SceneLauncherBase::LevelInPlay()->slotList(0, 0)->IsEmpty);
     game.StepSeconds(0.5);
     EXPECT_EQ(right.hits, 0);
     EXPECT_EQ(Idle(ItemType::ItemNormal), 1u);

@@ -17,6 +17,7 @@
 #include "game/map/LevelButton.h"
 #include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "game/types/BombType.h"
 #include "support/GameHarness.h"
 
@@ -72,7 +73,7 @@ protected:
 
     int Bombs(BombType kind) {
         int count = 0;
-        for (const ItemBase* item : MatchController::Instance->itemList)
+        for (const ItemBase* item : SceneLauncherBase::LevelInPlay()->itemList)
             if (const auto* bomb = dynamic_cast<const ItemBomb*>(item)) count += bomb->bombType == ToInt(kind) ? 1 : 0;
         return count;
     }
@@ -222,7 +223,7 @@ TEST_F(PanelLevelInfoTest, RetryAfterALostLevelShowsItsInformationAgain) {
     PressPlay();
     ASSERT_TRUE(game.RunUntil([] { return ManagerScene::Instance()->NowSceneName == SceneName::Game; }, 3.0));
     ASSERT_TRUE(game.RunUntilIdle(15.0));
-    MatchController& controller = *MatchController::Instance.Get();
+    MatchController& controller = *SceneLauncherBase::LevelInPlay();
     controller.rules->ChangeMoves(-100);
     controller.OnOutOfMove();
     game.StepSeconds(1.0);

@@ -15,6 +15,7 @@
 #include "game/data/ManagerData.h"
 #include "game/match/MatchController.h"
 #include "game/match/UITipText.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "game/types/SortingLayer.h"
 #include "support/BoardText.h"
 #include "support/GameHarness.h"
@@ -29,7 +30,7 @@ void Stock(int tool, bool unlocked, int count) {
     Tools().SetToolUnlock(tool, unlocked);
     Tools().ChangeToolValue(tool, count - Tools().GetToolCount(tool));
 }
-MatchController& Controller() { return *MatchController::Instance.Get(); }
+MatchController& Controller() { return *SceneLauncherBase::LevelInPlay(); }
 UITool& Bar() { return *Controller().uITool.Get(); }
 UITipText& Text() { return *Controller().uITipText.Get(); }
 // The tip text shown, or "" when none is.

@@ -19,6 +19,7 @@
 #include "game/map/UIMap.h"
 #include "game/match/MatchTip.h"
 #include "game/match/UITipText.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "support/GameHarness.h"
 #include "support/GoalLevel.h"
 #include "support/LevelInfoPlay.h"
@@ -46,7 +47,7 @@ protected:
 
     static ManagerPanel& Panels() { return *ManagerPanel::Instance(); }
     static ManagerData& Data() { return *ManagerData::Instance(); }
-    static MatchController& Controller() { return *MatchController::Instance.Get(); }
+    static MatchController& Controller() { return *SceneLauncherBase::LevelInPlay(); }
 
     void Press(engine::GameObject* button) {
         ASSERT_NE(button, nullptr);

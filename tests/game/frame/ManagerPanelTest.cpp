@@ -11,6 +11,7 @@
 #include "game/frame/ManagerScene.h"
 #include "game/frame/PanelBase.h"
 #include "game/match/MatchController.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "support/GameHarness.h"
 #include "support/ScopedTemplate.h"
 
@@ -73,7 +74,7 @@ TEST_F(ManagerPanelTest, BoardTouchComesBackOnlyWhenTheLastPanelCloses) {
     game.OpenScene(SceneName::Game);
     MatchController* board = nullptr;
     ASSERT_TRUE(game.RunUntil([&board] {
-        board = MatchController::Instance.Get();
+        board = SceneLauncherBase::LevelInPlay();
         return board && board->isTouchEffective;
     }));
     Panels().EnterPanel(PanelType::PanelGoldShop);

@@ -14,6 +14,7 @@
 #include "game/frame/UIBase.h"
 #include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "game/scenes/SceneLauncherGame.h"
 #include "game/scenes/SceneLauncherLevel.h"
 #include "support/GameHarness.h"
@@ -148,8 +149,7 @@ TEST_F(SceneFlowTest, AMalformedLevelIsNotBuiltAndThePlayerGoesBackToTheLevelLis
     const engine::LogCapture log;
     game.Step(1);
     EXPECT_TRUE(log.Contains("Level001")) << log.Text();
-    ASSERT_NE(MatchController::Instance.Get(), nullptr);
-    EXPECT_EQ(MatchController::Instance->matchMap, nullptr);
+    EXPECT_EQ(SceneLauncherBase::LevelInPlay(), nullptr) << "no level was built";
     game.StepSeconds(1.1);
     EXPECT_EQ(Scenes().NowSceneName, SceneName::Level);
 }

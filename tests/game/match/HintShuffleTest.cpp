@@ -13,6 +13,7 @@
 #include "game/board/SlotBase.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "support/BoardText.h"
 #include "support/GameHarness.h"
 
@@ -127,7 +128,7 @@ TEST_F(HintShuffleTest, ABoardWithoutAMoveIsShuffledIntoOneWithTheSamePieces) {
     game.WriteLevel(1, BoardLevel(rows));
     game.OpenScene(SceneName::Game);
     game.Step(1);
-    MatchController& controller = *MatchController::Instance.Get();
+    MatchController& controller = *SceneLauncherBase::LevelInPlay();
 
     std::multiset<int> before;
     for (const std::string& row : rows)

@@ -8,6 +8,7 @@
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerPanel.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "support/GoalLevel.h"
 
 namespace {
@@ -113,7 +114,7 @@ TEST_F(LevelEndTest, TheStepBonusNeverDropsABombIntoAGap) {
                         map + "</Map></LevelData>");
     game.OpenScene(SceneName::Game);
     game.Step(1);
-    MatchController& controller = *MatchController::Instance.Get();
+    MatchController& controller = *SceneLauncherBase::LevelInPlay();
     game.StepSeconds(3.5);
     MeetGoals(*controller.rules);
     controller.OnFillMapEnd();

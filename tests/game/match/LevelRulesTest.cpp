@@ -95,6 +95,7 @@ TEST(LevelRulesTest, ALevelWithNoDisplayPlaysToItsStoredResult) {
     controller->Init();
     ASSERT_TRUE(controller->rules);
     const LevelRules& rules = *controller->rules;
+    game.PlayLevel(*controller);
     controller->StartCoroutine(controller->GameStart());
     ASSERT_TRUE(game.RunUntilIdle());
     EXPECT_FALSE(controller->uIMove || controller->uITarget) << "no display took part";

@@ -17,6 +17,7 @@
 #include "game/match/TargetSlot.h"
 #include "game/match/UITarget.h"
 #include "game/match/UITipText.h"
+#include "game/scenes/SceneLauncherBase.h"
 #include "support/BoardText.h"
 #include "support/GameHarness.h"
 #include "support/TutorialView.h"
@@ -38,7 +39,7 @@ protected:
         game.WriteTip(1, tip);
         game.OpenScene(SceneName::Game);
         EXPECT_TRUE(game.RunUntilIdle());
-        return *MatchController::Instance.Get();
+        return *SceneLauncherBase::LevelInPlay();
     }
 
     GameHarness game;
@@ -158,7 +159,7 @@ TEST_P(ShippedTutorialTest, TheTaughtGroupIsExactlyTheLitCellsWhateverTheSeed) {
         ManagerData::Instance()->dataLevel.currentLevelIndex = level;
         game.OpenScene(SceneName::Game);
         ASSERT_TRUE(game.RunUntilIdle());
-        MatchController& controller = *MatchController::Instance.Get();
+        MatchController& controller = *SceneLauncherBase::LevelInPlay();
         Cells lit;
         for (const glm::ivec2 cell : controller.matchTip->tipItemPos.front()) lit.insert({cell.x, cell.y});
         ASSERT_EQ(Touchable(controller), lit) << "level " << level << ", seed " << seed;
@@ -179,7 +180,7 @@ TEST_P(ShippedTutorialTest, TheTipBoxIsWhollyOnScreen) {
     ManagerData::Instance()->dataLevel.currentLevelIndex = GetParam();
     game.OpenScene(SceneName::Game);
     ASSERT_TRUE(game.RunUntilIdle());
-    const UITipText& tip = *MatchController::Instance->uITipText.Get();
+    const UITipText& tip = *SceneLauncherBase::LevelInPlay()->uITipText.Get();
     ASSERT_TRUE(tip.tipGo->ActiveInHierarchy());
     const float viewHalfHeight = tip.GetComponent<engine::RectTransform>()->Size().y * 0.5f;
     const float boxHalfHeight = tip.tipGo->GetComponent<engine::RectTransform>()->Size().y * 0.5f;
@@ -210,7 +211,7 @@ TEST_P(PanelOverTutorialTest, ThePanelDrawsAboveEveryPartOfTheStep) {
     ManagerData::Instance()->dataLevel.currentLevelIndex = 1;
     game.OpenScene(SceneName::Game);
     ASSERT_TRUE(game.RunUntilIdle());
-    MatchController& controller = *MatchController::Instance.Get();
+    MatchController& controller = *SceneLauncherBase::LevelInPlay();
     ManagerPanel::Instance()->EnterPanel(GetParam());
     game.StepSeconds(1.0);
 

@@ -1,3 +1,4 @@
+#include "game/scenes/SceneLauncherBase.h"
 #include "game/scenes/SceneLauncherEditor.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST_F(EditorSceneTest, PaintedCellsAreSavedWholeAndReadBackAsPainted) {
     game.Step();
     EXPECT_EQ(editor->Document().Cell(0, 0).itemType, ItemType::ItemBoxIron);
     // The board shows what was painted, not only the document.
-    EXPECT_EQ(MatchController::Instance->itemList(0, 0)->ItemType, ItemType::ItemBoxIron);
+    EXPECT_EQ(SceneLauncherBase::LevelInPlay()->itemList(0, 0)->ItemType, ItemType::ItemBoxIron);
     EXPECT_EQ(ReadBack(folder.Path() / "Level007.xml"), before) << "nothing is written before Save";
 
     editor->ButtonSave();
@@ -100,13 +101,13 @@ TEST_F(EditorSceneTest, AFileThatCannotBeUsedIsReportedAndTheBoardStaysAsItWas) 
         EXPECT_NE(editor->Status().find(c.reported), std::string::npos) << c.typed << ": " << editor->Status();
         EXPECT_EQ(editor->Document(), edited) << c.typed;
         EXPECT_EQ(ManagerData::Instance()->dataLevel.currentLevelIndex, 7) << c.typed;
-        ASSERT_NE(MatchController::Instance->matchMap, nullptr) << c.typed;
-        EXPECT_EQ(MatchController::Instance->itemList(0, 1)->ItemType, ItemType::ItemNull) << c.typed;
+        ASSERT_NE(SceneLauncherBase::LevelInPlay()->matchMap, nullptr) << c.typed;
+        EXPECT_EQ(SceneLauncherBase::LevelInPlay()->itemList(0, 1)->ItemType, ItemType::ItemNull) << c.typed;
     }
 }
 
 TEST_F(EditorSceneTest, EveryCellOfTheBoardIsFoundUnderItsCentreAndNoneOffTheBoard) {
-    const MatchLevelMap& map = *MatchController::Instance->matchMap;
+    const MatchLevelMap& map = *SceneLauncherBase::LevelInPlay()->matchMap;
     const LevelDocument& document = editor->Document();
     for (int x = 0; x < document.rows; ++x) {
         for (int y = 0; y < document.columns; ++y) {
@@ -127,7 +128,7 @@ TEST_F(EditorSceneTest, AFileEditedByHandIsReloadedInPlace) {
     editor->inputField = "7";
     editor->ReLoad();
     EXPECT_EQ(editor->Document().move, 33);
-    EXPECT_EQ(MatchController::Instance->matchMap->moveValue, 33);
+    EXPECT_EQ(SceneLauncherBase::LevelInPlay()->matchMap->moveValue, 33);
 }
 
 TEST_F(EditorSceneTest, PlayingTakesTouchesThatPaintNothingAndEditingComesBackWhenTheBoardIsStill) {
@@ -142,7 +143,7 @@ TEST_F(EditorSceneTest, PlayingTakesTouchesThatPaintNothingAndEditingComesBackWh
     ASSERT_TRUE(game.RunUntilIdle());
     editor->ButtonPlay();
     EXPECT_FALSE(editor->Playing());
-    EXPECT_FALSE(MatchController::Instance->isTouchEffective);
+    EXPECT_FALSE(SceneLauncherBase::LevelInPlay()->isTouchEffective);
 }
 
 TEST_F(EditorSceneTest, PlayingSpendsNoPreLevelToolChosenForAnotherLevel) {
