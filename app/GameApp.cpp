@@ -22,7 +22,6 @@
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/ManagerScene.h"
-#include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
 #include "game/platform/DesktopStore.h"
 #include "game/platform/DesktopVideo.h"
@@ -31,7 +30,6 @@
 #include "game/replay/ReplayRequest.h"
 #include "game/scenes/Registry.h"
 #include "game/scenes/SceneLauncherBase.h"
-#include "game/scenes/SceneLauncherGame.h"
 #include "game/types/SceneName.h"
 #include "game/ui/DevelopmentReset.h"
 #include "game/ui/UISaveFailure.h"
@@ -62,8 +60,9 @@ void StartPlayerServices(const std::string& dataDir) {
 }
 
 // Loads `scene`, with the development aids of --dev over it.
-void EnterScene(const std::string& scene, const CommandLine& line, const std::vector<std::string>& consoleCommands) {
-    engine::SceneManager::LoadScene(scene);
+void EnterScene(const std::string& scene, const SceneRequest& request, const CommandLine& line,
+                const std::vector<std::string>& consoleCommands) {
+    ManagerScene::Instance()->OpenScene(scene, request);
     if (line.dev) {
         engine::HostConsole::Create()->Queue(consoleCommands);
         DevelopmentReset::Create();
@@ -127,9 +126,10 @@ int RunGame(const CommandLine& line) {
     StartPlayerServices(dataDir);
     DesktopStore::SetApproving(line.dev);
     DesktopVideo::OfferVideos();
-    SceneLauncherGame::sceneLevelIndex = line.level.value_or(0);
-    if (line.preTools) MatchController::useLevelTool = *line.preTools;
-    UIMap::mapLevel = line.mapLevel.value_or(0);
+    SceneRequest request;
+    request.level = line.level.value_or(0);
+    if (line.preTools) request.preLevelTools = *line.preTools;
+    request.mapLevel = line.mapLevel.value_or(0);
     engine::Application::ClearQuitRequest();
     if (!line.headless) engine::AudioDevice::Open();
 
@@ -143,9 +143,9 @@ int RunGame(const CommandLine& line) {
     }
     if (editorReplay) {
         if (!WatchAside(*backend, *editorReplay, line.replay, dataDir)) return 1;
-        SceneLauncherGame::sceneLevelIndex = editorReplay->replay.level;
+        request.level = editorReplay->replay.level;
     }
-    EnterScene(scene, line, consoleCommands);
+    EnterScene(scene, request, line, consoleCommands);
     int exitCode = 0;
     std::optional<FramePacer> pacer;
     if (line.realtime) pacer.emplace(std::chrono::duration<double>(engine::Time::fixedStep));
@@ -173,7 +173,7 @@ int RunGame(const CommandLine& line) {
             const std::optional<ReplayToPlay> toPlay = ReplayFile::Read(*asked, ReplayFile::ShippedLevel, refused);
             if (!toPlay) continue;
             if (!WatchAside(*backend, *toPlay, *asked, dataDir)) return 1;
-            EnterScene(back, line, {});
+            EnterScene(back, {}, line, {});
         }
     }
     if (exitCode == 0 && !line.screenshot.empty() && !backend->SaveScreenshot(line.screenshot)) exitCode = 1;

@@ -20,7 +20,6 @@
 #include "game/replay/PlayRecorder.h"
 #include "game/scenes/Registry.h"
 #include "game/scenes/SceneLauncherBase.h"
-#include "game/scenes/SceneLauncherGame.h"
 #include "game/ui/UISaveFailure.h"
 
 namespace fs = std::filesystem;
@@ -66,7 +65,6 @@ std::unique_ptr<HeadlessPlay> HeadlessPlay::Open(const Options& options, std::st
     UIMap::ResetRunState();
     // A play keeps nothing and its first level starts from the play's seed unless told otherwise.
     PlayRecorder::KeepPlaysIn({});
-    SceneLauncherGame::sceneSeed.reset();
     play->backend_ =
         options.backend ? options.backend() : engine::CreateHeadlessBackend(kViewWidth, kViewHeight, options.draw);
     play->pictures_ = options.pictures || options.draw;

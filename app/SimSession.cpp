@@ -6,7 +6,6 @@
 #include <variant>
 
 #include "app/StopSignals.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
@@ -18,11 +17,11 @@
 #include "game/boosters/UITool.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerPanel.h"
+#include "game/frame/ManagerScene.h"
 #include "game/frame/PanelBase.h"
 #include "game/match/MatchController.h"
 #include "game/replay/PlayRecorder.h"
 #include "game/scenes/SceneLauncherBase.h"
-#include "game/scenes/SceneLauncherGame.h"
 #include "game/types/SceneName.h"
 
 namespace fs = std::filesystem;
@@ -102,10 +101,11 @@ std::unique_ptr<SimSession> SimSession::Open(const Options& options, std::string
     });
     if (options.stock) session->SetStock(*options.stock);
     session->stock_ = options.stock;
-    MatchController::useLevelTool = options.preTools;
-    SceneLauncherGame::sceneLevelIndex = session->levelIndex_;
-    SceneLauncherGame::sceneSeed = options.seed;
-    engine::SceneManager::LoadScene(SceneFileName(SceneName::Game));
+    SceneRequest request;
+    request.level = session->levelIndex_;
+    request.preLevelTools = options.preTools;
+    request.seed = options.seed;
+    ManagerScene::Instance()->OpenScene(SceneFileName(SceneName::Game), request);
     // The launcher builds the level when the scene starts, in its first frame.
     session->play_->Step();
 

@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "bench/support/ResidentMemory.h"
 #include "app/HeadlessPlay.h"
 #include "app/SimBot.h"
 #include "app/SimSession.h"
+#include "bench/support/ResidentMemory.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/DrawFormat.h"
 #include "engine/render/Painter.h"
 #include "game/frame/ManagerPanel.h"
-#include "game/scenes/SceneLauncherGame.h"
+#include "game/frame/ManagerScene.h"
 #include "game/types/SceneName.h"
 
 using namespace engine;
@@ -140,8 +140,9 @@ void BM_Level10IdleFrame(benchmark::State& state) {
     HeadlessPlay::Options options;
     options.draw = state.range(0) == 1;
     const std::unique_ptr<HeadlessPlay> play = HeadlessPlay::Open(options, error);
-    SceneLauncherGame::sceneLevelIndex = 10;
-    if (!play || !SceneManager::LoadScene(SceneFileName(SceneName::Game))) {
+    SceneRequest level10;
+    level10.level = 10;
+    if (!play || !ManagerScene::Instance()->OpenScene(SceneFileName(SceneName::Game), level10)) {
         state.SkipWithError(play ? "no game scene" : error.c_str());
         return;
     }
@@ -153,7 +154,6 @@ void BM_Level10IdleFrame(benchmark::State& state) {
     // goes: what the level makes once is made before the count starts.
     for (int i = 0; i < 12 * 60; ++i) play->Step();
     TimeEachStep(state, *play);
-    SceneLauncherGame::sceneLevelIndex = 0;
 }
 
 // Level 10 played by the bot to its end, every frame drawn: the blasts, the flights, the result.

@@ -105,8 +105,9 @@ void PanelLevelInfo::ButtonPlay() {
         return;
     }
     // The tools are spent by the level's opening, each only when its bomb lands.
-    MatchController::useLevelTool = useTool;
-    ManagerScene::Instance()->LoadScene(SceneName::Game);
+    SceneRequest request;
+    request.preLevelTools = useTool;
+    ManagerScene::Instance()->LoadScene(SceneName::Game, request);
 }
 
 namespace {

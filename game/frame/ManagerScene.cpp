@@ -16,7 +16,14 @@ void ManagerScene::OnInitialized() {
     mask->transform.localPosition = {0.f, 0.f, 0.f};
 }
 
-void ManagerScene::LoadScene(SceneName sceneName) { StartCoroutine(LoadSceneAsync(sceneName)); }
+void ManagerScene::LoadScene(SceneName sceneName, SceneRequest request) {
+    StartCoroutine(LoadSceneAsync(sceneName, request));
+}
+
+bool ManagerScene::OpenScene(const std::string& sceneName, SceneRequest request) {
+    request_ = request;
+    return engine::SceneManager::LoadScene(sceneName);
+}
 
 void ManagerScene::FadeMask(float to) {
     engine::SpriteRenderer* mask = loadSceneMask;
@@ -28,13 +35,15 @@ void ManagerScene::FadeMask(float to) {
     if (to == 0.f) fade.OnComplete([mask] { mask->gameObject->SetActive(false); });
 }
 
-engine::Task ManagerScene::LoadSceneAsync(SceneName sceneName) {
+engine::Task ManagerScene::LoadSceneAsync(SceneName sceneName, SceneRequest request) {
     FadeMask(1.f);
     if (loadSceneMask) loadSceneMask->gameObject->SetActive(true);
     OnLoadSceneStart.Invoke();
     std::shared_ptr<engine::SceneLoad> load = engine::SceneManager::LoadSceneAsync(SceneFileName(sceneName));
     load->allowSceneActivation = false;
     co_await engine::Wait(engine::Motion::DecorativeTime(kFadeTime));
+    // The scene left has done asking: the one built now reads what it was asked.
+    request_ = request;
     load->allowSceneActivation = true;
     const engine::SceneLoad* pending = load.get();
     co_await engine::WaitUntil([pending] { return pending->isDone; });

@@ -1,8 +1,11 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "game/frame/ManagerBase.h"
 #include "game/types/SceneName.h"
+#include "game/types/SceneRequest.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -21,13 +24,21 @@ public:
     SceneName NowSceneName = SceneName::Main;
     engine::SpriteRenderer* loadSceneMask = nullptr;
 
-    // Starts the change as a sequence on the manager's own object and returns at once.
-    void LoadScene(SceneName sceneName);
-    engine::Task LoadSceneAsync(SceneName sceneName);
+    // Starts the change as a sequence on the manager's own object and returns at once; the next
+    // scene is handed `request`.
+    void LoadScene(SceneName sceneName, SceneRequest request = {});
+    engine::Task LoadSceneAsync(SceneName sceneName, SceneRequest request);
+    // Builds the scene named `sceneName` at once, with no fade, handed `request`: the first scene of
+    // a run. False when no scene has that name.
+    bool OpenScene(const std::string& sceneName, SceneRequest request = {});
+    // What the scene entered last was asked by the one before it.
+    const SceneRequest& Request() const { return request_; }
 
 protected:
     void OnInitialized() override;
 
 private:
     void FadeMask(float to);
+
+    SceneRequest request_;
 };

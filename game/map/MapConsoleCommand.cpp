@@ -12,7 +12,6 @@
 #include "engine/services/Prefs.h"
 #include "game/data/ManagerData.h"
 #include "game/frame/ManagerScene.h"
-#include "game/map/UIMap.h"
 
 namespace {
 bool ReadNumber(std::string_view& text, int& value) {
@@ -41,7 +40,8 @@ bool MapConsoleCommand::Run(std::string_view arguments) {
         }
     }
     ManagerScene& scenes = *ManagerScene::Instance();
-    UIMap::isUnlockLevel = true;
-    if (scenes.NowSceneName == SceneName::Level) scenes.LoadScene(SceneName::Level);
+    SceneRequest request;
+    request.mapUnlockLevel = true;
+    if (scenes.NowSceneName == SceneName::Level) scenes.LoadScene(SceneName::Level, request);
     return true;
 }

@@ -8,7 +8,6 @@
 #include "game/frame/ManagerAudio.h"
 #include "game/frame/ManagerScene.h"
 #include "game/frame/PanelFrame.h"
-#include "game/map/UIMap.h"
 #include "game/platform/SystemPorting.h"
 #include "game/ui/Language.h"
 #include "game/ui/UiLabel.h"
@@ -27,8 +26,9 @@ void PanelFail::ButtonRetry(bool isRetry) {
         scenes.LoadScene(SceneName::Editor);
         return;
     }
-    UIMap::isRetry = isRetry;
-    scenes.LoadScene(SceneName::Level);
+    SceneRequest request;
+    request.mapRetry = isRetry;
+    scenes.LoadScene(SceneName::Level, request);
 }
 
 namespace {

@@ -23,7 +23,6 @@
 #include "game/frame/ManagerScene.h"
 #include "game/frame/PanelFrame.h"
 #include "game/frame/UiBuild.h"
-#include "game/map/UIMap.h"
 #include "game/match/MatchController.h"
 #include "game/match/UIScore.h"
 #include "game/platform/SystemPorting.h"
@@ -95,7 +94,7 @@ void ReturnCoin(engine::GameObject& coin) {
     ManagerPool::Instance()->poolEffect->RecycleObject(EffectType::GoldAni, &coin);
 }
 
-// The editor never returns to the map: a flag raised there would surface on a later, unrelated visit.
+// The editor never returns to the map: it asks the map nothing.
 void RaiseMapFlag(bool& flag) {
     if (ManagerScene::Instance()->NowSceneName != SceneName::Editor) flag = true;
 }
@@ -106,10 +105,11 @@ std::string PanelPass::PiggyBankKey(int levelIndex, int starIndex) {
 }
 
 void PanelPass::OnEnter() {
+    mapRequest_ = {};
     constexpr std::array<int, 6> kRateLevels{2, 12, 21, 32, 45, 54};
     const int level = ManagerData::Instance()->dataLevel.currentLevelIndex;
     if (std::ranges::find(kRateLevels, level) != kRateLevels.end() && engine::Prefs::GetInt("Rate") == 0)
-        RaiseMapFlag(UIMap::isRate);
+        RaiseMapFlag(mapRequest_.mapRate);
     SystemPorting::OpenFullScreenAd();
     ManagerAudio::Instance()->PlaySound(SoundName::Pass);
     for (engine::GameObject* entry : button) {
@@ -135,7 +135,7 @@ void PanelPass::ReadLevelResult() {
     // Opened on a level not won (a development command), it shows the score as it stands.
     const bool won = rules.LevelResult() == LevelRules::Result::Won;
     scoreValue = won ? rules.WonRecord().score : rules.Score();
-    if (won && rules.WonRecord().unlockedNext) RaiseMapFlag(UIMap::isUnlockLevel);
+    if (won && rules.WonRecord().unlockedNext) RaiseMapFlag(mapRequest_.mapUnlockLevel);
 }
 
 void PanelPass::ShowScore() {
@@ -290,9 +290,9 @@ void PanelPass::ButtonNext() {
         scenes.LoadScene(SceneName::Editor);
         return;
     }
-    UIMap::isNext = true;
+    mapRequest_.mapNext = true;
     ++ManagerData::Instance()->dataLevel.currentLevelIndex;
-    scenes.LoadScene(SceneName::Level);
+    scenes.LoadScene(SceneName::Level, mapRequest_);
 }
 
 void PanelPass::ButtonShare() {
@@ -302,7 +302,7 @@ void PanelPass::ButtonShare() {
 
 void PanelPass::ButtonQuit() {
     ManagerAudio::Instance()->PlaySound(SoundName::ButtonClick);
-    ManagerScene::Instance()->LoadScene(SceneName::Level);
+    ManagerScene::Instance()->LoadScene(SceneName::Level, mapRequest_);
 }
 
 namespace {

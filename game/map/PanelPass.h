@@ -4,6 +4,7 @@
 
 #include "engine/core/Task.h"
 #include "game/match/LevelPanel.h"
+#include "game/types/SceneRequest.h"
 
 namespace engine {
 class GameObject;
@@ -60,6 +61,9 @@ public:
     // The store key that marks the piggy bank gold of that star of that level as paid.
     static std::string PiggyBankKey(int levelIndex, int starIndex);
 
+    // What the panel asks of the map its buttons lead to, gathered since it opened.
+    const SceneRequest& MapRequest() const { return mapRequest_; }
+
 private:
     // After the last star has landed, or at once when no star was earned.
     void OnStarsShown();
@@ -67,4 +71,5 @@ private:
 
     // The bank's gold as the panel shows it: the store has it already while a star's coin flies.
     int shownPiggyBankGold_ = 0;
+    SceneRequest mapRequest_;
 };

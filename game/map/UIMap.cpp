@@ -51,9 +51,7 @@ int ButtonInCycle(int level) { return (level - 1) % MapSlice::totalLevelButtonCo
 UIMap* UIMap::Current() { return current.Get(); }
 
 void UIMap::ResetRunState() {
-    isNext = isRate = isUnlockLevel = isRetry = false;
     enterLevelSceneCount = 0;
-    mapLevel = 0;
     returnScroll.reset();
 }
 
@@ -148,14 +146,14 @@ void UIMap::LightFrontier(int level) {
 
 void UIMap::MoveMapToLevel() {
     const int frontier = std::max(openedMaxLevel, 1);
-    // Every flag is taken now: one left for a later visit would open a level nobody asked for.
-    const bool unlock = std::exchange(isUnlockLevel, false);
-    bool next = std::exchange(isNext, false);
-    bool retry = std::exchange(isRetry, false);
-    const bool rate = std::exchange(isRate, false);
+    // What the scene before asked of this visit; a later visit is asked anew.
+    const SceneRequest& asked = ManagerScene::Instance()->Request();
+    const bool unlock = asked.mapUnlockLevel;
+    bool next = asked.mapNext;
+    bool retry = asked.mapRetry;
+    const bool rate = asked.mapRate;
     const bool collect = CollectStar();
-    const int asked = std::exchange(mapLevel, 0);
-    if (asked > 0) ScrollToLevel(std::clamp(asked, 1, DataLevel::levelIndexMax));
+    if (asked.mapLevel > 0) ScrollToLevel(std::clamp(asked.mapLevel, 1, DataLevel::levelIndexMax));
     else if (returnScroll && !unlock && !collect && !next) SetScrollDistance(*returnScroll);
     else ScrollToLevel(frontier);
     returnScroll.reset();

@@ -23,14 +23,7 @@ class UIStarBonus;
 // as it scrolls, the avatar at the frontier, and on entry what the last level's result asked for.
 class UIMap : public UIBase {
 public:
-    // Left by the result panels for the next visit; each visit takes all four.
-    static inline bool isNext = false;
-    static inline bool isRate = false;
-    static inline bool isUnlockLevel = false;
-    static inline bool isRetry = false;
     static inline int enterLevelSceneCount = 0;
-    // Development: the next visit shows this level instead of the frontier (0: none).
-    static inline int mapLevel = 0;
     // Where the player left the map when a level was chosen, so coming back shows the same place.
     static inline std::optional<float> returnScroll;
 
@@ -53,7 +46,7 @@ public:
     int openedMaxLevel = 0;
 
     static UIMap* Current();
-    // A new run of the game: no flag, no count, no place remembered.
+    // A new run of the game: no count, no place remembered.
     static void ResetRunState();
 
     void Init() override;

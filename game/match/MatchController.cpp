@@ -103,8 +103,8 @@ engine::Task MatchController::GameStart() {
     ManagerAudio::Instance()->PlaySound(SoundName::GameStart);
     SetTouchEffective(false);
     DataTool& tools = ManagerData::Instance()->dataTool;
-    for (int tool = 1; tool <= static_cast<int>(useLevelTool.size()); ++tool) {
-        if (!useLevelTool[static_cast<std::size_t>(tool - 1)] || tools.GetToolCount(kFirstLevelTool + tool - 1) <= 0)
+    for (int tool = 1; tool <= static_cast<int>(preLevelTools.size()); ++tool) {
+        if (!preLevelTools[static_cast<std::size_t>(tool - 1)] || tools.GetToolCount(kFirstLevelTool + tool - 1) <= 0)
             continue;
         // The panel shows the tool, then drops its bomb as it closes (DropLevelTool).
         levelToolIndex = tool;

@@ -32,8 +32,8 @@ class MatchController : public LevelBoard {
 public:
     // The mask that darkens the board around a tutorial's cells.
     static void RegisterTemplates();
-    // Pre-level tools chosen before the level; read by the opening sequence, never cleared here.
-    static inline std::array<bool, 3> useLevelTool{};
+    // Pre-level tools chosen before the level, handed over by the scene; the opening drops them.
+    std::array<bool, 3> preLevelTools{};
     // The pre-level tool (1 to 3, tools 5 to 7) the opening shows on its panel now.
     static inline int levelToolIndex = 1;
     // Pre-level tool i (1 to 3) is tool 4 + i of the stock.

@@ -17,7 +17,7 @@ void PlayRecorder::Begin(MatchController& level, std::uint32_t seed) {
     replay_.level = data.dataLevel.currentLevelIndex;
     replay_.documentHash = Replay::DocumentHash(level.matchMap->Document());
     replay_.seed = seed;
-    replay_.preTools = MatchController::useLevelTool;
+    replay_.preTools = level.preLevelTools;
     std::array<int, 7> stock{};
     for (std::size_t i = 0; i < stock.size(); ++i) stock[i] = data.dataTool.GetToolCount(static_cast<int>(i) + 1);
     replay_.stock = stock;

@@ -88,7 +88,7 @@ std::variant<LevelDocument, std::string> ReadLevelFile(int level) {
 void SceneLauncherEditor::OnSceneEnter() {
     ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
     ManagerScene::Instance()->NowSceneName = SceneName::Editor;
-    if (const int level = std::exchange(SceneLauncherGame::sceneLevelIndex, 0); level > 0)
+    if (const int level = ManagerScene::Instance()->Request().level; level > 0)
         ManagerData::Instance()->dataLevel.currentLevelIndex = level;
     const int level = CurrentLevel();
     ShowField(std::to_string(level));
@@ -274,8 +274,7 @@ void SceneLauncherEditor::Rebuild(bool play) {
     playing = play;
     UIBaseInit();
     if (play) {
-        // A choice made on a level's information panel belongs to that level, not to the one being edited.
-        MatchController::useLevelTool = {};
+        // No pre-level tools: a choice made on a level's information panel belongs to that level.
         board->StartCoroutine(board->GameStart());
     } else board->SetTouchEffective(false);
     RefreshToolbar();

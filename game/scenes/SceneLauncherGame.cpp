@@ -39,14 +39,18 @@
 #include "game/ui/UiLabel.h"
 
 void SceneLauncherGame::OnSceneEnter() {
-    if (levelIndex > 0) ManagerData::Instance()->dataLevel.currentLevelIndex = levelIndex;
+    // A level asked for (the --level option in development) becomes the current one, so that the
+    // level buttons choose the levels after it.
+    const SceneRequest& asked = ManagerScene::Instance()->Request();
+    if (asked.level > 0) ManagerData::Instance()->dataLevel.currentLevelIndex = asked.level;
     ManagerAudio::Instance()->PlayMusic(MusicName::BGM);
     ManagerScene::Instance()->NowSceneName = SceneName::Game;
-    const std::optional<std::uint32_t> seed = TakeLevelSeed();
+    const std::optional<std::uint32_t> seed = TakeLevelSeed(asked);
     if (seed) engine::Random::Seed(*seed);
     MatchController* controller = GameInit();
     // A level that could not be read has already sent the player back to the level list.
     if (!controller) return;
+    controller->preLevelTools = asked.preLevelTools;
     if (seed) PlayRecorder::Attach(*controller, *seed);
     level_ = controller;
     gameObject->AddComponent<BoardFocus>()->ShowLevel(*controller);
@@ -55,9 +59,8 @@ void SceneLauncherGame::OnSceneEnter() {
     controller->StartCoroutine(controller->GameStart());
 }
 
-std::optional<std::uint32_t> SceneLauncherGame::TakeLevelSeed() {
-    const std::optional<std::uint32_t> seed = std::exchange(sceneSeed, std::nullopt);
-    if (seed || !PlayRecorder::KeepsPlays()) return seed;
+std::optional<std::uint32_t> SceneLauncherGame::TakeLevelSeed(const SceneRequest& asked) {
+    if (asked.seed || !PlayRecorder::KeepsPlays()) return asked.seed;
     return static_cast<std::uint32_t>(engine::Random::Range(0, INT32_MAX));
 }
 
@@ -258,7 +261,7 @@ void SceneLauncherGame::BuildHud(engine::GameObject& root, engine::GameObject& c
 void SceneLauncherGame::BuildScene() {
     CreateSceneCamera();
     engine::GameObject* root = CreateSceneRoot("GameScene");
-    root->AddComponent<SceneLauncherGame>()->levelIndex = std::exchange(SceneLauncherGame::sceneLevelIndex, 0);
+    root->AddComponent<SceneLauncherGame>();
     engine::GameObject* canvas = UiBuild::Canvas("Canvas", engine::SortingLayers::Default, 0, root)->gameObject;
     SceneLauncherGame::BuildHud(*root, *canvas, true);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/scenes/SceneLauncherBase.h"
+#include "game/types/SceneRequest.h"
 
 class MatchController;
 namespace engine {
@@ -14,16 +15,6 @@ class SceneLauncherGame : public SceneLauncherBase {
 public:
     // Builds the scene's objects; registered under the scene's stored name.
     static void BuildScene();
-    // The level the scene opens on, replacing the current level when above 0; the scene builder sets
-    // it from `sceneLevelIndex` (0 in normal play, the --level option in development).
-    int levelIndex = 0;
-    // Taken by the next Game scene built, so that the level buttons choose the levels after it.
-    static inline int sceneLevelIndex = 0;
-    // The seed the next level's dice start from, taken by it. None: in a game that keeps its plays
-    // the level draws a seed of its own, so that its play can be watched again; otherwise the dice
-    // run on from where they are and the play is not kept.
-    static inline std::optional<std::uint32_t> sceneSeed;
-
     void OnSceneEnter() override;
     void UIBaseInit() override;
     MatchController* Level() const override { return level_.Get(); }
@@ -36,7 +27,7 @@ public:
     static void BuildHud(engine::GameObject& root, engine::GameObject& canvas, bool withTools);
 
 private:
-    static std::optional<std::uint32_t> TakeLevelSeed();
+    static std::optional<std::uint32_t> TakeLevelSeed(const SceneRequest& asked);
 
     // The level this scene made, which its displays are handed.
     engine::Weak<MatchController> level_;

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "game/board/ItemBase.h"
+#include "game/frame/ManagerScene.h"
 #include "game/match/MatchController.h"
 #include "game/scenes/SceneLauncherBase.h"
 
@@ -58,7 +60,9 @@ std::string GameHarness::OwnContentFile(int levelIndex) {
     return name;
 }
 
-void GameHarness::OpenScene(SceneName scene) { engine::SceneManager::LoadScene(SceneFileName(scene)); }
+void GameHarness::OpenScene(SceneName scene) {
+    ManagerScene::Instance()->OpenScene(SceneFileName(scene), std::exchange(asked_, {}));
+}
 
 void GameHarness::Step(int frames) {
     for (int i = 0; i < frames; ++i) play_->Step();

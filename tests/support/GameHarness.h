@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/ManualClock.h"
 #include "game/types/SceneName.h"
+#include "game/types/SceneRequest.h"
 
 class MatchController;
 namespace engine {
@@ -34,6 +35,8 @@ public:
     void WriteTip(int levelIndex, const std::string& xml);
     // Loads a scene at once, as the application does at start-up.
     void OpenScene(SceneName scene);
+    // What the next scene opened is asked, as the scene before it would ask it.
+    void AskNext(const SceneRequest& request) { asked_ = request; }
     void Step(int frames = 1);
     void StepSeconds(double seconds);
     // Steps until `done` holds; false when it did not within `maxSeconds` of game time.
@@ -64,4 +67,5 @@ private:
     std::unique_ptr<HeadlessPlay> play_;
     std::string contentDir_;
     engine::Weak<MatchController> level_;
+    SceneRequest asked_;
 };

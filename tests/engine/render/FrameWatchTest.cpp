@@ -76,7 +76,7 @@ class FrameWatchTest : public ::testing::TestWithParam<SceneCase> {};
 // pixel for pixel.
 TEST_P(FrameWatchTest, AViewDrawnOnlyWhenItChangesMatchesOneDrawnEveryFrame) {
     GameHarness game;
-    SceneLauncherGame::sceneLevelIndex = GetParam().level;
+    game.AskNext({.level = GetParam().level});
     game.OpenScene(GetParam().scene);
     View everyFrame, whenChanged;
     engine::FrameWatch watch;

@@ -13,12 +13,11 @@ namespace {
 
 class LevelToolTest : public BombBoardTest {
 protected:
-    ~LevelToolTest() override { MatchController::useLevelTool = {}; }
     static DataTool& Tools() { return ManagerData::Instance()->dataTool; }
 
     void Begin(const std::vector<std::string>& rows, std::array<bool, 3> chosen) {
         for (int tool = 5; tool <= 7; ++tool) Tools().ChangeToolValue(tool, 1);
-        MatchController::useLevelTool = chosen;
+        game.AskNext({.preLevelTools = chosen});
         Open(rows);
     }
     void Start(const std::vector<std::string>& rows, std::array<bool, 3> chosen) {
@@ -27,7 +26,7 @@ protected:
     }
     // Opens a 3 x 3 board whose `steps` tutorial steps light the cells of `lit` ("0,0|0,1 % 1,1").
     void OpenWithTutorial(const std::string& lit, int steps, std::array<bool, 3> chosen) {
-        MatchController::useLevelTool = chosen;
+        game.AskNext({.preLevelTools = chosen});
         game.WriteLevel(1, BombLevel({"1 2 3", "2 3 1", "3 1 2"}));
         auto each = [steps](const std::string& value, const char* separator = ",") {
             std::string list;

@@ -43,7 +43,6 @@ protected:
         levels.SetLevelStarCount(3, 2);
         levels.SetLevelScore(3, 1250);
     }
-    void TearDown() override { MatchController::useLevelTool = {}; }
 
     static ManagerData& Data() { return *ManagerData::Instance(); }
     static DataTool& Tools() { return Data().dataTool; }

@@ -115,12 +115,11 @@ TEST_F(SceneFlowTest, GameSceneLevelIndexReplacesTheCurrentLevelOnlyWhenAboveZer
         game.WriteLevel(3,
                         "<LevelData><Move>5</Move><NormalItemColor>1,2</NormalItemColor><ResetItem>1*0</ResetItem>"
                         "<Goal>1*1*5</Goal><MapSize>1,2</MapSize><Map>1*0-1*0,1*0-1*0</Map></LevelData>");
-        SceneLauncherGame::sceneLevelIndex = sceneIndex;
+        game.AskNext({.level = sceneIndex});
         game.OpenScene(SceneName::Game);
         game.Step(1);
         EXPECT_EQ(ManagerData::Instance()->dataLevel.currentLevelIndex, expected) << sceneIndex;
     }
-    SceneLauncherGame::sceneLevelIndex = 0;
 }
 
 TEST_F(SceneFlowTest, TheLevelAskedForAtStartOpensOnceAndTheLevelButtonsChooseAfterIt) {
@@ -129,7 +128,7 @@ TEST_F(SceneFlowTest, TheLevelAskedForAtStartOpensOnceAndTheLevelButtonsChooseAf
         "<Goal>1*1*5</Goal><MapSize>1,2</MapSize><Map>1*0-1*0,1*0-1*0</Map></LevelData>";
     game.WriteLevel(2, level);
     game.WriteLevel(10, level);
-    SceneLauncherGame::sceneLevelIndex = 10;
+    game.AskNext({.level = 10});
     game.OpenScene(SceneName::Game);
     game.Step(1);
     ASSERT_EQ(ManagerData::Instance()->dataLevel.currentLevelIndex, 10);

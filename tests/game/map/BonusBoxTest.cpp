@@ -155,7 +155,7 @@ TEST_F(BonusBoxTest, TheFirstReadyStarBoxIsPointedOutInsteadOfMovingOn) {
     SetStars(19);
     Data().dataLevel.SetLevelUnlock(2, true);
     Data().dataLevel.SetLevelStarCount(1, 1);
-    UIMap::isNext = true;
+    game.AskNext({.mapNext = true});
     OpenMap();
     ASSERT_TRUE(game.RunUntil([] { return Data().dataBonus.GetStarBonusStarCount() == 20; }, 5.0));
     game.StepSeconds(3.0);

@@ -192,14 +192,14 @@ TEST_F(LevelResultTest, TheCompletePanelLeavesTheMapWhatToShow) {
         SCOPED_TRACE(testing::Message() << "rated " << c.rated << ", replay " << c.replay);
         engine::Prefs::SetInt("Rate", c.rated ? 1 : 0);
         Data().dataLevel.SetLevelUnlock(kLevel + 1, c.replay);
-        UIMap::isRate = UIMap::isUnlockLevel = UIMap::isNext = false;
         Win(600, 0.1);
-        EXPECT_EQ(UIMap::isRate, c.rate);
-        EXPECT_EQ(UIMap::isUnlockLevel, c.unlock);
-        EXPECT_FALSE(UIMap::isNext) << "only the next button asks to move on";
+        EXPECT_EQ(Pass().MapRequest().mapRate, c.rate);
+        EXPECT_EQ(Pass().MapRequest().mapUnlockLevel, c.unlock);
+        EXPECT_FALSE(Pass().MapRequest().mapNext) << "only the next button asks to move on";
     }
     Pass().ButtonNext();
-    EXPECT_TRUE(UIMap::isNext);
+    game.StepSeconds(ManagerScene::kFadeTime + 0.1);
+    EXPECT_TRUE(ManagerScene::Instance()->Request().mapNext);
 }
 
 TEST_F(LevelResultTest, FailingCostsALifeUnlessUnlimitedLivesRun) {

@@ -71,7 +71,7 @@ TEST_F(MapEffectsTest, AFrontierReachedEarlierKeepsOneLightOnIt) {
 // gathers light while the avatar walks there and flashes as it opens, and then only its own light stays.
 TEST_F(MapEffectsTest, AnUnlockLightsThePassedLevelThenTheNewOneInTurn) {
     for (int level = 2; level <= 6; ++level) Levels().SetLevelUnlock(level, true);
-    UIMap::isUnlockLevel = true;
+    game.AskNext({.mapUnlockLevel = true});
     OpenMap();
     struct Moment {
         double at;

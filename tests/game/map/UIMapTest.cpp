@@ -189,7 +189,7 @@ TEST_F(UIMapTest, ComingBackFromALevelShowsTheMapWhereItWasLeft) {
 TEST_F(UIMapTest, NextOpensTheFrontierAfterTheMapHasShownIt) {
     UnlockTo(8);
     Levels().currentLevelIndex = 4;  // level 3 replayed, its next button pressed
-    UIMap::isNext = true;
+    game.AskNext({.mapNext = true});
     OpenMap();
     EXPECT_FALSE(engine::EventSystem::InputEnabled());
     game.StepSeconds(1.3);
@@ -204,7 +204,7 @@ TEST_F(UIMapTest, NextOpensTheFrontierAfterTheMapHasShownIt) {
 TEST_F(UIMapTest, RetryReopensTheFailedLevelOnceAndTheFlagIsNotLeftForALaterVisit) {
     UnlockTo(8);
     Levels().currentLevelIndex = 3;
-    UIMap::isRetry = true;
+    game.AskNext({.mapRetry = true});
     OpenMap();
     PlayFromLevelInfo(game);
     game.StepSeconds(1.1);
@@ -227,10 +227,8 @@ TEST_F(UIMapTest, ARatingAskedForComesFirstAndClosingItMovesOnAsAskedBefore) {
         SCOPED_TRACE(c.name);
         UnlockTo(3);
         Levels().SetLevelStarCount(2, c.starsToCollect ? 1 : 0);
-        UIMap::isRate = true;
-        UIMap::isNext = c.next;
+        game.AskNext({.mapNext = c.next, .mapRate = true});
         OpenMap();
-        EXPECT_FALSE(UIMap::isRate);
         ASSERT_TRUE(game.RunUntil([] { return ManagerPanel::Instance()->IsTop(PanelType::PanelRate); }, 5.0));
         EXPECT_TRUE(engine::EventSystem::InputEnabled()) << "the rating prompt takes touches";
         game.StepSeconds(2.0);
@@ -249,7 +247,7 @@ TEST_F(UIMapTest, ARatingAskedForComesFirstAndClosingItMovesOnAsAskedBefore) {
 TEST_F(UIMapTest, AFlagRaisedWhileStarsAreCollectedIsNotLeftForALaterVisit) {
     UnlockTo(6);
     Levels().SetLevelStarCount(5, 1);
-    UIMap::isRetry = true;
+    game.AskNext({.mapRetry = true});
     OpenMap();
     ASSERT_TRUE(game.RunUntil([] { return engine::EventSystem::InputEnabled(); }, 5.0));
     EXPECT_EQ(ManagerData::Instance()->dataBonus.GetStarBonusStarCount(), 1);
@@ -262,7 +260,7 @@ TEST_F(UIMapTest, AFlagRaisedWhileStarsAreCollectedIsNotLeftForALaterVisit) {
 
 TEST_F(UIMapTest, UnlockingMovesTheAvatarFromThePassedLevelToTheNewOne) {
     UnlockTo(6);
-    UIMap::isUnlockLevel = true;
+    game.AskNext({.mapUnlockLevel = true});
     OpenMap();
     EXPECT_EQ(Map().avatar->anchoredPosition.x, UIMap::LevelPoint(5).x) << "the avatar starts on the passed level";
     EXPECT_FALSE(Map().FindButton(6)->button->interactable) << "the new level opens only at the end";
@@ -272,7 +270,7 @@ TEST_F(UIMapTest, UnlockingMovesTheAvatarFromThePassedLevelToTheNewOne) {
 
 TEST_F(UIMapTest, AnUnlockAtTheFirstLevelOfACycleFindsThePassedLevelInTheCycleBefore) {
     UnlockTo(72);
-    UIMap::isUnlockLevel = true;
+    game.AskNext({.mapUnlockLevel = true});
     OpenMap();
     EXPECT_EQ(Map().avatar->anchoredPosition.x, UIMap::LevelPoint(71).x);
     ASSERT_TRUE(game.RunUntil([] { return Map().FindButton(72)->button->interactable; }, 3.0));
@@ -321,7 +319,9 @@ TEST_F(UIMapTest, RetryInTheEditorLeavesNoFlagForTheMap) {
     ManagerScene::Instance()->NowSceneName = SceneName::Editor;
     engine::GameObject holder("Holder");
     holder.AddComponent<PanelFail>()->ButtonRetry(true);
-    EXPECT_FALSE(UIMap::isRetry);
+    game.StepSeconds(ManagerScene::kFadeTime + 0.1);
+    EXPECT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Editor);
+    EXPECT_FALSE(ManagerScene::Instance()->Request().mapRetry);
 }
 
 TEST_F(UIMapTest, TheIconsDownTheSidesStandClearOfTheRoadWhereverItScrolls) {

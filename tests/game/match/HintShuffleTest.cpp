@@ -159,7 +159,6 @@ struct StuckCase {
 
 class StuckBoardTest : public ::testing::TestWithParam<StuckCase> {
 protected:
-    ~StuckBoardTest() override { MatchController::useLevelTool = {}; }
     GameHarness game;
 };
 
@@ -170,7 +169,7 @@ TEST_P(StuckBoardTest, ABoardThatCanNeitherBePlayedNorShuffledEndsTheLevelOnceAf
     const int lives = ManagerData::Instance()->dataLife.GetLifeValue();
     if (GetParam().preLevelBomb) {
         ManagerData::Instance()->dataTool.ChangeToolValue(MatchController::kFirstLevelTool, 1);
-        MatchController::useLevelTool = {true, false, false};
+        game.AskNext({.preLevelTools = {true, false, false}});
     }
     MatchController& controller = OpenBoard(game, GetParam().rows);
     const std::vector<int>& sent = engine::Host::SentMessages();

@@ -17,7 +17,6 @@ namespace {
 
 class MatchControllerTest : public ::testing::Test {
 protected:
-    void TearDown() override { MatchController::useLevelTool = {}; }
     ManagerPool& Pools() { return *ManagerPool::Instance(); }
 
     GameHarness game;
@@ -37,7 +36,7 @@ TEST_F(MatchControllerTest, TheOpeningTakesThreeSecondsAndThreeMoreForEachChosen
     for (const Case& c : cases) {
         DataTool& tools = ManagerData::Instance()->dataTool;
         for (int tool = 5; tool <= 7; ++tool) tools.ChangeToolValue(tool, 2 - tools.GetToolCount(tool));
-        MatchController::useLevelTool = c.tools;
+        game.AskNext({.preLevelTools = c.tools});
         MatchController& controller = OpenBoard(game, {"11", "34"});
         game.StepSeconds(c.seconds - 0.05);
         EXPECT_FALSE(controller.isTouchEffective) << c.seconds;

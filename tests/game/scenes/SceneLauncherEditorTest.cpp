@@ -150,7 +150,11 @@ TEST_F(EditorSceneTest, PlayingSpendsNoPreLevelToolChosenForAnotherLevel) {
     DataTool& tools = ManagerData::Instance()->dataTool;
     tools.ChangeToolValue(5, 3);
     const int before = tools.GetToolCount(5);
-    MatchController::useLevelTool = {true, false, false};
+    // Asked as the Game scene is asked by a level's information panel, with a tool chosen.
+    game.AskNext({.preLevelTools = {true, false, false}});
+    game.OpenScene(SceneName::Editor);
+    game.Step(2);
+    editor = engine::GameObject::Find("/EditorScene")->GetComponent<SceneLauncherEditor>();
     editor->ButtonPlay();
     ASSERT_TRUE(game.RunUntilIdle());
     EXPECT_EQ(tools.GetToolCount(5), before);

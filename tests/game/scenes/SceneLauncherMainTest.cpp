@@ -7,7 +7,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "game/frame/ManagerScene.h"
-#include "game/scenes/SceneLauncherGame.h"
 
 namespace {
 
@@ -25,11 +24,9 @@ TEST(SceneLauncherMainTest, TheTitleAndTheMapRestAndALevelTakesTheFullRateBack) 
     for (int i = 0; i < 120 && ManagerScene::Instance()->NowSceneName != SceneName::Level; ++i) play->Step();
     ASSERT_EQ(ManagerScene::Instance()->NowSceneName, SceneName::Level);
     EXPECT_GT(engine::Application::RestingFrameRate(), 0) << "the map";
-    SceneLauncherGame::sceneLevelIndex = 1;
-    ManagerScene::Instance()->LoadScene(SceneName::Game);
+    ManagerScene::Instance()->LoadScene(SceneName::Game, {.level = 1});
     for (int i = 0; i < 120 && engine::Application::RestingFrameRate() != 0; ++i) play->Step();
     EXPECT_EQ(engine::Application::RestingFrameRate(), 0) << "a level";
-    SceneLauncherGame::sceneLevelIndex = 0;
 }
 
 }  // namespace

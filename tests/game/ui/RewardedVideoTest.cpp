@@ -117,7 +117,7 @@ TEST_F(RewardedVideoTest, TheFlyingIconComesWithinTwoMinutesStaysHalfAMinuteAndL
 }
 
 TEST_F(RewardedVideoTest, TheRatingInvitationOpensOnTheMapUntilThePlayerRates) {
-    UIMap::isRate = true;
+    game.AskNext({.mapRate = true});
     game.OpenScene(SceneName::Level);
     game.StepSeconds(3.0);
     ASSERT_TRUE(Top(PanelType::PanelRate));
