@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/services/Log.h"
-#include "engine/ui/KeyboardFocus.h"
 #include "game/frame/ManagerComfort.h"
 #include "game/frame/ManagerPanel.h"
 #include "game/frame/PanelBase.h"
@@ -13,14 +12,11 @@
 #include "game/match/LevelDisplay.h"
 #include "game/match/LevelPanel.h"
 #include "game/match/MatchController.h"
-#include "game/ui/ReadingOrder.h"
 
 void SceneLauncherBase::Start() {
     // The panel manager carries the receiver of UI touches: made on first use, it would otherwise
     // leave the buttons of the first scene dead until some panel opens.
     ManagerPanel::Instance();
-    // The keys walk each row of buttons the way the chosen language reads.
-    engine::KeyboardFocus::readsRightToLeft = &ReadingOrder::RightToLeft;
     // Read before anything of the scene moves, so that its first tweens already follow the player's choice.
     ManagerComfort::Instance();
     OnSceneEnter();

@@ -1,6 +1,7 @@
 #include "game/ui/Registry.h"
 
 #include "engine/services/Resources.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "game/platform/DesktopShell.h"
 #include "game/platform/DesktopVideo.h"
 #include "game/platform/ManagerPromotion.h"
@@ -10,6 +11,7 @@
 #include "game/ui/PanelRate.h"
 #include "game/ui/PanelSetting.h"
 #include "game/ui/PanelVideo.h"
+#include "game/ui/ReadingOrder.h"
 #include "game/ui/UINotice.h"
 #include "game/ui/UIVideoPlaying.h"
 
@@ -25,4 +27,6 @@ void RegisterUi() {
     DesktopVideo::SetPlayHandler(&UIVideoPlaying::Show);
     ManagerPromotion::AddRotation(&PanelQuitGame::ChangeAdType);
     ManagerPromotion::AddRotation(&PanelSetting::ChangeAdType);
+    // The keys walk each row of buttons the way the chosen language reads.
+    engine::KeyboardFocus::readsRightToLeft = &ReadingOrder::RightToLeft;
 }

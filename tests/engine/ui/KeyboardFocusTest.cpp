@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -24,11 +25,15 @@ protected:
         GameObject* system = GameObject::Create("EventSystem");
         system->AddComponent<EventSystem>();
         focus = system->AddComponent<KeyboardFocus>();
+        gameReading = KeyboardFocus::readsRightToLeft;
+        KeyboardFocus::readsRightToLeft = {};
     }
     void TearDown() override {
-        KeyboardFocus::readsRightToLeft = {};
+        // The game wires the reading order once at start; later tests in this process rely on it.
+        KeyboardFocus::readsRightToLeft = gameReading;
         UiFixture::TearDown();
     }
+    std::function<bool()> gameReading;
     Button* MakeButton(const std::string& name, GameObject* parent, glm::vec2 position) {
         auto* image = Element<Image>(name, parent, {100.f, 80.f}, position);
         auto* button = image->gameObject->AddComponent<Button>();

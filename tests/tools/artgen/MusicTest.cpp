@@ -81,16 +81,16 @@ TEST(MusicTest, TheLoopHasNoStepAtItsSeam) {
 TEST(MusicTest, TheMusicSitsAFewDecibelsUnderTheSoundEffects) {
     std::vector<double> effects;
     for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(MEADOWPOP_ASSET_DIR) / "sounds")) {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wav;
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        ASSERT_TRUE(SDL_LoadWAV(entry.path().string().c_str(), &spec, &buffer, &length)) << entry.path();
-        ASSERT_EQ(spec.format, AUDIO_S16LSB);
+        ASSERT_TRUE(SDL_LoadWAV(entry.path().string().c_str(), &wav, &buffer, &length)) << entry.path();
+        ASSERT_EQ(wav.format, AUDIO_S16LSB);
         std::vector<float> samples(length / 2);
         for (std::size_t i = 0; i < samples.size(); ++i)
             samples[i] = static_cast<float>(reinterpret_cast<const Sint16*>(buffer)[i]) / 32768.f;
         SDL_FreeWAV(buffer);
-        const std::size_t window = std::min<std::size_t>(samples.size(), 4410u * spec.channels);
+        const std::size_t window = std::min<std::size_t>(samples.size(), 4410u * wav.channels);
         double loudest = 0;
         for (std::size_t at = 0; at + window <= samples.size(); at += window / 4)
             loudest = std::max(loudest, Rms(samples, at, window));
